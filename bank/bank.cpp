@@ -1,0 +1,13 @@
+#include "bank/bank.h"
+
+#include "bank/templates.h"
+
+namespace quorvel::bank {
+
+const Bank& sentenceBank()
+{
+    static const Bank bank{templates(), wordLists()};
+    return bank;
+}
+
+}  // namespace quorvel::bank

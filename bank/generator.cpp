@@ -1,0 +1,158 @@
+#include "bank/generator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace quorvel::bank {
+namespace {
+
+constexpr std::string_view kShortBlank = "___";
+constexpr std::string_view kLongBlank = "________";
+
+std::size_t drawUnusedTemplate(UsedTable& used, RandomEngine& engine)
+{
+    // Redrawing on a used template is cheap while most are free; after a few
+    // misses pick the k-th unused one instead. Both choices are uniform among
+    // the unused templates, and neither can loop forever.
+    constexpr int kRedraws = 32;
+    std::uniform_int_distribution<std::size_t> anyTemplate(0, used.size() - 1);
+    for (int attempt = 0; attempt < kRedraws && !used.empty(); ++attempt) {
+        const auto index = anyTemplate(engine);
+        if (!used[index]) {
+            used[index] = true;
+            return index;
+        }
+    }
+    const auto unused = static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
+    if (unused == 0) {
+        throw std::runtime_error("All " + std::to_string(used.size()) +
+                                 " sentence templates have been used; clear the used "
+                                 "table before drawing again");
+    }
+    auto k = std::uniform_int_distribution<std::size_t>(0, unused - 1)(engine);
+    for (std::size_t index = 0; index < used.size(); ++index) {
+        if (!used[index] && k-- == 0) {
+            used[index] = true;
+            return index;
+        }
+    }
+    throw std::logic_error("unused template not found");
+}
+
+struct Tag {
+    std::size_t list;
+    std::size_t length;
+};
+
+// A placeholder at pos: "{" + list number without leading zeros + "}".
+std::optional<Tag> tagAt(std::string_view text, std::size_t pos, std::size_t listCount)
+{
+    const auto close = text.find('}', pos + 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    const auto digits = text.substr(pos + 1, close - pos - 1);
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+    std::size_t list = 0;
+    const auto* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, list);
+    if (error != std::errc{} || stop != end || list >= listCount) return std::nullopt;
+    return Tag{list, close - pos + 1};
+}
+
+// One word per list that the template names, drawn in ascending list order.
+std::vector<std::pair<std::size_t, std::string_view>> drawWords(std::string_view text,
+                                                                std::span<const WordList> lists,
+                                                                RandomEngine& engine)
+{
+    std::vector<std::size_t> needed;
+    for (auto pos = text.find('{'); pos != std::string_view::npos; pos = text.find('{', pos + 1)) {
+        if (const auto tag = tagAt(text, pos, lists.size())) needed.push_back(tag->list);
+    }
+    std::sort(needed.begin(), needed.end());
+    needed.erase(std::unique(needed.begin(), needed.end()), needed.end());
+
+    std::vector<std::pair<std::size_t, std::string_view>> words;
+    for (const auto list : needed) {
+        const auto entries = lists[list];
+        if (entries.empty()) throw std::invalid_argument("word list is empty");
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, entries.size() - 1)(engine);
+        words.emplace_back(list, entries[pick]);
+    }
+    return words;
+}
+
+std::string fillPlaceholders(std::string_view text, std::span<const WordList> lists,
+                             RandomEngine& engine)
+{
+    const auto words = drawWords(text, lists, engine);
+    std::string filled;
+    filled.reserve(text.size() + 32);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto tag = text[pos] == '{' ? tagAt(text, pos, lists.size()) : std::nullopt;
+        if (!tag) {
+            filled += text[pos++];
+            continue;
+        }
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const auto& entry) { return entry.first == tag->list; });
+        filled += word->second;
+        pos += tag->length;
+    }
+    return filled;
+}
+
+void closeSentence(std::string& sentence)
+{
+    if (sentence.empty() || std::string_view("!.?").find(sentence.back()) == std::string_view::npos) {
+        sentence += '.';
+    }
+}
+
+// Groups are replaced one by one, left to right, each by the same blank.
+std::string blankGroups(std::string_view sentence, std::string_view blank)
+{
+    std::string question;
+    question.reserve(sentence.size() + 16);
+    std::size_t pos = 0;
+    while (pos < sentence.size()) {
+        const auto open = sentence.find('[', pos);
+        const auto close = open == std::string_view::npos ? open : sentence.find(']', open);
+        if (close == std::string_view::npos) break;
+        question.append(sentence.substr(pos, open - pos)).append(blank);
+        pos = close + 1;
+    }
+    question.append(sentence.substr(std::min(pos, sentence.size())));
+    return question;
+}
+
+std::string completeSentence(std::string_view sentence)
+{
+    std::string answer;
+    answer.reserve(sentence.size());
+    std::copy_if(sentence.begin(), sentence.end(), std::back_inserter(answer),
+                 [](char c) { return c != '[' && c != ']'; });
+    if (!answer.empty() && answer.front() >= 'a' && answer.front() <= 'z') {
+        answer.front() = static_cast<char>(answer.front() - 'a' + 'A');
+    }
+    return answer;
+}
+
+}  // namespace
+
+Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
+                          RandomEngine& engine)
+{
+    if (SentenceUsed.size() != bank.templates.size()) {
+        throw std::invalid_argument("used table does not match the bank");
+    }
+    const auto index = drawUnusedTemplate(SentenceUsed, engine);
+    auto sentence = fillPlaceholders(bank.templates[index], bank.wordLists, engine);
+    closeSentence(sentence);
+    const auto blank = blankStyle == kBlankStyleFile ? kLongBlank : kShortBlank;
+    return {blankGroups(sentence, blank), completeSentence(sentence)};
+}
+
+}  // namespace quorvel::bank

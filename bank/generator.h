@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bank/bank.h"
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::bank {
+
+// The one engine type of the program; seeded once from the clock, by tests
+// from a fixed value.
+using RandomEngine = std::mt19937;
+
+// One flag per template of the bank: set once the template has been drawn.
+using UsedTable = std::vector<bool>;
+
+inline constexpr std::string_view kBlankStyleInteractive = "interactive";
+inline constexpr std::string_view kBlankStyleFile = "file";
+
+struct Question {
+    std::string question;  // the sentence with one blank per preposition
+    std::string answer;    // the complete sentence
+};
+
+// Draws a template not yet marked in SentenceUsed, marks it, and fills it.
+// Blank style "file" gives "________" per preposition, any other "___".
+// Throws std::runtime_error when every template is already marked, and
+// std::invalid_argument when the table does not fit the bank.
+Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed,
+                          std::string_view blankStyle, RandomEngine& engine);
+
+}  // namespace quorvel::bank
