@@ -97,21 +97,21 @@ TEST(BankData, GroupFiguresMatchTheCountedBank)
     for (const auto text : sentenceBank().templates) {
         const auto parsed = parse(text);
         ++templatesByGroupCount[parsed.groups.size()];
-        for (const auto& preposition : parsed.groups) ++groupsByPreposition[preposition];
+        for (const auto& preposition : parsed.groups)
+            ++groupsByPreposition[preposition];
         groups += static_cast<int>(parsed.groups.size());
     }
     EXPECT_EQ(templatesByGroupCount, (std::map<std::size_t, int>{{1, 252}, {2, 90}, {3, 17}}));
     EXPECT_EQ(groups, 483);
     const std::map<std::string, int> expected{
-        {"in", 87},     {"on", 69},      {"at", 40},      {"to", 33},      {"by", 28},
-        {"for", 27},    {"of", 27},      {"with", 22},    {"about", 12},   {"from", 12},
-        {"into", 12},   {"over", 8},     {"until", 7},    {"above", 6},    {"between", 6},
-        {"out of", 6},  {"before", 5},   {"down", 5},     {"during", 5},   {"through", 5},
-        {"under", 5},   {"across", 4},   {"after", 4},    {"against", 4},  {"among", 4},
-        {"off", 4},     {"around", 3},   {"as", 3},       {"behind", 3},   {"near", 3},
-        {"onto", 3},    {"since", 3},    {"towards", 3},  {"within", 3},   {"below", 2},
-        {"inside", 2},  {"up", 2},       {"along", 1},    {"beside", 1},   {"beyond", 1},
-        {"like", 1},    {"out", 1},      {"outside", 1}};
+        {"in", 87},    {"on", 69},     {"at", 40},     {"to", 33},    {"by", 28},    {"for", 27},
+        {"of", 27},    {"with", 22},   {"about", 12},  {"from", 12},  {"into", 12},  {"over", 8},
+        {"until", 7},  {"above", 6},   {"between", 6}, {"out of", 6}, {"before", 5}, {"down", 5},
+        {"during", 5}, {"through", 5}, {"under", 5},   {"across", 4}, {"after", 4},  {"against", 4},
+        {"among", 4},  {"off", 4},     {"around", 3},  {"as", 3},     {"behind", 3}, {"near", 3},
+        {"onto", 3},   {"since", 3},   {"towards", 3}, {"within", 3}, {"below", 2},  {"inside", 2},
+        {"up", 2},     {"along", 1},   {"beside", 1},  {"beyond", 1}, {"like", 1},   {"out", 1},
+        {"outside", 1}};
     EXPECT_EQ(groupsByPreposition, expected);
 }
 
@@ -140,9 +140,9 @@ TEST(BankData, NonAsciiCharactersStandWhereCounted)
         SCOPED_TRACE("template " + std::to_string(i));
         EXPECT_EQ(contains(templates[i], "\u2019"), withQuote.contains(i));
         EXPECT_EQ(contains(templates[i], "\u00B0"), i == 304);
-        const bool otherNonAscii = std::any_of(
-            templates[i].begin(), templates[i].end(),
-            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const bool otherNonAscii =
+            std::any_of(templates[i].begin(), templates[i].end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         EXPECT_EQ(otherNonAscii, withQuote.contains(i));
     }
     EXPECT_EQ(templates[304], "It\u2019s freezing. It must be 20\u00B0 [below] zero");
@@ -182,9 +182,9 @@ TEST(BankData, MisspellingsAreKept)
 TEST(BankData, WordListsHoldTheirCountedEntries)
 {
     constexpr std::array<std::size_t, 67> counts{
-        12, 4, 7, 3, 3, 5, 6, 6, 6, 4, 5, 7, 7, 4, 5, 5, 6, 4, 3, 5, 5, 5, 7,
+        12, 4, 7, 3, 3, 5, 6, 6, 6, 4, 5, 7, 7, 4, 5,  5,  6, 4, 3, 5, 5, 5, 7,
         4,  4, 2, 5, 4, 3, 3, 4, 5, 4, 4, 5, 4, 5, 10, 10, 4, 4, 3, 4, 5, 4, 4,
-        5,  4, 4, 4, 5, 5, 5, 4, 6, 5, 5, 4, 5, 4, 4, 4, 4, 4, 4, 5, 4};
+        5,  4, 4, 4, 5, 5, 5, 4, 6, 5, 5, 4, 5, 4, 4,  4,  4, 4, 4, 5, 4};
     const auto& lists = sentenceBank().wordLists;
     ASSERT_EQ(lists.size(), counts.size());
     for (std::size_t list = 0; list < lists.size(); ++list) {
@@ -194,7 +194,8 @@ TEST(BankData, WordListsHoldTheirCountedEntries)
             EXPECT_FALSE(entry.empty());
             EXPECT_EQ(entry.find_first_of("[]{}"), std::string_view::npos) << entry;
             EXPECT_TRUE(std::all_of(entry.begin(), entry.end(), [](char c) {
-                return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80;
+                return static_cast<unsigned char>(c) >= 0x20 &&
+                       static_cast<unsigned char>(c) < 0x80;
             })) << entry;
         }
     }

@@ -1,8 +1,9 @@
 #include "bank/generator.h"
 
+#include "tests/support/fixture_bank.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -14,35 +15,13 @@ namespace {
 
 using namespace quorvel::bank;
 
-// A bank of one or more templates over 67 lists that each hold one word,
-// "w0" to "w66", unless a test puts its own words in.
-class FixtureBank {
-public:
-    explicit FixtureBank(std::vector<std::string_view> templates,
-                         std::map<std::size_t, std::vector<std::string_view>> words = {})
-        : templates_(std::move(templates)), entries_(67)
-    {
-        for (std::size_t list = 0; list < entries_.size(); ++list) {
-            names_.push_back(std::string("w").append(std::to_string(list)));
-            entries_[list] = {names_.back()};
-        }
-        for (auto& [list, entries] : words) entries_[list] = std::move(entries);
-        for (const auto& entries : entries_) lists_.emplace_back(entries);
-    }
-    Bank bank() const { return {templates_, lists_}; }
-    UsedTable cleared() const { return UsedTable(templates_.size(), false); }
+using quorvel::fixtures::FixtureBank;
 
-private:
-    std::vector<std::string_view> templates_;
-    std::deque<std::string> names_;  // stable storage behind the views
-    std::vector<std::vector<std::string_view>> entries_;
-    std::vector<WordList> lists_;
-};
-
-Question generateOne(std::string_view text, std::map<std::size_t, std::vector<std::string_view>> words,
+Question generateOne(std::string_view text,
+                     std::map<std::size_t, std::vector<std::string_view>> words,
                      std::string_view style)
 {
-    const FixtureBank fixture({text}, std::move(words));
+    const FixtureBank fixture({std::string(text)}, std::move(words));
     auto used = fixture.cleared();
     RandomEngine engine(7);
     return GenerateQuestion(fixture.bank(), used, style, engine);
@@ -57,18 +36,24 @@ TEST(GenerateQuestion, WorkedExamplesInBothBlankStyles)
         std::string answer;
     };
     const std::vector<Case> cases{
-        {"They will collect data [from] {0} [to] {0}", {{0, {"May"}}},
-         "They will collect data _ May _ May.", "They will collect data from May to May."},
-        {"[in] the {4}, lot of things were different", {{4, {"20th century"}}},
+        {"They will collect data [from] {0} [to] {0}",
+         {{0, {"May"}}},
+         "They will collect data _ May _ May.",
+         "They will collect data from May to May."},
+        {"[in] the {4}, lot of things were different",
+         {{4, {"20th century"}}},
          "_ the 20th century, lot of things were different.",
          "In the 20th century, lot of things were different."},
-        {"'[in] the Army Now' is the title [of] a song [by] Status Quo", {},
+        {"'[in] the Army Now' is the title [of] a song [by] Status Quo",
+         {},
          "'_ the Army Now' is the title _ a song _ Status Quo.",
          "'in the Army Now' is the title of a song by Status Quo."},
-        {"I am sorry to hear that you had a family emergency to deal [with]", {},
+        {"I am sorry to hear that you had a family emergency to deal [with]",
+         {},
          "I am sorry to hear that you had a family emergency to deal _.",
          "I am sorry to hear that you had a family emergency to deal with."},
-        {"Do you see the computer [with] the {36} keyboard?", {{36, {"red"}}},
+        {"Do you see the computer [with] the {36} keyboard?",
+         {{36, {"red"}}},
          "Do you see the computer _ the red keyboard?",
          "Do you see the computer with the red keyboard?"},
     };
@@ -129,7 +114,8 @@ TEST(GenerateQuestion, RepeatedPlaceholderGetsOneWord)
     std::set<std::string> answers;
     for (int run = 0; run < 60; ++run) {
         auto used = fixture.cleared();
-        answers.insert(GenerateQuestion(fixture.bank(), used, kBlankStyleInteractive, engine).answer);
+        answers.insert(
+            GenerateQuestion(fixture.bank(), used, kBlankStyleInteractive, engine).answer);
     }
     EXPECT_EQ(answers, (std::set<std::string>{"From May to May.", "From June to June.",
                                               "From July to July."}));
@@ -169,7 +155,8 @@ TEST(GenerateQuestion, DrawIsUniformAmongUnusedTemplates)
     }
     EXPECT_FALSE(firstDraws.contains("B in."));
     ASSERT_EQ(firstDraws.size(), 3u);
-    for (const auto& [answer, count] : firstDraws) EXPECT_NEAR(count, 4000 / 3, 120) << answer;
+    for (const auto& [answer, count] : firstDraws)
+        EXPECT_NEAR(count, 4000 / 3, 120) << answer;
 }
 
 TEST(GenerateQuestion, EveryEntryOfEveryListIsReachable)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "bank/generator.h"
+#include "drill/drill_view.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorvel::drill {
+
+inline constexpr std::string_view kFinishedCaption = "English grammar";
+inline constexpr std::string_view kFinishedText = "All questions done. Prepositions test finished.";
+inline constexpr std::string_view kCorrectFeedback = "Your answer is correct!";
+
+// Where a test stands; the buttons follow from it alone.
+enum class Phase { Ready, Asking, Answered, Finished };
+
+struct ButtonStates {
+    bool question;
+    bool answer;
+};
+ButtonStates buttonsFor(Phase phase);
+
+// The state of the drill, under the names the program has always used.
+struct DrillFields {
+    int QuestionsSetting = 20;
+    int FalseWeight = 0;
+    int NoAnswerWeight = 0;
+    int TestQuestions = 0;
+    int TestFalseWeight = 0;
+    int TestNoAnswerWeight = 0;
+    int QuestionNo = 0;
+    int CorrectCount = 0;
+    int FalseCount = 0;
+    int LastAnswered = 0;
+    std::string CurrentQuestion;
+    std::string CurrentAnswer;
+    bank::UsedTable SentenceUsed;
+};
+
+// One learner's test: settings, counters and the question on screen. It
+// talks to the window only through the view.
+class Drill {
+public:
+    Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view);
+
+    void newTest();
+    void nextQuestion();
+    void answer();
+    // Takes effect at the next new test. Throws on text that is no integer.
+    void setQuestionCount(std::string_view text);
+    // Scheme 1 to 3; takes effect at the next new test.
+    void chooseScheme(int scheme);
+
+    int scheme() const { return scheme_; }
+    Phase phase() const { return phase_; }
+    std::string questionCountDefaultText() const;
+    const DrillFields& fields() const { return fields_; }
+
+private:
+    void evaluate();
+    void finish();
+    void enterPhase(Phase phase);
+
+    const bank::Bank& bank_;
+    bank::RandomEngine& engine_;
+    DrillView& view_;
+    DrillFields fields_;
+    int scheme_ = 1;
+    Phase phase_ = Phase::Ready;
+};
+
+}  // namespace quorvel::drill

@@ -1,0 +1,62 @@
+#include "drill/question_count.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using quorvel::drill::questionCountFromText;
+
+TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
+{
+    struct Case {
+        std::string text;
+        std::optional<int> count;  // nullopt: setting unchanged
+        bool invalid = false;
+    };
+    const Case cases[] = {
+        {"5", 20},
+        {"1000", 359},
+        {"-3", 20},
+        {"20", 20},
+        {"359", 359},
+        {"50", 50},
+        {"+40", 40},
+        {"0050", 50},
+        {" 50 ", 50},  // blanks around the number are ignored
+        {"\t30\r\n", 30},
+        {"99999999999", 359},  // beyond 32 bits: clamped like any large count
+        {"-99999999999", 20},
+        {"2147483648", 359},
+        {"123456789012345678901234567890", 359},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt, true},
+        {"12abc", std::nullopt, true},
+        {"1 2", std::nullopt, true},
+        {"0x20", std::nullopt, true},
+        {"$20", std::nullopt, true},
+        {"-", std::nullopt, true},
+        {"+-5", std::nullopt, true},
+        {"2.5", std::nullopt, true},
+        {"\u0663\u0660", std::nullopt, true},  // Arabic-Indic digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("text \"" + c.text + "\"");
+        if (c.invalid) {
+            try {
+                questionCountFromText(c.text);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(error.what(), "\"" + c.text + "\" is an invalid integer");
+            }
+        } else {
+            EXPECT_EQ(questionCountFromText(c.text), c.count);
+        }
+    }
+}
+
+}  // namespace
