@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bank/generator.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvel::exercise {
+
+// The two collectors of an exercise: entry i of each comes from the same
+// generator call. Every entry is "number. sentence" followed by CR LF.
+struct ExerciseSheet {
+    std::vector<std::string> questions;
+    std::vector<std::string> answers;
+};
+
+// The entry number right-aligned in three characters: "  1", " 10", "100".
+std::string entryNumberText(int number);
+
+// Draws count questions with long blanks from a used table of its own, so
+// no template repeats and a running test is left alone.
+ExerciseSheet buildExercise(const bank::Bank& bank, int count, bank::RandomEngine& engine);
+
+// The bytes of one file: each entry followed by CR LF, which leaves an empty
+// line after it.
+std::string sheetFileBytes(const std::vector<std::string>& entries);
+
+}  // namespace quorvel::exercise

@@ -1,0 +1,113 @@
+#include "exercise/sheet_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using namespace quorvel::exercise;
+
+const ExerciseSheet kSheet{{"  1. Stay ________ home.\r\n"}, {"  1. Stay at home.\r\n"}};
+const std::string kQuestionBytes = "  1. Stay ________ home.\r\n\r\n";
+const std::string kAnswerBytes = "  1. Stay at home.\r\n\r\n";
+
+std::string readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll().toStdString();
+}
+
+void putFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+class SheetWriterTest : public ::testing::Test {
+public:
+    QTemporaryDir folder;
+    QString path(const QString& name) const { return folder.filePath(name); }
+    SheetNames names(const QString& chosen) const { return sheetNames(path(chosen).toStdString()); }
+};
+
+TEST_F(SheetWriterTest, WritesBothFilesAndReplacesOldOnes)
+{
+    const auto targets = names("Exercise.txt");
+    EXPECT_TRUE(existingTargets(targets).empty());
+    writeExercise(kSheet, targets);
+    EXPECT_EQ(readFile(path("Exercise (Questions).txt")), kQuestionBytes);
+    EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
+    EXPECT_FALSE(QFile::exists(path("Exercise.txt")));
+    EXPECT_EQ(existingTargets(targets),
+              (std::vector<std::string>{targets.questions, targets.answers}));
+
+    putFile(path("Exercise (Answers).txt"), "an older, longer answers sheet\r\n\r\n\r\n");
+    writeExercise(kSheet, targets);
+    EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
+{
+    struct Case {
+        const char* title;
+        std::function<void(SheetWriterTest&)> arrange;
+        QString chosen;
+        QString failing;        // the file the message names
+        bool questionsWritten;  // new questions file in place afterwards
+    };
+    const std::string oldQuestions = "old questions\r\n";
+    const Case cases[] = {
+        {"missing folder", [](SheetWriterTest&) {}, "missing/Exercise.txt",
+         "missing/Exercise (Questions).txt", false},
+        {"questions target is a folder",
+         [&](SheetWriterTest& t) { QDir(t.folder.path()).mkdir("A (Questions).txt"); }, "A.txt",
+         "A (Questions).txt", false},
+        {"answers target is a folder",
+         [&](SheetWriterTest& t) {
+             putFile(t.path("B (Questions).txt"), oldQuestions);
+             QDir(t.folder.path()).mkdir("B (Answers).txt");
+         },
+         "B.txt", "B (Answers).txt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.arrange(*this);
+        const auto before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        try {
+            writeExercise(kSheet, names(c.chosen));
+            ADD_FAILURE() << "write succeeded";
+        } catch (const std::runtime_error& error) {
+            const std::string prefix =
+                "Unable to create file \"" + path(c.failing).toStdString() + "\": ";
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(prefix)) << message;
+            EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+        }
+        if (c.questionsWritten) {
+            EXPECT_EQ(readFile(QString::fromStdString(names(c.chosen).questions)), kQuestionBytes);
+        }
+        EXPECT_FALSE(QFile::exists(path(c.chosen)));
+        // Nothing new beside the targets: no temporary file left behind.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+    EXPECT_TRUE(QFileInfo(path("B (Answers).txt")).isDir());
+}
+
+TEST_F(SheetWriterTest, FailedQuestionsFileLeavesAnOldAnswersFileUntouched)
+{
+    QDir(folder.path()).mkdir("C (Questions).txt");
+    putFile(path("C (Answers).txt"), "old answers\r\n");
+    EXPECT_THROW(writeExercise(kSheet, names("C.txt")), std::runtime_error);
+    EXPECT_EQ(readFile(path("C (Answers).txt")), "old answers\r\n");
+}
+
+}  // namespace
