@@ -1,0 +1,12 @@
+#include "ui/tf_prepositions.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // Qt 6 scales from logical to device pixels on its own.
+    QApplication app(argc, argv);
+    TfPrepositions fPrepositions;
+    fPrepositions.show();
+    return QApplication::exec();
+}

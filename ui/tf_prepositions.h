@@ -1,0 +1,71 @@
+#pragma once
+
+#include "bank/generator.h"
+#include "drill/drill.h"
+#include "drill/drill_view.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TfPrepositions;
+}
+
+// The one window of the program: it forwards commands to the drill and the
+// exercise writer, and shows what the drill reports.
+class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
+    Q_OBJECT
+
+public:
+    // A seed makes the questions repeatable (tests); otherwise the clock seeds.
+    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt,
+                            QWidget* parent = nullptr);
+    ~TfPrepositions() override;
+
+    const quorvel::drill::Drill& drill() const { return drill_; }
+    const QString& exerciseDir() const { return ExerciseDir; }
+    // How Abort in the error box ends the program; tests replace it.
+    void setProgramExit(std::function<void(int status)> exitProgram);
+
+private:
+    void FormCreate(std::optional<unsigned> seed);
+    void mTestNewClick();
+    void mTestExitClick();
+    void mOptionsQuestionsClick();
+    void mOptionsEval1Click();
+    void mOptionsEval2Click();
+    void mOptionsEval3Click();
+    void mExtrasExClick();
+    void mHelpAboutClick();
+    void btQuestionClick();
+    void btAnswerClick();
+
+    void connectCommands();
+    void applyDesignFonts();
+    void chooseScheme(int scheme);
+    void showSchemeChecks();
+    std::optional<QString> askExercisePath();
+    bool mayReplace(const std::vector<std::string>& existing);
+    // Runs a handler; an error it raises is reported, never passed to Qt.
+    void guarded(void (TfPrepositions::*handler)());
+    void reportError(const QString& message);
+
+    // DrillView
+    void setHeading(const std::string& text) override;
+    void setQuestionText(const std::string& text) override;
+    std::string questionText() const override;
+    void clearFeedback() override;
+    void appendFeedback(const std::string& line) override;
+    void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
+    void setButtons(bool questionEnabled, bool answerEnabled) override;
+    void showInformation(const std::string& caption, const std::string& text) override;
+
+    std::unique_ptr<Ui::TfPrepositions> ui;
+    quorvel::bank::RandomEngine engine_;
+    quorvel::drill::Drill drill_;
+    QString ExerciseDir;
+    std::function<void(int)> exitProgram_;
+};
