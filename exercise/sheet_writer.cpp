@@ -27,7 +27,9 @@ std::vector<std::string> existingTargets(const SheetNames& names)
 {
     std::vector<std::string> existing;
     for (const auto* path : {&names.questions, &names.answers}) {
-        if (QFileInfo::exists(QString::fromStdString(*path))) existing.push_back(*path);
+        // A folder in the way is no sheet to replace; writing reports it.
+        const QFileInfo target(QString::fromStdString(*path));
+        if (target.exists() && !target.isDir()) existing.push_back(*path);
     }
     return existing;
 }

@@ -8,8 +8,8 @@
 
 namespace quorvel::exercise {
 
-// Those of the two target files that already exist, questions first, so the
-// window can ask before replacing them.
+// Those of the two target files that already exist (folders aside),
+// questions first, so the window can ask before replacing them.
 std::vector<std::string> existingTargets(const SheetNames& names);
 
 // Writes the questions file, then the answers file. Each replaces its target

@@ -25,7 +25,10 @@ using namespace quorvel;
 
 const QString kDialogCaption = QStringLiteral("English grammar");
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Design sizes are pixels at 120 dpi; Qt's points do the scaling from here.
 constexpr double kWindowFontPt = 18 * 72.0 / 120;
@@ -60,8 +63,8 @@ void TfPrepositions::setProgramExit(std::function<void(int status)> exitProgram)
 void TfPrepositions::FormCreate(std::optional<unsigned> seed)
 {
     ExerciseDir = fromStd(exercise::initialExerciseDir());
-    engine_.seed(seed.value_or(static_cast<unsigned>(
-        std::chrono::system_clock::now().time_since_epoch().count())));
+    engine_.seed(seed.value_or(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())));
     showSchemeChecks();
     ui->mTestNew->trigger();
 }
@@ -123,9 +126,15 @@ void TfPrepositions::reportError(const QString& message)
     if (box.exec() == QMessageBox::Abort) exitProgram_(EXIT_FAILURE);
 }
 
-void TfPrepositions::mTestNewClick() { drill_.newTest(); }
+void TfPrepositions::mTestNewClick()
+{
+    drill_.newTest();
+}
 
-void TfPrepositions::mTestExitClick() { close(); }
+void TfPrepositions::mTestExitClick()
+{
+    close();
+}
 
 void TfPrepositions::mOptionsQuestionsClick()
 {
@@ -141,9 +150,18 @@ void TfPrepositions::mOptionsQuestionsClick()
     }
 }
 
-void TfPrepositions::mOptionsEval1Click() { chooseScheme(1); }
-void TfPrepositions::mOptionsEval2Click() { chooseScheme(2); }
-void TfPrepositions::mOptionsEval3Click() { chooseScheme(3); }
+void TfPrepositions::mOptionsEval1Click()
+{
+    chooseScheme(1);
+}
+void TfPrepositions::mOptionsEval2Click()
+{
+    chooseScheme(2);
+}
+void TfPrepositions::mOptionsEval3Click()
+{
+    chooseScheme(3);
+}
 
 void TfPrepositions::chooseScheme(int scheme)
 {
@@ -194,7 +212,8 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
 {
     if (existing.empty()) return true;
     QStringList names;
-    for (const auto& path : existing) names << fromStd(path);
+    for (const auto& path : existing)
+        names << fromStd(path);
     const QString text = existing.size() == 1
                              ? tr("This file already exists:\n%1\n\nDo you want to replace it?")
                              : tr("These files already exist:\n%1\n\nDo you want to replace them?");
@@ -223,7 +242,10 @@ void TfPrepositions::btAnswerClick()
     if (ui->btQuestion->isEnabled()) ui->btQuestion->setFocus(Qt::OtherFocusReason);
 }
 
-void TfPrepositions::setHeading(const std::string& text) { ui->laQuestion->setText(fromStd(text)); }
+void TfPrepositions::setHeading(const std::string& text)
+{
+    ui->laQuestion->setText(fromStd(text));
+}
 
 void TfPrepositions::setQuestionText(const std::string& text)
 {
@@ -235,7 +257,10 @@ std::string TfPrepositions::questionText() const
     return ui->edQuestion->toPlainText().toStdString();
 }
 
-void TfPrepositions::clearFeedback() { ui->edAnswer->clear(); }
+void TfPrepositions::clearFeedback()
+{
+    ui->edAnswer->clear();
+}
 
 void TfPrepositions::appendFeedback(const std::string& line)
 {

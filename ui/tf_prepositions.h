@@ -21,8 +21,7 @@ class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
 
 public:
     // A seed makes the questions repeatable (tests); otherwise the clock seeds.
-    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt,
-                            QWidget* parent = nullptr);
+    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt, QWidget* parent = nullptr);
     ~TfPrepositions() override;
 
     const quorvel::drill::Drill& drill() const { return drill_; }

@@ -1,0 +1,433 @@
+#include "ui/tf_prepositions.h"
+
+#include "tests/ui/modal_watch.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using quorvel::fixtures::ModalWatch;
+
+namespace {
+
+QString messageOf(QWidget* modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    return box ? box->windowTitle() + u'|' + box->text() : QStringLiteral("<not a message box>");
+}
+
+// Records a message box and presses one of its buttons.
+ModalWatch::Handler pressOnMessage(QString* seen, QMessageBox::StandardButton button)
+{
+    return [seen, button](QWidget* modal) {
+        *seen = messageOf(modal);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(button)) {
+            box->button(button)->click();
+        } else {
+            *seen += QStringLiteral(" <button missing>");
+            modal->close();
+        }
+    };
+}
+
+QString withoutAmpersands(QString text)
+{
+    return text.remove(u'&');
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class TfPrepositionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsReadyForTheFirstQuestion();
+    void namesTextsAndAccessibility();
+    void keyboardFocusFollowsTheDrill();
+    void wholeTestThroughTheButtons();
+    void skippingCountsAsNoAnswer();
+    void schemeItemsStayExclusive();
+    void questionCountDialog_data();
+    void questionCountDialog();
+    void invalidCountShowsTheErrorBox();
+    void abortEndsTheProgram();
+    void aboutBox();
+    void exerciseThroughTheSaveDialog();
+    void exerciseAsksBeforeReplacing();
+    void exerciseErrorForAnUnwritableTarget();
+    void exitClosesTheWindow();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no child %s", name);
+        return found;
+    }
+    void answerQuestionCount(const QString& text, bool confirm, ModalWatch::Handler then = {});
+    // Answers the save dialog with path (empty: cancel), then the boxes that follow.
+    void chooseExerciseFile(const QString& path, ModalWatch::Handler then = {});
+
+    std::unique_ptr<TfPrepositions> window;
+    std::unique_ptr<ModalWatch> modals;
+    QTemporaryDir folder;
+};
+
+void TfPrepositionsTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    qunsetenv("HOMEDRIVE");
+    qunsetenv("HOMEPATH");
+    QVERIFY(folder.isValid());
+}
+
+void TfPrepositionsTest::init()
+{
+    modals = std::make_unique<ModalWatch>();
+    window = std::make_unique<TfPrepositions>(1234u);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TfPrepositionsTest::cleanup()
+{
+    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+    QCOMPARE(modals->pending(), 0);
+    window.reset();
+    modals.reset();
+}
+
+void TfPrepositionsTest::startsReadyForTheFirstQuestion()
+{
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    for (const char* box : {"edQuestions", "edCorrect", "edFalse", "edNoAnsw", "edSuccess"}) {
+        QCOMPARE(child<QLineEdit>(box)->text(), QString());
+    }
+    QVERIFY(child<QPlainTextEdit>("edQuestion")->toPlainText().isEmpty());
+    QVERIFY(child<QPushButton>("btQuestion")->isEnabled());
+    QVERIFY(!child<QPushButton>("btAnswer")->isEnabled());
+    QVERIFY(child<QAction>("mOptionsEval1")->isChecked());
+    QVERIFY(!child<QAction>("mOptionsEval2")->isChecked());
+    QVERIFY(!child<QAction>("mOptionsEval3")->isChecked());
+    QCOMPARE(window->drill().fields().TestQuestions, 20);
+    QCOMPARE(window->objectName(), QStringLiteral("fPrepositions"));
+}
+
+void TfPrepositionsTest::namesTextsAndAccessibility()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("English Grammar"));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"StaticText1", "English Grammar: Prepositions."},
+        {"Label7", "Correct answer:"},
+        {"Label2", "Evaluation:"},
+        {"Label3", "Questions"},
+        {"Label4", "Correct"},
+        {"Label6", "False"},
+        {"Label8", "No answer"},
+        {"Label5", "Success"}};
+    for (const auto& [name, text] : labels)
+        QCOMPARE(child<QLabel>(name)->text(), text);
+
+    const std::pair<const char*, const char*> actions[] = {
+        {"mTestNew", "New"},
+        {"mTestExit", "Exit"},
+        {"mOptionsQuestions", "Number of questions ..."},
+        {"mOptionsEval1", "1  0"},
+        {"mOptionsEval2", "1 -1"},
+        {"mOptionsEval3", "1   0   -1"},
+        {"mExtrasEx", "Create exercise file"},
+        {"mHelpAbout", "About"}};
+    for (const auto& [name, text] : actions) {
+        QCOMPARE(withoutAmpersands(child<QAction>(name)->text()), text);
+    }
+    const std::pair<const char*, const char*> menus[] = {{"mTest", "Test"},
+                                                         {"mOptions", "Options"},
+                                                         {"mOptionsEval", "Answer evaluation"},
+                                                         {"mExtras", "Extras"},
+                                                         {"mHelp", "Help"}};
+    for (const auto& [name, text] : menus) {
+        QCOMPARE(withoutAmpersands(child<QMenu>(name)->title()), text);
+    }
+    QCOMPARE(withoutAmpersands(child<QPushButton>("btQuestion")->text()), "Question");
+    QCOMPARE(withoutAmpersands(child<QPushButton>("btAnswer")->text()), "Answer");
+
+    const std::pair<const char*, const char*> accessible[] = {
+        {"edQuestion", "Question"}, {"edAnswer", "Correct answer"}, {"edQuestions", "Questions"},
+        {"edCorrect", "Correct"},   {"edFalse", "False"},           {"edNoAnsw", "No answer"},
+        {"edSuccess", "Success"},   {"btQuestion", "Question"},     {"btAnswer", "Answer"}};
+    for (const auto& [name, text] : accessible) {
+        auto* widget = child<QWidget>(name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), text);
+    }
+    for (const char* name :
+         {"edAnswer", "edQuestions", "edCorrect", "edFalse", "edNoAnsw", "edSuccess"}) {
+        QVERIFY2(!(child<QWidget>(name)->focusPolicy() & Qt::TabFocus), name);
+    }
+}
+
+void TfPrepositionsTest::keyboardFocusFollowsTheDrill()
+{
+    auto* question = child<QPushButton>("btQuestion");
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* answer = child<QPushButton>("btAnswer");
+    QTest::mouseClick(question, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QTest::keyClick(memo, Qt::Key_Tab);  // moves on, types nothing
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QCOMPARE(memo->toPlainText().toStdString(), window->drill().fields().CurrentQuestion);
+    QTest::keyClick(answer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), question);
+    QTest::keyClick(question, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+}
+
+void TfPrepositionsTest::wholeTestThroughTheButtons()
+{
+    auto* question = child<QPushButton>("btQuestion");
+    auto* answer = child<QPushButton>("btAnswer");
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QString finished;
+    for (int k = 1; k <= 20; ++k) {
+        QTest::mouseClick(question, Qt::LeftButton);
+        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/20").arg(k));
+        QVERIFY(answer->isEnabled());
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("___")));
+        memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
+        if (k == 20) modals->expect(pressOnMessage(&finished, QMessageBox::Ok));
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QCOMPARE(child<QTextEdit>("edAnswer")->toPlainText(),
+                 QStringLiteral("Your answer is correct!"));
+        QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("%1 ").arg(k));
+    }
+    QCOMPARE(finished,
+             QStringLiteral("English grammar|All questions done. Prepositions test finished."));
+    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("20 "));
+    QCOMPARE(child<QLineEdit>("edSuccess")->text(), QStringLiteral("100%"));
+    QVERIFY(!question->isEnabled());
+    QVERIFY(!answer->isEnabled());
+
+    child<QAction>("mTestNew")->trigger();
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QVERIFY(question->isEnabled());
+}
+
+void TfPrepositionsTest::skippingCountsAsNoAnswer()
+{
+    auto* question = child<QPushButton>("btQuestion");
+    QTest::mouseClick(question, Qt::LeftButton);
+    const auto shown = child<QPlainTextEdit>("edQuestion")->toPlainText();
+    QTest::mouseClick(question, Qt::LeftButton);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 2/20"));
+    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("1 "));
+    QCOMPARE(child<QLineEdit>("edNoAnsw")->text(), QStringLiteral("1 "));
+    QCOMPARE(child<QLineEdit>("edSuccess")->text(), QStringLiteral("0%"));
+    QVERIFY(child<QPlainTextEdit>("edQuestion")->toPlainText() != shown);
+}
+
+void TfPrepositionsTest::schemeItemsStayExclusive()
+{
+    const char* items[] = {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"};
+    for (int chosen : {2, 2, 3, 1, 1}) {
+        child<QAction>(items[chosen - 1])->trigger();
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(child<QAction>(items[k - 1])->isChecked(), k == chosen);
+    }
+}
+
+void TfPrepositionsTest::answerQuestionCount(const QString& text, bool confirm,
+                                             ModalWatch::Handler then)
+{
+    modals->expect([text, confirm](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("English grammar"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("Number of questions"));
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QCOMPARE(edit->selectedText(), edit->text());  // wholly selected
+        if (text.isEmpty()) edit->clear();
+        QTest::keyClicks(edit, text);  // typing replaces the selection
+        if (confirm) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    if (then) modals->expect(std::move(then));
+    child<QAction>("mOptionsQuestions")->trigger();
+}
+
+void TfPrepositionsTest::questionCountDialog_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("setting");
+    QTest::newRow("5 stores 20") << "5" << true << 20;
+    QTest::newRow("1000 stores 359") << "1000" << true << 359;
+    QTest::newRow("50") << "50" << true << 50;
+    QTest::newRow("empty changes nothing") << "" << true << 40;
+    QTest::newRow("cancel changes nothing") << "100" << false << 40;
+}
+
+void TfPrepositionsTest::questionCountDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, confirm);
+    QFETCH(int, setting);
+    answerQuestionCount(QStringLiteral("40"), true);
+    QCOMPARE(window->drill().fields().QuestionsSetting, 40);
+    answerQuestionCount(typed, confirm);
+    QCOMPARE(window->drill().fields().QuestionsSetting, setting);
+    QCOMPARE(window->drill().fields().TestQuestions, 20);  // until the next new test
+    child<QAction>("mTestNew")->trigger();
+    QCOMPARE(window->drill().fields().TestQuestions, setting);
+}
+
+void TfPrepositionsTest::invalidCountShowsTheErrorBox()
+{
+    QString error;
+    answerQuestionCount(QStringLiteral("45"), true);
+    answerQuestionCount(QStringLiteral("abc"), true, pressOnMessage(&error, QMessageBox::Ok));
+    const auto caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QCOMPARE(error, caption + QStringLiteral("|\"abc\" is an invalid integer.\n\nPress OK to "
+                                             "continue, or Abort to end the program."));
+    QCOMPARE(window->drill().fields().QuestionsSetting, 45);
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+}
+
+void TfPrepositionsTest::abortEndsTheProgram()
+{
+    int status = -1;
+    window->setProgramExit([&status](int code) { status = code; });
+    QString error;
+    answerQuestionCount(QStringLiteral("x1"), true, pressOnMessage(&error, QMessageBox::Abort));
+    QVERIFY(error.contains(QStringLiteral("\"x1\" is an invalid integer.")));
+    QCOMPARE(status, 1);
+}
+
+void TfPrepositionsTest::aboutBox()
+{
+    QString about;
+    modals->expect(pressOnMessage(&about, QMessageBox::Ok));
+    child<QAction>("mHelpAbout")->trigger();
+    QCOMPARE(about, QStringLiteral("About \"Quorvel\"|English grammar:\nPrepositions exercise "
+                                   "generator.\n\nVersion 1.0.0"));
+}
+
+void TfPrepositionsTest::chooseExerciseFile(const QString& path, ModalWatch::Handler then)
+{
+    modals->expect([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Text file (*.txt)"),
+                                                     QStringLiteral("All files (*)")}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text file (*.txt)"));
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(dialog->defaultSuffix().isEmpty());
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                 QStringLiteral("Exercise.txt"));
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    if (then) modals->expect(std::move(then));
+    child<QAction>("mExtrasEx")->trigger();
+}
+
+void TfPrepositionsTest::exerciseThroughTheSaveDialog()
+{
+    const auto startDir = window->exerciseDir();
+    chooseExerciseFile(QString());  // cancel
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(window->exerciseDir(), startDir);
+
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    const auto testAnswer = window->drill().fields().CurrentAnswer;
+    chooseExerciseFile(folder.filePath(QStringLiteral("Exercise.txt")));
+    const auto questions = readFile(folder.filePath(QStringLiteral("Exercise (Questions).txt")));
+    const auto answers = readFile(folder.filePath(QStringLiteral("Exercise (Answers).txt")));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Exercise.txt"))));
+    QCOMPARE(questions.count("\r\n\r\n"), 20);
+    QCOMPARE(answers.count("\r\n\r\n"), 20);
+    QVERIFY(questions.startsWith("  1. "));
+    QVERIFY(questions.contains("\r\n\r\n 10. "));
+    QVERIFY(questions.contains("________"));
+    QVERIFY(!answers.contains("___"));
+    QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder.path()));
+    // The test on screen is still judged against its own question.
+    QCOMPARE(window->drill().fields().CurrentAnswer, testAnswer);
+}
+
+void TfPrepositionsTest::exerciseAsksBeforeReplacing()
+{
+    const auto chosen = folder.filePath(QStringLiteral("Twice.txt"));
+    chooseExerciseFile(chosen);
+    const auto questionsPath = folder.filePath(QStringLiteral("Twice (Questions).txt"));
+    const auto first = readFile(questionsPath);
+    QVERIFY(first.startsWith("  1. "));
+
+    QString asked;
+    chooseExerciseFile(chosen, pressOnMessage(&asked, QMessageBox::No));
+    QVERIFY(asked.contains(QStringLiteral("Twice (Questions).txt")));
+    QVERIFY(asked.contains(QStringLiteral("Twice (Answers).txt")));
+    QCOMPARE(readFile(questionsPath), first);
+}
+
+void TfPrepositionsTest::exerciseErrorForAnUnwritableTarget()
+{
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Blocked (Questions).txt")));
+    QString error;
+    chooseExerciseFile(folder.filePath(QStringLiteral("Blocked.txt")),
+                       pressOnMessage(&error, QMessageBox::Ok));
+    QVERIFY2(error.contains(QStringLiteral("|Unable to create file \"%1\": ")
+                                .arg(folder.filePath(QStringLiteral("Blocked (Questions).txt")))),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Blocked (Answers).txt"))));
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QVERIFY(child<QPushButton>("btAnswer")->isEnabled());
+}
+
+void TfPrepositionsTest::exitClosesTheWindow()
+{
+    child<QAction>("mTestExit")->trigger();
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(TfPrepositionsTest)
+#include "tf_prepositions_test.moc"
