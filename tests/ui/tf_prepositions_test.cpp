@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;
-    QTemporaryDir folder;
+    std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
 };
 
 void TfPrepositionsTest::initTestCase()
@@ -106,11 +106,12 @@ void TfPrepositionsTest::initTestCase()
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     qunsetenv("HOMEDRIVE");
     qunsetenv("HOMEPATH");
-    QVERIFY(folder.isValid());
 }
 
 void TfPrepositionsTest::init()
 {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
     modals = std::make_unique<ModalWatch>();
     window = std::make_unique<TfPrepositions>(1234u);
     window->show();
@@ -363,7 +364,9 @@ void TfPrepositionsTest::chooseExerciseFile(const QString& path, ModalWatch::Han
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // Typed like a learner would; the file list loads in the background
+        // and may still change the selection.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     if (then) modals->expect(std::move(then));
@@ -374,31 +377,31 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
 {
     const auto startDir = window->exerciseDir();
     chooseExerciseFile(QString());  // cancel
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(window->exerciseDir(), startDir);
 
     QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
     const auto testAnswer = window->drill().fields().CurrentAnswer;
-    chooseExerciseFile(folder.filePath(QStringLiteral("Exercise.txt")));
-    const auto questions = readFile(folder.filePath(QStringLiteral("Exercise (Questions).txt")));
-    const auto answers = readFile(folder.filePath(QStringLiteral("Exercise (Answers).txt")));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Exercise.txt"))));
+    chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")));
+    const auto questions = readFile(folder->filePath(QStringLiteral("Exercise (Questions).txt")));
+    const auto answers = readFile(folder->filePath(QStringLiteral("Exercise (Answers).txt")));
+    QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Exercise.txt"))));
     QCOMPARE(questions.count("\r\n\r\n"), 20);
     QCOMPARE(answers.count("\r\n\r\n"), 20);
     QVERIFY(questions.startsWith("  1. "));
     QVERIFY(questions.contains("\r\n\r\n 10. "));
     QVERIFY(questions.contains("________"));
     QVERIFY(!answers.contains("___"));
-    QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder.path()));
+    QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
     // The test on screen is still judged against its own question.
     QCOMPARE(window->drill().fields().CurrentAnswer, testAnswer);
 }
 
 void TfPrepositionsTest::exerciseAsksBeforeReplacing()
 {
-    const auto chosen = folder.filePath(QStringLiteral("Twice.txt"));
+    const auto chosen = folder->filePath(QStringLiteral("Twice.txt"));
     chooseExerciseFile(chosen);
-    const auto questionsPath = folder.filePath(QStringLiteral("Twice (Questions).txt"));
+    const auto questionsPath = folder->filePath(QStringLiteral("Twice (Questions).txt"));
     const auto first = readFile(questionsPath);
     QVERIFY(first.startsWith("  1. "));
 
@@ -411,14 +414,14 @@ void TfPrepositionsTest::exerciseAsksBeforeReplacing()
 
 void TfPrepositionsTest::exerciseErrorForAnUnwritableTarget()
 {
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Blocked (Questions).txt")));
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Blocked (Questions).txt")));
     QString error;
-    chooseExerciseFile(folder.filePath(QStringLiteral("Blocked.txt")),
+    chooseExerciseFile(folder->filePath(QStringLiteral("Blocked.txt")),
                        pressOnMessage(&error, QMessageBox::Ok));
     QVERIFY2(error.contains(QStringLiteral("|Unable to create file \"%1\": ")
-                                .arg(folder.filePath(QStringLiteral("Blocked (Questions).txt")))),
+                                .arg(folder->filePath(QStringLiteral("Blocked (Questions).txt")))),
              qPrintable(error));
-    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("Blocked (Answers).txt"))));
+    QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Blocked (Answers).txt"))));
     QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
     QVERIFY(child<QPushButton>("btAnswer")->isEnabled());
 }
