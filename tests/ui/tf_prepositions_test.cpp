@@ -228,7 +228,7 @@ void TfPrepositionsTest::wholeTestThroughTheButtons()
         memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
         if (k == 20) modals->expect(pressOnMessage(&finished, QMessageBox::Ok));
         QTest::mouseClick(answer, Qt::LeftButton);
-        QCOMPARE(child<QTextEdit>("edAnswer")->toPlainText(),
+        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
                  QStringLiteral("Your answer is correct!"));
         QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("%1 ").arg(k));
     }
