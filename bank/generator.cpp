@@ -9,7 +9,7 @@
 namespace quorvel::bank {
 namespace {
 
-constexpr std::string_view kShortBlank = "___";
+constexpr std::string_view kShortBlank = kShortBlankText;
 constexpr std::string_view kLongBlank = "________";
 
 std::size_t drawUnusedTemplate(UsedTable& used, RandomEngine& engine)
@@ -106,7 +106,8 @@ std::string fillPlaceholders(std::string_view text, std::span<const WordList> li
 
 void closeSentence(std::string& sentence)
 {
-    if (sentence.empty() || std::string_view("!.?").find(sentence.back()) == std::string_view::npos) {
+    if (sentence.empty() ||
+        std::string_view("!.?").find(sentence.back()) == std::string_view::npos) {
         sentence += '.';
     }
 }

@@ -17,6 +17,8 @@ using RandomEngine = std::mt19937;
 using UsedTable = std::vector<bool>;
 
 inline constexpr std::string_view kBlankStyleInteractive = "interactive";
+// The blank of the interactive style, "___"; the file style's is "________".
+inline constexpr const char* kShortBlankText = "___";
 inline constexpr std::string_view kBlankStyleFile = "file";
 
 struct Question {
@@ -28,7 +30,7 @@ struct Question {
 // Blank style "file" gives "________" per preposition, any other "___".
 // Throws std::runtime_error when every template is already marked, and
 // std::invalid_argument when the table does not fit the bank.
-Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed,
-                          std::string_view blankStyle, RandomEngine& engine);
+Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
+                          RandomEngine& engine);
 
 }  // namespace quorvel::bank

@@ -1,6 +1,7 @@
 #include "drill/drill.h"
 
 #include "drill/blanks.h"
+#include "drill/correction.h"
 #include "drill/question_count.h"
 #include "drill/scoring.h"
 
@@ -77,6 +78,7 @@ void Drill::answer()
     } else {
         if (!typed.empty()) ++fields_.FalseCount;
         view_.appendFeedback(fields_.CurrentAnswer);
+        view_.markCorrection(checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
     }
     evaluate();
     if (fields_.QuestionNo < fields_.TestQuestions) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drill/correction.h"
+
 #include <string>
 
 namespace quorvel::drill {
@@ -25,6 +27,8 @@ public:
     virtual std::string questionText() const = 0;
     virtual void clearFeedback() = 0;
     virtual void appendFeedback(const std::string& line) = 0;
+    // Marks, in the correct sentence just appended, which blanks failed.
+    virtual void markCorrection(const Correction& correction) = 0;
     virtual void setEvaluation(const EvaluationTexts& texts) = 0;
     virtual void setButtons(bool questionEnabled, bool answerEnabled) = 0;
     // Modal: returns when the learner has closed the message.

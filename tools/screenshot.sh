@@ -21,7 +21,7 @@ sleep 0.5
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key alt+q
 sleep 0.3
-xdotool key End BackSpace
+xdotool type --delay 30 at
 xdotool key alt+a
 sleep 0.5
 mkdir -p docs

@@ -11,10 +11,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <chrono>
 #include <exception>
@@ -49,6 +54,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui->edQuestion->installEventFilter(this);
     connectCommands();
     FormCreate(seed);
 }
@@ -67,6 +73,38 @@ void TfPrepositions::FormCreate(std::optional<unsigned> seed)
         static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())));
     showSchemeChecks();
     ui->mTestNew->trigger();
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);  // Enter starts the test
+}
+
+bool TfPrepositions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ui->edQuestion || event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+        selectNextBlank();
+        return true;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || (key->modifiers() & Qt::ShiftModifier)) return false;
+    // Enter answers, then asks the next question: a whole test from the keys.
+    if (ui->btAnswer->isEnabled()) {
+        ui->btAnswer->click();
+    } else if (ui->btQuestion->isEnabled()) {
+        ui->btQuestion->click();
+    }
+    return true;
+}
+
+void TfPrepositions::selectNextBlank()
+{
+    auto* memo = ui->edQuestion;
+    const QString blank = QString::fromLatin1(bank::kShortBlankText);
+    auto* document = memo->document();
+    auto found = document->find(blank, memo->textCursor().selectionEnd());
+    if (found.isNull()) found = document->find(blank, 0);
+    if (!found.isNull()) memo->setTextCursor(found);
 }
 
 void TfPrepositions::connectCommands()
@@ -233,13 +271,18 @@ void TfPrepositions::mHelpAboutClick()
 void TfPrepositions::btQuestionClick()
 {
     drill_.nextQuestion();
-    if (ui->btAnswer->isEnabled()) ui->edQuestion->setFocus(Qt::OtherFocusReason);
+    if (!ui->btAnswer->isEnabled()) return;
+    // Typing replaces the first blank at once.
+    ui->edQuestion->moveCursor(QTextCursor::Start);
+    selectNextBlank();
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfPrepositions::btAnswerClick()
 {
     drill_.answer();
-    if (ui->btQuestion->isEnabled()) ui->btQuestion->setFocus(Qt::OtherFocusReason);
+    // The memo keeps the keyboard, so Enter goes on to the next question.
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfPrepositions::setHeading(const std::string& text)
@@ -260,6 +303,7 @@ std::string TfPrepositions::questionText() const
 void TfPrepositions::clearFeedback()
 {
     ui->edAnswer->clear();
+    ui->edAnswer->setAccessibleDescription(QString());
 }
 
 void TfPrepositions::appendFeedback(const std::string& line)
@@ -267,6 +311,38 @@ void TfPrepositions::appendFeedback(const std::string& line)
     auto* memo = ui->edAnswer;
     const auto text = memo->toPlainText();
     memo->setPlainText(text.isEmpty() ? fromStd(line) : text + u'\n' + fromStd(line));
+}
+
+void TfPrepositions::markCorrection(const drill::Correction& correction)
+{
+    auto* memo = ui->edAnswer;
+    const auto sentence = memo->toPlainText().toUtf8();
+    const bool darkTheme = memo->palette().color(QPalette::Base).lightness() < 128;
+    QTextCharFormat emphasis;
+    emphasis.setFontWeight(QFont::Bold);
+    // Wrong blanks are underlined as well as coloured, so colour is no must.
+    QTextCharFormat wrong = emphasis;
+    wrong.setFontUnderline(true);
+    wrong.setForeground(darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c));
+    const auto utf16 = [&sentence](std::size_t bytes) {
+        return static_cast<int>(
+            QString::fromUtf8(sentence.constData(), static_cast<qsizetype>(bytes)).size());
+    };
+    for (const auto& check : correction.blanks) {
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(utf16(check.start));
+        cursor.setPosition(utf16(check.start + check.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(check.wrong ? wrong : emphasis);
+    }
+    if (correction.restChanged) {
+        QTextCharFormat note;
+        note.setFontItalic(true);
+        QTextCursor cursor(memo->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(tr("The rest of the sentence was changed too."), note);
+    }
+    memo->setAccessibleDescription(fromStd(drill::describeCorrection(correction)));
 }
 
 void TfPrepositions::setEvaluation(const drill::EvaluationTexts& texts)

@@ -42,7 +42,10 @@ private:
     void btQuestionClick();
     void btAnswerClick();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void connectCommands();
+    // Selects the next "___" after the cursor in the question memo, wrapping.
+    void selectNextBlank();
     void applyDesignFonts();
     void chooseScheme(int scheme);
     void showSchemeChecks();
@@ -58,6 +61,7 @@ private:
     std::string questionText() const override;
     void clearFeedback() override;
     void appendFeedback(const std::string& line) override;
+    void markCorrection(const quorvel::drill::Correction& correction) override;
     void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
     void setButtons(bool questionEnabled, bool answerEnabled) override;
     void showInformation(const std::string& caption, const std::string& text) override;

@@ -17,12 +17,17 @@ public:
     bool questionEnabled = false;
     bool answerEnabled = false;
     std::vector<std::string> messages;  // "caption|text" per message shown
+    std::vector<drill::Correction> corrections;
 
     void setHeading(const std::string& text) override { heading = text; }
     void setQuestionText(const std::string& text) override { question = text; }
     std::string questionText() const override { return question; }
     void clearFeedback() override { feedback.clear(); }
     void appendFeedback(const std::string& line) override { feedback.push_back(line); }
+    void markCorrection(const drill::Correction& correction) override
+    {
+        corrections.push_back(correction);
+    }
     void setEvaluation(const drill::EvaluationTexts& texts) override { boxes = texts; }
     void setButtons(bool questionOn, bool answerOn) override
     {

@@ -1,5 +1,6 @@
 #include "ui/tf_prepositions.h"
 
+#include "drill/correction.h"
 #include "tests/ui/modal_watch.h"
 
 #include <QAccessible>
@@ -17,7 +18,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -82,6 +84,12 @@ private slots:
     void exerciseAsksBeforeReplacing();
     void exerciseErrorForAnUnwritableTarget();
     void exitClosesTheWindow();
+    void enterDrillsAWholeTest();
+    void shiftEnterTypesALineBreak();
+    void nextBlankKeyWrapsAround();
+    void falseAnswerMarksTheWrongBlanks();
+    void changedSentenceGetsANote();
+    void standardShortcuts();
 
 private:
     template <typename T>
@@ -430,6 +438,159 @@ void TfPrepositionsTest::exitClosesTheWindow()
 {
     child<QAction>("mTestExit")->trigger();
     QVERIFY(!window->isVisible());
+}
+
+namespace {
+
+// The prepositions of the question on screen, in order.
+QStringList prepositionsOf(const quorvel::drill::DrillFields& fields)
+{
+    QStringList prepositions;
+    for (const auto& check :
+         quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks) {
+        prepositions << QString::fromStdString(check.expected);
+    }
+    return prepositions;
+}
+
+QTextCharFormat formatAt(QPlainTextEdit* memo, int position)
+{
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position + 1);  // the format of the character before
+    return cursor.charFormat();
+}
+
+}  // namespace
+
+void TfPrepositionsTest::enterDrillsAWholeTest()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QCOMPARE(window->focusWidget(), memo);  // Enter starts the test
+    QString finished;
+    for (int k = 1; k <= 20; ++k) {
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/20").arg(k));
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("___"));
+        const auto prepositions = prepositionsOf(window->drill().fields());
+        for (int i = 0; i < prepositions.size(); ++i) {
+            if (i > 0) QTest::keyClick(memo, Qt::Key_F3);
+            QTest::keyClicks(memo, prepositions[i]);
+        }
+        if (k == 20) modals->expect(pressOnMessage(&finished, QMessageBox::Ok));
+        QTest::keyClick(memo, Qt::Key_Enter);
+        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
+                 QStringLiteral("Your answer is correct!"));
+        QCOMPARE(window->focusWidget(), memo);
+    }
+    QVERIFY(finished.contains(QStringLiteral("Prepositions test finished.")));
+    QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("20 "));
+    QTest::keyClick(memo, Qt::Key_Return);  // finished: nothing happens
+    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("20 "));
+}
+
+void TfPrepositionsTest::shiftEnterTypesALineBreak()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QTest::keyClick(memo, Qt::Key_Return);
+    memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(child<QPushButton>("btAnswer")->isEnabled());
+    QCOMPARE(memo->toPlainText().size(),
+             QString::fromStdString(window->drill().fields().CurrentAnswer).size() + 1);
+    QTest::keyClick(memo, Qt::Key_Return);
+    // The line break at the end is trimmed like any blank.
+    QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("1 "));
+}
+
+void TfPrepositionsTest::nextBlankKeyWrapsAround()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QTest::keyClick(memo, Qt::Key_Return);
+    memo->setPlainText(QStringLiteral("a ___ b ___ c"));
+    memo->moveCursor(QTextCursor::Start);
+    const int positions[] = {2, 8, 2};
+    for (int expected : positions) {
+        QTest::keyClick(memo, Qt::Key_F3);
+        QCOMPARE(memo->textCursor().selectionStart(), expected);
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("___"));
+    }
+    QCOMPARE(memo->toPlainText(), QStringLiteral("a ___ b ___ c"));  // F3 types nothing
+    memo->setPlainText(QStringLiteral("no blanks left"));
+    QTest::keyClick(memo, Qt::Key_F3);
+    QVERIFY(!memo->textCursor().hasSelection());
+}
+
+void TfPrepositionsTest::falseAnswerMarksTheWrongBlanks()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    QTest::keyClick(memo, Qt::Key_Return);
+    const auto fields = window->drill().fields();
+    const auto prepositions = prepositionsOf(fields);
+    QTest::keyClicks(memo, QStringLiteral("zzz"));  // over the first blank
+    for (int i = 1; i < prepositions.size(); ++i) {
+        QTest::keyClick(memo, Qt::Key_F3);
+        QTest::keyClicks(memo, prepositions[i]);
+    }
+    QTest::keyClick(memo, Qt::Key_Return);
+
+    const auto answer = QString::fromStdString(fields.CurrentAnswer);
+    QCOMPARE(feedback->toPlainText(), answer);  // word for word
+    const auto checks =
+        quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const int at = QString::fromUtf8(fields.CurrentAnswer.substr(0, checks[i].start)).size();
+        const auto format = formatAt(feedback, at);
+        QCOMPARE(format.fontWeight(), int(QFont::Bold));
+        QCOMPARE(format.fontUnderline(), i == 0);
+    }
+    QCOMPARE(feedback->accessibleDescription(),
+             QStringLiteral("Blank 1: you wrote zzz, correct is %1.").arg(prepositions[0]));
+    QCOMPARE(formatAt(feedback, 0).fontUnderline(), checks[0].start == 0);
+
+    QTest::keyClick(memo, Qt::Key_Return);  // the next question clears the marks
+    QVERIFY(feedback->toPlainText().isEmpty());
+    QVERIFY(feedback->accessibleDescription().isEmpty());
+}
+
+void TfPrepositionsTest::changedSentenceGetsANote()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    QTest::keyClick(memo, Qt::Key_Return);
+    const auto fields = window->drill().fields();
+    memo->setPlainText(QStringLiteral("Something else entirely"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    const auto lines = feedback->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString::fromStdString(fields.CurrentAnswer));
+    QCOMPARE(lines[1], QStringLiteral("The rest of the sentence was changed too."));
+    const auto checks =
+        quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks;
+    const int at = QString::fromUtf8(fields.CurrentAnswer.substr(0, checks[0].start)).size();
+    QCOMPARE(formatAt(feedback, at).fontWeight(), int(QFont::Bold));
+    QVERIFY(!formatAt(feedback, at).fontUnderline());
+    QVERIFY(feedback->accessibleDescription().startsWith(
+        QStringLiteral("The rest of the sentence was changed too. The prepositions are: ")));
+}
+
+void TfPrepositionsTest::standardShortcuts()
+{
+    QCOMPARE(child<QAction>("mTestNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(child<QAction>("mTestExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(child<QAction>("mHelpAbout")->shortcut(), QKeySequence(QStringLiteral("F1")));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QString about;
+    modals->expect(pressOnMessage(&about, QMessageBox::Ok));
+    QTest::keyClick(memo, Qt::Key_F1);
+    QVERIFY(about.startsWith(QStringLiteral("About \"Quorvel\"|")));
+    QVERIFY(memo->toolTip().contains(QStringLiteral("F3")));
 }
 
 QTEST_MAIN(TfPrepositionsTest)

@@ -1,0 +1,143 @@
+#include "drill/correction.h"
+
+#include <optional>
+
+namespace quorvel::drill {
+namespace {
+
+struct Span {
+    std::size_t start;
+    std::size_t length;
+};
+
+std::vector<std::string_view> fixedPieces(std::string_view question, std::string_view blank)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    for (auto at = question.find(blank); at != std::string_view::npos;
+         at = question.find(blank, from)) {
+        pieces.push_back(question.substr(from, at - from));
+        from = at + blank.size();
+    }
+    pieces.push_back(question.substr(from));
+    return pieces;
+}
+
+// Finds entries so that text == pieces[0] e0 pieces[1] e1 ... pieces[n];
+// the earliest split wins, backtracking when a later piece does not fit.
+bool matchFrom(std::string_view text, const std::vector<std::string_view>& pieces,
+               std::size_t piece, std::size_t pos, bool entriesMayBeEmpty,
+               std::vector<Span>& entries)
+{
+    const auto next = pieces[piece + 1];
+    if (piece + 2 == pieces.size()) {  // the last piece must end the text
+        if (text.size() < pos + next.size()) return false;
+        const auto end = text.size() - next.size();
+        if (text.substr(end) != next || (!entriesMayBeEmpty && end == pos)) return false;
+        entries.push_back({pos, end - pos});
+        return true;
+    }
+    for (auto at = text.find(next, pos + (entriesMayBeEmpty ? 0 : 1)); at != std::string_view::npos;
+         at = text.find(next, at + 1)) {
+        entries.push_back({pos, at - pos});
+        if (matchFrom(text, pieces, piece + 1, at + next.size(), entriesMayBeEmpty, entries)) {
+            return true;
+        }
+        entries.pop_back();
+    }
+    return false;
+}
+
+std::optional<std::vector<Span>> align(std::string_view text,
+                                       const std::vector<std::string_view>& pieces,
+                                       bool entriesMayBeEmpty)
+{
+    if (pieces.size() < 2 || !text.starts_with(pieces.front())) return std::nullopt;
+    std::vector<Span> entries;
+    if (!matchFrom(text, pieces, 0, pieces.front().size(), entriesMayBeEmpty, entries)) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+// The correct sentence starts upper-case where the question starts with a
+// lower-case letter a-z; its fixed text is otherwise the question's.
+std::string capitalised(std::string_view piece)
+{
+    std::string text(piece);
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
+                       std::string_view blank)
+{
+    auto pieces = fixedPieces(question, blank);
+    const auto first = capitalised(pieces.front());
+    pieces.front() = first;
+
+    Correction correction;
+    const auto expected = align(answer, pieces, false);
+    if (!expected) return correction;  // not a question of this answer
+    for (const auto& span : *expected) {
+        correction.blanks.push_back({std::string(answer.substr(span.start, span.length)),
+                                     {},
+                                     true,
+                                     span.start,
+                                     span.length});
+    }
+    if (typed.empty()) {
+        correction.noAnswer = true;
+        return correction;
+    }
+    // Entries are single prepositions; a sentence far longer than the answer
+    // cannot align, and searching it would only cost time.
+    const bool plausible = typed.size() <= 4 * answer.size();
+    const auto entries = plausible ? align(typed, pieces, true) : std::nullopt;
+    if (!entries) {
+        correction.restChanged = true;
+        for (auto& check : correction.blanks)
+            check.wrong = false;
+        return correction;
+    }
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        auto& check = correction.blanks[i];
+        check.typed = std::string(typed.substr((*entries)[i].start, (*entries)[i].length));
+        check.wrong = check.typed != check.expected;
+    }
+    return correction;
+}
+
+std::string describeCorrection(const Correction& correction)
+{
+    std::string prepositions;
+    for (const auto& check : correction.blanks) {
+        if (!prepositions.empty()) prepositions += ", ";
+        prepositions += check.expected;
+    }
+    if (correction.noAnswer) return "No answer. The prepositions are: " + prepositions + ".";
+    if (correction.restChanged) {
+        return "The rest of the sentence was changed too. The prepositions are: " + prepositions +
+               ".";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
+        const auto& check = correction.blanks[i];
+        if (!check.wrong) continue;
+        if (!text.empty()) text += " ";
+        text += "Blank " + std::to_string(i + 1) + ": ";
+        if (check.typed.empty() || check.typed == "___") {
+            text += "left empty";
+        } else {
+            text += "you wrote " + check.typed;
+        }
+        text += ", correct is " + check.expected + ".";
+    }
+    return text;
+}
+
+}  // namespace quorvel::drill

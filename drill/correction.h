@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::drill {
+
+// One blank of a question, checked against what the learner wrote there.
+struct BlankCheck {
+    std::string expected;  // the preposition, as in the correct sentence
+    std::string typed;     // the learner's entry; empty when none was found
+    bool wrong = true;
+    std::size_t start = 0;   // where the preposition stands in the correct sentence, in bytes
+    std::size_t length = 0;  // its length in bytes
+};
+
+// Which blanks of a false answer failed. When the learner changed the fixed
+// text too, no blank can be judged on its own: restChanged is set and every
+// blank counts as unchecked (wrong stays false).
+struct Correction {
+    std::vector<BlankCheck> blanks;
+    bool noAnswer = false;
+    bool restChanged = false;
+};
+
+// Aligns the typed sentence (already trimmed) with the text between the
+// blanks of the question, and the correct sentence likewise, blank by blank.
+Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
+                       std::string_view blank = "___");
+
+// The correction in words, for a screen reader:
+// "Blank 2: you wrote at, correct is on."
+std::string describeCorrection(const Correction& correction);
+
+}  // namespace quorvel::drill

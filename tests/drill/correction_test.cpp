@@ -1,0 +1,153 @@
+#include "drill/correction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using quorvel::drill::checkBlanks;
+using quorvel::drill::Correction;
+using quorvel::drill::describeCorrection;
+
+struct Blank {
+    std::string expected;
+    std::string typed;
+    bool wrong;
+};
+
+struct Case {
+    const char* title;
+    std::string question;
+    std::string answer;
+    std::string typed;
+    std::vector<Blank> blanks;
+    bool restChanged;
+    std::string description;
+};
+
+TEST(Correction, FindsTheFailedBlanks)
+{
+    const std::string q3 = "I went ___ the shop ___ Monday ___ noon.";
+    const std::string a3 = "I went to the shop on Monday at noon.";
+    const Case cases[] = {
+        {"one wrong blank of three",
+         q3,
+         a3,
+         "I went to the shop at Monday at noon.",
+         {{"to", "to", false}, {"on", "at", true}, {"at", "at", false}},
+         false,
+         "Blank 2: you wrote at, correct is on."},
+        {"all wrong",
+         q3,
+         a3,
+         "I went in the shop in Monday in noon.",
+         {{"to", "in", true}, {"on", "in", true}, {"at", "in", true}},
+         false,
+         "Blank 1: you wrote in, correct is to. Blank 2: you wrote in, correct is on. "
+         "Blank 3: you wrote in, correct is at."},
+        {"a blank left as it was",
+         q3,
+         a3,
+         "I went to the shop ___ Monday at noon.",
+         {{"to", "to", false}, {"on", "___", true}, {"at", "at", false}},
+         false,
+         "Blank 2: left empty, correct is on."},
+        {"a blank deleted",
+         q3,
+         a3,
+         "I went to the shop  Monday at noon.",
+         {{"to", "to", false}, {"on", "", true}, {"at", "at", false}},
+         false,
+         "Blank 2: left empty, correct is on."},
+        {"extra blanks around an entry",
+         q3,
+         a3,
+         "I went  to the shop on Monday at noon.",
+         {{"to", " to", true}, {"on", "on", false}, {"at", "at", false}},
+         false,
+         "Blank 1: you wrote  to, correct is to."},
+        {"fixed text changed",
+         q3,
+         a3,
+         "I walked to the shop on Monday at noon.",
+         {{"to", "", false}, {"on", "", false}, {"at", "", false}},
+         true,
+         "The rest of the sentence was changed too. The prepositions are: to, on, at."},
+        {"starts with a group",
+         "___ the 20th century, lot of things were different.",
+         "In the 20th century, lot of things were different.",
+         "in the 20th century, lot of things were different.",
+         {{"In", "in", true}},
+         false,
+         "Blank 1: you wrote in, correct is In."},
+        {"ends with a group",
+         "I am sorry to deal ___.",
+         "I am sorry to deal with.",
+         "I am sorry to deal for.",
+         {{"with", "for", true}},
+         false,
+         "Blank 1: you wrote for, correct is with."},
+        {"a group of two words",
+         "They began to drop ___ the race one ___ one.",
+         "They began to drop out of the race one by one.",
+         "They began to drop out the race one by one.",
+         {{"out of", "out", true}, {"by", "by", false}},
+         false,
+         "Blank 1: you wrote out, correct is out of."},
+        {"an entry that holds the next fixed text",
+         "Put it ___ the box ___ the box.",
+         "Put it in the box on the box.",
+         "Put it in the box in the box on the box.",
+         {{"in", "in", false}, {"on", "in the box on", true}},
+         false,
+         "Blank 2: you wrote in the box on, correct is on."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto correction = checkBlanks(c.question, c.answer, c.typed);
+        EXPECT_FALSE(correction.noAnswer);
+        EXPECT_EQ(correction.restChanged, c.restChanged);
+        ASSERT_EQ(correction.blanks.size(), c.blanks.size());
+        for (std::size_t i = 0; i < c.blanks.size(); ++i) {
+            const auto& check = correction.blanks[i];
+            EXPECT_EQ(check.expected, c.blanks[i].expected) << i;
+            EXPECT_EQ(check.typed, c.blanks[i].typed) << i;
+            EXPECT_EQ(check.wrong, c.blanks[i].wrong) << i;
+            EXPECT_EQ(c.answer.substr(check.start, check.length), check.expected) << i;
+        }
+        EXPECT_EQ(describeCorrection(correction), c.description);
+    }
+}
+
+TEST(Correction, EmptyAndOversizedAnswers)
+{
+    const std::string question = "Stay ___ home.";
+    const std::string answer = "Stay at home.";
+    const auto empty = checkBlanks(question, answer, "");
+    EXPECT_TRUE(empty.noAnswer);
+    ASSERT_EQ(empty.blanks.size(), 1u);
+    EXPECT_TRUE(empty.blanks[0].wrong);
+    EXPECT_EQ(describeCorrection(empty), "No answer. The prepositions are: at.");
+
+    // Ten thousand repeats of the fixed text are judged at once, not searched.
+    std::string flood = "Stay ";
+    for (int i = 0; i < 10000; ++i)
+        flood += " home. Stay ";
+    flood += "at home.";
+    const auto oversized = checkBlanks(question, answer, flood);
+    EXPECT_TRUE(oversized.restChanged);
+}
+
+TEST(Correction, NonAsciiTextKeepsByteOffsets)
+{
+    const std::string question = "It\u2019s 20\u00B0 ___ zero.";
+    const std::string answer = "It\u2019s 20\u00B0 below zero.";
+    const auto correction = checkBlanks(question, answer, "It\u2019s 20\u00B0 under zero.");
+    ASSERT_EQ(correction.blanks.size(), 1u);
+    EXPECT_EQ(correction.blanks[0].start, answer.find("below"));
+    EXPECT_EQ(correction.blanks[0].typed, "under");
+}
+
+}  // namespace
