@@ -8,17 +8,27 @@
 namespace quorvel::exercise {
 namespace {
 
+[[noreturn]] void failToCreate(std::string path, const std::string& reason)
+{
+    // A NUL would cut the message short; show where it stood instead.
+    for (auto at = path.find('\0'); at != std::string::npos; at = path.find('\0', at)) {
+        path.replace(at, 1, "\\0");
+    }
+    throw std::runtime_error("Unable to create file \"" + path + "\": " + reason);
+}
+
 void writeFile(const std::string& path, const std::string& bytes)
 {
+    // The system would cut the name at a NUL and write to another file.
+    if (path.find('\0') != std::string::npos) {
+        failToCreate(path, "The name contains a character that file names cannot hold");
+    }
     QSaveFile file(QString::fromStdString(path));
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                              static_cast<qint64>(bytes.size()) &&
                          file.commit();
-    if (!written) {
-        throw std::runtime_error("Unable to create file \"" + path +
-                                 "\": " + file.errorString().toStdString());
-    }
+    if (!written) failToCreate(path, file.errorString().toStdString());
 }
 
 }  // namespace

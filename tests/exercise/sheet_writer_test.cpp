@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,20 +65,30 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         QString failing;        // the file the message names
         bool questionsWritten;  // new questions file in place afterwards
     };
-    const std::string oldQuestions = "old questions\r\n";
+    const QString longName = QString(300, u'x');
+    const QString withNul = QStringLiteral("bad") + QChar(0) + QStringLiteral("name.txt");
     const Case cases[] = {
         {"missing folder", [](SheetWriterTest&) {}, "missing/Exercise.txt",
          "missing/Exercise (Questions).txt", false},
         {"questions target is a folder",
-         [&](SheetWriterTest& t) { QDir(t.folder.path()).mkdir("A (Questions).txt"); }, "A.txt",
+         [](SheetWriterTest& t) { QDir(t.folder.path()).mkdir("A (Questions).txt"); }, "A.txt",
          "A (Questions).txt", false},
         {"answers target is a folder",
-         [&](SheetWriterTest& t) {
-             putFile(t.path("B (Questions).txt"), oldQuestions);
+         [](SheetWriterTest& t) {
+             putFile(t.path("B (Questions).txt"), "old questions\r\n");
              QDir(t.folder.path()).mkdir("B (Answers).txt");
          },
          "B.txt", "B (Answers).txt", true},
+        {"a path through a regular file", [](SheetWriterTest&) {}, "keep.txt/C.txt",
+         "keep.txt/C (Questions).txt", false},
+        {"a name too long for the file system", [](SheetWriterTest&) {}, longName + ".txt",
+         longName + " (Questions).txt", false},
+        // The system would stop at the NUL and write "bad" instead.
+        {"a NUL in the name", [](SheetWriterTest&) {}, withNul,
+         QStringLiteral("bad\\0name (Questions).txt"), false},
     };
+    putFile(path("keep.txt"), "a file that must survive\r\n");
+    putFile(path("bad"), "must not be overwritten\r\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         c.arrange(*this);
@@ -98,6 +109,8 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         EXPECT_FALSE(QFile::exists(path(c.chosen)));
         // Nothing new beside the targets: no temporary file left behind.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        EXPECT_EQ(readFile(path("keep.txt")), "a file that must survive\r\n");
+        EXPECT_EQ(readFile(path("bad")), "must not be overwritten\r\n");
     }
     EXPECT_TRUE(QFileInfo(path("B (Answers).txt")).isDir());
 }
