@@ -19,10 +19,10 @@ class ModalWatch : public QObject {
 public:
     using Handler = std::function<void(QWidget* modal)>;
 
-    ModalWatch()
+    explicit ModalWatch(int pollMilliseconds = 10)
     {
         connect(&timer_, &QTimer::timeout, this, &ModalWatch::poll);
-        timer_.start(10);
+        timer_.start(pollMilliseconds);
     }
 
     void expect(Handler handler) { handlers_.push_back(std::move(handler)); }

@@ -1,0 +1,484 @@
+// A seeded robot that drives the real window with random actions and checks,
+// after every one, what must always hold. QUORVEL_ROBOT_SEED replays a run,
+// QUORVEL_ROBOT_ACTIONS sets its length.
+#include "drill/correction.h"
+#include "drill/scoring.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/tf_prepositions.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+using quorvel::fixtures::ModalWatch;
+namespace drill = quorvel::drill;
+
+namespace {
+
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// Sentences of a sheet file, checked for the entry format on the way.
+QStringList sheetSentences(const QByteArray& bytes, int count, QString* problem)
+{
+    QStringList sentences;
+    const auto text = QString::fromUtf8(bytes);
+    if (!text.endsWith(QStringLiteral("\r\n\r\n"))) *problem = QStringLiteral("bad ending");
+    auto entries = text.split(QStringLiteral("\r\n\r\n"));
+    entries.removeLast();
+    if (entries.size() != count) *problem = QStringLiteral("%1 entries").arg(entries.size());
+    for (int i = 0; i < entries.size() && problem->isEmpty(); ++i) {
+        const auto prefix = QStringLiteral("%1. ").arg(i + 1, 3);
+        const auto& entry = entries[i];
+        if (!entry.startsWith(prefix) || entry.contains(u'\r') || entry.contains(u'\n')) {
+            *problem = QStringLiteral("entry %1 malformed: %2").arg(i + 1).arg(entry);
+        }
+        sentences << entry.mid(prefix.size());
+    }
+    return sentences;
+}
+
+}  // namespace
+
+class RobotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomActionsKeepEveryInvariant();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+    QString randomText();
+
+    void pressQuestion();
+    void pressAnswer();
+    void editMemo();
+    void pressKey();
+    void newTest() { child<QAction>("mTestNew")->trigger(); }
+    void chooseScheme();
+    void answerCountDialog();
+    void showAbout();
+    void buildExercise();
+    void exitAndReopen();
+    void checkInvariants(const char* action);
+    void checkSheet(const QString& questionsPath, const QString& answersPath);
+
+    std::mt19937 random;
+    std::unique_ptr<TfPrepositions> window;
+    std::unique_ptr<ModalWatch> modals;
+    QTemporaryDir folder;
+    int sheetsWritten = 0;
+    int dialogsAnswered = 0;
+};
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform warns on every show of a fixed-size window; that
+// noise would hide the robot's own report.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QStringLiteral("propagateSizeHints"))) return;
+    previousHandler(type, context, text);
+}
+
+}  // namespace
+
+void RobotTest::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropSizeHintWarnings);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(folder.isValid());
+}
+
+QString RobotTest::randomText()
+{
+    static const QStringList pieces = {QStringLiteral("a"),
+                                       QStringLiteral("in"),
+                                       QStringLiteral(" "),
+                                       QStringLiteral("___"),
+                                       QStringLiteral("\t"),
+                                       QStringLiteral("\n"),
+                                       QStringLiteral("\r\n"),
+                                       QStringLiteral("\u00e9t\u00e9"),
+                                       QStringLiteral("\u2019"),
+                                       QStringLiteral("\u00b0"),
+                                       QStringLiteral("\u4e2d\u6587"),
+                                       QStringLiteral("\U0001F600"),
+                                       QStringLiteral("<b>"),
+                                       QStringLiteral("&amp;"),
+                                       QStringLiteral("%1"),
+                                       QStringLiteral("["),
+                                       QStringLiteral("{0}"),
+                                       QStringLiteral("."),
+                                       QString(QChar(0x2029))};
+    const int length = pick(20) == 0 ? 2000 + pick(8000) : pick(60);
+    QString text;
+    while (text.size() < length)
+        text += pieces[pick(pieces.size())];
+    return text;
+}
+
+void RobotTest::pressQuestion()
+{
+    auto* button = child<QPushButton>("btQuestion");
+    if (!button->isEnabled()) return;
+    const bool finishes =
+        window->drill().fields().QuestionNo >= window->drill().fields().TestQuestions;
+    if (finishes) modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    button->click();
+}
+
+void RobotTest::pressAnswer()
+{
+    auto* button = child<QPushButton>("btAnswer");
+    if (!button->isEnabled()) return;
+    const auto& fields = window->drill().fields();
+    if (fields.QuestionNo >= fields.TestQuestions) {
+        modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    }
+    button->click();
+}
+
+void RobotTest::editMemo()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    const auto answer = QString::fromStdString(window->drill().fields().CurrentAnswer);
+    switch (pick(5)) {
+        case 0:
+            memo->setPlainText(answer);
+            break;
+        case 1: {
+            auto wrong = answer;
+            if (!wrong.isEmpty()) wrong[pick(wrong.size())] = u'#';
+            memo->setPlainText(wrong);
+            break;
+        }
+        case 2:
+            memo->clear();
+            break;
+        case 3:
+            memo->setPlainText(QStringLiteral(" \n") + answer + QStringLiteral("\n\t"));
+            break;
+        default:
+            memo->setPlainText(randomText());
+            break;
+    }
+}
+
+void RobotTest::pressKey()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    const auto& fields = window->drill().fields();
+    switch (pick(3)) {
+        case 0: {
+            // Enter answers, or asks; either may end the test.
+            const bool answerOn = child<QPushButton>("btAnswer")->isEnabled();
+            const bool questionOn = child<QPushButton>("btQuestion")->isEnabled();
+            const bool finishes =
+                (answerOn || questionOn) && fields.QuestionNo >= fields.TestQuestions;
+            if (finishes) {
+                modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+            }
+            QTest::keyClick(memo, Qt::Key_Return);
+            break;
+        }
+        case 1:
+            QTest::keyClick(memo, Qt::Key_F3);
+            QTest::keyClicks(memo, QStringLiteral("on"));
+            break;
+        default:
+            QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+            break;
+    }
+}
+
+void RobotTest::chooseScheme()
+{
+    const char* items[] = {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"};
+    child<QAction>(items[pick(3)])->trigger();
+}
+
+void RobotTest::answerCountDialog()
+{
+    const int before = window->drill().fields().QuestionsSetting;
+    QString typed;
+    int expected = before;
+    bool confirm = true;
+    bool error = false;
+    switch (pick(5)) {
+        case 0: {
+            const int value = 20 + pick(340);
+            typed = QString::number(value);
+            expected = value;
+            break;
+        }
+        case 1: {
+            const int value = pick(2) ? -pick(100000) : 360 + pick(100000);
+            typed = QString::number(value);
+            expected = value < 20 ? 20 : 359;
+            break;
+        }
+        case 2:
+            typed = QStringLiteral("x") + randomText().left(20);
+            error = true;
+            break;
+        case 3:
+            typed.clear();
+            break;
+        default:
+            typed = QString::number(20 + pick(340));
+            confirm = false;
+            break;
+    }
+    modals->expect([typed, confirm](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        dialog->setTextValue(typed);
+        confirm ? dialog->accept() : dialog->reject();
+    });
+    if (error) {
+        modals->expect([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box && box->text().contains(QStringLiteral("is an invalid integer.")));
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    child<QAction>("mOptionsQuestions")->trigger();
+    ++dialogsAnswered;
+    QCOMPARE(window->drill().fields().QuestionsSetting, expected);
+}
+
+void RobotTest::showAbout()
+{
+    modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    child<QAction>("mHelpAbout")->trigger();
+}
+
+void RobotTest::buildExercise()
+{
+    struct Name {
+        const char* chosen;
+        const char* questions;
+        const char* answers;
+    };
+    static const Name names[] = {
+        {"Exercise.txt", "Exercise (Questions).txt", "Exercise (Answers).txt"},
+        {"notes.week.txt", "notes.week (Questions).txt", "notes.week (Answers).txt"},
+        {"Sheet", "Sheet (Questions)", "Sheet (Answers)"}};
+    const auto& name = names[pick(3)];
+    const auto questions = folder.filePath(QString::fromLatin1(name.questions));
+    const auto answers = folder.filePath(QString::fromLatin1(name.answers));
+    const bool cancel = pick(4) == 0;
+    const bool exists = QFile::exists(questions) || QFile::exists(answers);
+    const bool replace = pick(2) == 0;
+    QFile oldQuestions(questions);
+    const auto before =
+        oldQuestions.open(QIODevice::ReadOnly) ? oldQuestions.readAll() : QByteArray();
+    oldQuestions.close();
+
+    const auto chosen = folder.filePath(QString::fromLatin1(name.chosen));
+    modals->expect([chosen, cancel](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (cancel) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    if (!cancel && exists) {
+        modals->expect([replace](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+    }
+    child<QAction>("mExtrasEx")->trigger();
+    if (cancel || (exists && !replace)) {
+        QFile after(questions);
+        QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), before);
+        return;
+    }
+    ++sheetsWritten;
+    checkSheet(questions, answers);
+}
+
+void RobotTest::checkSheet(const QString& questionsPath, const QString& answersPath)
+{
+    QFile questionsFile(questionsPath);
+    QFile answersFile(answersPath);
+    QVERIFY(questionsFile.open(QIODevice::ReadOnly) && answersFile.open(QIODevice::ReadOnly));
+    const int count = window->drill().fields().TestQuestions;
+    QString problem;
+    const auto questions = sheetSentences(questionsFile.readAll(), count, &problem);
+    const auto answers = sheetSentences(answersFile.readAll(), count, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(QSet<QString>(questions.begin(), questions.end()).size(), count);  // no repeats
+    for (int i = 0; i < count; ++i) {
+        QVERIFY2(questions[i].contains(QStringLiteral("________")), qPrintable(questions[i]));
+        QVERIFY(!questions[i].contains(QRegularExpression(QStringLiteral("[\\[\\]{}]"))));
+        QVERIFY(!answers[i].contains(QStringLiteral("___")));
+        // Entry i of both files comes from one draw: the answer fills the question.
+        const auto check = drill::checkBlanks(questions[i].toStdString(), answers[i].toStdString(),
+                                              "", "________");
+        QVERIFY2(!check.blanks.empty(), qPrintable(questions[i] + u'|' + answers[i]));
+    }
+}
+
+void RobotTest::exitAndReopen()
+{
+    child<QAction>("mTestExit")->trigger();
+    QVERIFY(!window->isVisible());
+    window->show();
+}
+
+void RobotTest::checkInvariants(const char* action)
+{
+    const auto& drillState = window->drill();
+    const auto& f = drillState.fields();
+    const auto phase = drillState.phase();
+    const QString context = QStringLiteral("after %1 (question %2 of %3)")
+                                .arg(QLatin1String(action))
+                                .arg(f.QuestionNo)
+                                .arg(f.TestQuestions);
+    const auto fail = [&](const QString& what) { QFAIL(qPrintable(what + u' ' + context)); };
+    const auto buttons = drill::buttonsFor(phase);
+    if (child<QPushButton>("btQuestion")->isEnabled() != buttons.question ||
+        child<QPushButton>("btAnswer")->isEnabled() != buttons.answer) {
+        return fail(QStringLiteral("buttons disagree with the state"));
+    }
+    if (f.QuestionsSetting < 20 || f.QuestionsSetting > 359) return fail("setting out of range");
+    const auto heading = child<QLabel>("laQuestion")->text();
+    const QString boxes[] = {
+        child<QLineEdit>("edQuestions")->text(), child<QLineEdit>("edCorrect")->text(),
+        child<QLineEdit>("edFalse")->text(), child<QLineEdit>("edNoAnsw")->text(),
+        child<QLineEdit>("edSuccess")->text()};
+    const bool boxesEmpty = std::all_of(std::begin(boxes), std::end(boxes),
+                                        [](const QString& box) { return box.isEmpty(); });
+    const auto used = std::count(f.SentenceUsed.begin(), f.SentenceUsed.end(), true);
+    if (used != std::min(f.QuestionNo, f.TestQuestions)) return fail("a template repeated");
+    if (phase == drill::Phase::Ready) {
+        if (heading != QStringLiteral("Question") || !boxesEmpty || f.QuestionNo != 0) {
+            return fail("ready state shown wrongly");
+        }
+        return;
+    }
+    const int shownNo = std::min(f.QuestionNo, f.TestQuestions);
+    if (heading != QStringLiteral("Question %1/%2").arg(shownNo).arg(f.TestQuestions)) {
+        return fail(QStringLiteral("heading ") + heading);
+    }
+    if (boxesEmpty) {
+        if (f.QuestionNo != 1 || f.CorrectCount + f.FalseCount != 0) return fail("boxes missing");
+        return;
+    }
+    const int q = boxes[0].chopped(1).toInt();
+    const int noAnswer = q - f.CorrectCount - f.FalseCount;
+    if ((q != f.QuestionNo && q != f.QuestionNo - 1) || q < 1 || noAnswer < 0) {
+        return fail(QStringLiteral("questions box ") + boxes[0]);
+    }
+    const int success = drill::successPercent(q, f.CorrectCount, f.FalseCount, f.TestFalseWeight,
+                                              f.TestNoAnswerWeight);
+    const QString expected[] = {
+        QStringLiteral("%1 ").arg(q), QStringLiteral("%1 ").arg(f.CorrectCount),
+        QStringLiteral("%1 ").arg(f.FalseCount), QStringLiteral("%1 ").arg(noAnswer),
+        QStringLiteral("%1%").arg(success)};
+    for (int i = 0; i < 5; ++i) {
+        if (boxes[i] != expected[i]) return fail(QStringLiteral("box ") + boxes[i]);
+    }
+    if (success < 0 || success > 100) return fail("success out of range");
+}
+
+void RobotTest::randomActionsKeepEveryInvariant()
+{
+    const int seed = environmentNumber("QUORVEL_ROBOT_SEED", 20261222);
+    const int actions = environmentNumber("QUORVEL_ROBOT_ACTIONS", 20000);
+    qInfo("robot seed %d, %d actions (set QUORVEL_ROBOT_SEED to replay)", seed, actions);
+    random.seed(static_cast<unsigned>(seed));
+    modals = std::make_unique<ModalWatch>(1);
+    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(seed));
+    window->show();
+
+    struct Action {
+        const char* name;
+        int weight;
+        void (RobotTest::*run)();
+    };
+    const Action table[] = {
+        {"Question", 30, &RobotTest::pressQuestion},
+        {"Answer", 22, &RobotTest::pressAnswer},
+        {"edit", 22, &RobotTest::editMemo},
+        {"key", 12, &RobotTest::pressKey},
+        {"New", 3, &RobotTest::newTest},
+        {"scheme", 4, &RobotTest::chooseScheme},
+        {"count dialog", 4, &RobotTest::answerCountDialog},
+        {"About", 1, &RobotTest::showAbout},
+        {"exercise", 1, &RobotTest::buildExercise},
+        {"Exit", 1, &RobotTest::exitAndReopen},
+    };
+    int total = 0;
+    for (const auto& action : table)
+        total += action.weight;
+    std::map<std::string, int> counts;
+    for (int step = 0; step < actions; ++step) {
+        int roll = pick(total);
+        const Action* chosen = &table[0];
+        for (const auto& action : table) {
+            if (roll < action.weight) {
+                chosen = &action;
+                break;
+            }
+            roll -= action.weight;
+        }
+        (this->*chosen->run)();
+        if (QTest::currentTestFailed()) {
+            QFAIL(qPrintable(
+                QStringLiteral("step %1 (%2), seed %3").arg(step).arg(chosen->name).arg(seed)));
+        }
+        checkInvariants(chosen->name);
+        if (QTest::currentTestFailed()) return;
+        if (!modals->unexpected().isEmpty() || modals->pending() != 0) {
+            QFAIL(qPrintable(QStringLiteral("modal dialogs out of step at step %1 (%2): %3")
+                                 .arg(step)
+                                 .arg(chosen->name)
+                                 .arg(modals->unexpected().join(u','))));
+        }
+        ++counts[chosen->name];
+    }
+    QString summary;
+    for (const auto& [name, count] : counts)
+        summary += QStringLiteral("%1 %2, ").arg(name.c_str()).arg(count);
+    qInfo("actions run: %s%d sheets written, %d count dialogs", qPrintable(summary), sheetsWritten,
+          dialogsAnswered);
+}
+
+QTEST_MAIN(RobotTest)
+#include "robot_test.moc"
