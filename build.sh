@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=() package
@@ -27,6 +27,49 @@ build() {
     cmake --build build --parallel
 }
 
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any finding aborts the test that made it.
+sanitized_tests() {
+    [ -f build-asan/build.ninja ] ||
+        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DQUORVEL_SANITIZE=ON -DQUORVEL_BENCHMARKS=OFF
+    cmake --build build-asan --parallel
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        run_tests build-asan
+}
+
+# Each fuzzer runs from its committed corpus for a bounded time; a crash or
+# a broken check fails the run and leaves the input in build-fuzz/.
+fuzz() {
+    [ -f build-fuzz/build.ninja ] ||
+        cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-fuzz --parallel
+    local name pids=() names=() failed=0 i
+    for name in question_count sheet_names generator correction; do
+        local work=build-fuzz/run-$name
+        rm -rf "$work" && mkdir -p "$work/corpus"
+        cp fuzz/corpus/$name/* "$work/corpus/"
+        (cd "$work" && ../${name}_fuzz -max_total_time="${FUZZ_SECONDS:-10}" \
+            -print_final_stats=1 corpus >log 2>&1) &
+        pids+=($!) names+=("$name")
+    done
+    for i in "${!pids[@]}"; do
+        if wait "${pids[$i]}"; then
+            echo "fuzz ${names[$i]}: $(grep -o 'number_of_executed_units: [0-9]*' \
+                build-fuzz/run-${names[$i]}/log | cut -d' ' -f2) inputs, no finding"
+        else
+            failed=$((failed + 1))
+            echo "fuzz ${names[$i]}: FINDING"; tail -30 build-fuzz/run-${names[$i]}/log
+        fi
+    done
+    echo "fuzz: $((${#pids[@]} - failed)) passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -36,8 +79,9 @@ run)
 test)
     install_missing
     build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure \
-        --parallel "$(nproc)"
+    run_tests build
+    sanitized_tests
+    fuzz
     ;;
 *)
     echo "usage: $0 run|test" >&2

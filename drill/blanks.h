@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quorvel::drill {
@@ -7,5 +8,9 @@ namespace quorvel::drill {
 // The text without the characters 0 to 32 (blanks, tabs, line breaks) before
 // and after it; inner characters stay as typed.
 std::string_view withoutSurroundingBlanks(std::string_view text);
+
+// The text for a message: a NUL would end the message early, so each one
+// shows as "\0".
+std::string withVisibleNuls(std::string_view text);
 
 }  // namespace quorvel::drill

@@ -20,7 +20,7 @@ std::optional<int> questionCountFromText(std::string_view text)
         !number.empty() &&
         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly) {
-        throw std::runtime_error("\"" + std::string(text) + "\" is an invalid integer");
+        throw std::runtime_error("\"" + withVisibleNuls(text) + "\" is an invalid integer");
     }
     // Any count beyond 359 means "as many as there are", however many digits.
     unsigned long long magnitude = 0;

@@ -1,5 +1,7 @@
 #include "exercise/sheet_writer.h"
 
+#include "drill/blanks.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,13 +10,10 @@
 namespace quorvel::exercise {
 namespace {
 
-[[noreturn]] void failToCreate(std::string path, const std::string& reason)
+[[noreturn]] void failToCreate(const std::string& path, const std::string& reason)
 {
-    // A NUL would cut the message short; show where it stood instead.
-    for (auto at = path.find('\0'); at != std::string::npos; at = path.find('\0', at)) {
-        path.replace(at, 1, "\\0");
-    }
-    throw std::runtime_error("Unable to create file \"" + path + "\": " + reason);
+    throw std::runtime_error("Unable to create file \"" + drill::withVisibleNuls(path) +
+                             "\": " + reason);
 }
 
 void writeFile(const std::string& path, const std::string& bytes)

@@ -42,7 +42,8 @@ TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
         {"-", std::nullopt, true},
         {"+-5", std::nullopt, true},
         {"2.5", std::nullopt, true},
-        {"\u0663\u0660", std::nullopt, true},  // Arabic-Indic digits
+        {"\u0663\u0660", std::nullopt, true},             // Arabic-Indic digits
+        {std::string(":\n\n\0", 4), std::nullopt, true},  // a NUL must not cut the message
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
@@ -51,7 +52,11 @@ TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
                 questionCountFromText(c.text);
                 ADD_FAILURE() << "accepted";
             } catch (const std::runtime_error& error) {
-                EXPECT_EQ(error.what(), "\"" + c.text + "\" is an invalid integer");
+                auto shown = c.text;
+                if (const auto nul = shown.find('\0'); nul != std::string::npos) {
+                    shown.replace(nul, 1, "\\0");
+                }
+                EXPECT_EQ(error.what(), "\"" + shown + "\" is an invalid integer");
             }
         } else {
             EXPECT_EQ(questionCountFromText(c.text), c.count);
