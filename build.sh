@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils clang libclang-rt-14-dev)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils clang libclang-rt-14-dev
+          desktop-file-utils appstream dpkg-dev file)
 
 install_missing() {
     local missing=() package

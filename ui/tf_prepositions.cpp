@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
@@ -50,6 +51,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
 {
     setObjectName(QStringLiteral("fPrepositions"));
     ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
