@@ -370,6 +370,9 @@ constexpr std::array<std::string_view, 359> kTemplates{
 
 }  // namespace
 
-std::span<const std::string_view> templates() { return kTemplates; }
+std::span<const std::string_view> templates()
+{
+    return kTemplates;
+}
 
 }  // namespace quorvel::bank
