@@ -290,6 +290,8 @@ void TfPrepositions::btAnswerClick()
 void TfPrepositions::setHeading(const std::string& text)
 {
     ui->laQuestion->setText(fromStd(text));
+    // The memo's name stays "Question"; a screen reader hears the progress too.
+    ui->edQuestion->setAccessibleDescription(fromStd(text));
 }
 
 void TfPrepositions::setQuestionText(const std::string& text)

@@ -231,6 +231,7 @@ void TfPrepositionsTest::wholeTestThroughTheButtons()
     for (int k = 1; k <= 20; ++k) {
         QTest::mouseClick(question, Qt::LeftButton);
         QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/20").arg(k));
+        QCOMPARE(memo->accessibleDescription(), QStringLiteral("Question %1/20").arg(k));
         QVERIFY(answer->isEnabled());
         QVERIFY(memo->toPlainText().contains(QStringLiteral("___")));
         memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
