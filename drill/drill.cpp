@@ -1,9 +1,9 @@
 #include "drill/drill.h"
 
-#include "drill/blanks.h"
 #include "drill/correction.h"
 #include "drill/question_count.h"
 #include "drill/scoring.h"
+#include "drill/typed_text.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "drill/question_count.h"
 
-#include "drill/blanks.h"
+#include "drill/typed_text.h"
 
 #include <algorithm>
 #include <charconv>

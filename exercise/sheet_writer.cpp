@@ -1,6 +1,6 @@
 #include "exercise/sheet_writer.h"
 
-#include "drill/blanks.h"
+#include "drill/typed_text.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

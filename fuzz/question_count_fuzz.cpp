@@ -1,5 +1,5 @@
-#include "drill/blanks.h"
 #include "drill/question_count.h"
+#include "drill/typed_text.h"
 #include "fuzz/check.h"
 
 #include <algorithm>

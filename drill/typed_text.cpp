@@ -1,4 +1,4 @@
-#include "drill/blanks.h"
+#include "drill/typed_text.h"
 
 namespace quorvel::drill {
 namespace {
