@@ -233,6 +233,7 @@ void TfPrepositions::mExtrasExClick()
 std::optional<QString> TfPrepositions::askExercisePath()
 {
     QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgPrepositions"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);

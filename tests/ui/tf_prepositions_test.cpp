@@ -106,6 +106,7 @@ private:
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;
     std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
+    QString dialogFolder;                   // where the last save dialog opened
 };
 
 void TfPrepositionsTest::initTestCase()
@@ -358,10 +359,13 @@ void TfPrepositionsTest::aboutBox()
 
 void TfPrepositionsTest::chooseExerciseFile(const QString& path, ModalWatch::Handler then)
 {
-    modals->expect([path](QWidget* modal) {
+    modals->expect([this, path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
+        dialogFolder = dialog->directory().absolutePath();
+        QCOMPARE(dialog->objectName(), QStringLiteral("dlgPrepositions"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->viewMode(), QFileDialog::Detail);
         QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("Text file (*.txt)"),
                                                      QStringLiteral("All files (*)")}));
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text file (*.txt)"));
@@ -404,6 +408,8 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
     QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
     // The test on screen is still judged against its own question.
     QCOMPARE(window->drill().fields().CurrentAnswer, testAnswer);
+    chooseExerciseFile(QString());  // the next dialog opens where the sheet went
+    QCOMPARE(dialogFolder, QDir(folder->path()).absolutePath());
 }
 
 void TfPrepositionsTest::exerciseAsksBeforeReplacing()
