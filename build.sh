@@ -54,7 +54,7 @@ fuzz() {
         local work=build-fuzz/run-$name
         rm -rf "$work" && mkdir -p "$work/corpus"
         cp fuzz/corpus/$name/* "$work/corpus/"
-        (cd "$work" && ../${name}_fuzz -max_total_time="${FUZZ_SECONDS:-10}" \
+        (cd "$work" && ../${name}_fuzz -max_total_time="${FUZZ_SECONDS:-20}" \
             -print_final_stats=1 corpus >log 2>&1) &
         pids+=($!) names+=("$name")
     done
