@@ -135,13 +135,18 @@ std::string completeSentence(std::string_view sentence)
     answer.reserve(sentence.size());
     std::copy_if(sentence.begin(), sentence.end(), std::back_inserter(answer),
                  [](char c) { return c != '[' && c != ']'; });
-    if (!answer.empty() && answer.front() >= 'a' && answer.front() <= 'z') {
-        answer.front() = static_cast<char>(answer.front() - 'a' + 'A');
-    }
+    capitaliseFirstLetter(answer);
     return answer;
 }
 
 }  // namespace
+
+void capitaliseFirstLetter(std::string& text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+}
 
 Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
                           RandomEngine& engine)

@@ -26,6 +26,10 @@ struct Question {
     std::string answer;    // the complete sentence
 };
 
+// Upper-cases the first character when it is a letter a-z; the answer of
+// every question starts this way.
+void capitaliseFirstLetter(std::string& text);
+
 // Draws a template not yet marked in SentenceUsed, marks it, and fills it.
 // Blank style "file" gives "________" per preposition, any other "___".
 // Throws std::runtime_error when every template is already marked, and

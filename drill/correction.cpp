@@ -1,5 +1,7 @@
 #include "drill/correction.h"
 
+#include "bank/generator.h"
+
 #include <optional>
 
 namespace quorvel::drill {
@@ -60,24 +62,16 @@ std::optional<std::vector<Span>> align(std::string_view text,
     return entries;
 }
 
-// The correct sentence starts upper-case where the question starts with a
-// lower-case letter a-z; its fixed text is otherwise the question's.
-std::string capitalised(std::string_view piece)
-{
-    std::string text(piece);
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
-    }
-    return text;
-}
-
 }  // namespace
 
 Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
                        std::string_view blank)
 {
     auto pieces = fixedPieces(question, blank);
-    const auto first = capitalised(pieces.front());
+    // The correct sentence starts upper-case where the question starts with
+    // a letter a-z; its fixed text is otherwise the question's.
+    std::string first(pieces.front());
+    bank::capitaliseFirstLetter(first);
     pieces.front() = first;
 
     Correction correction;
@@ -130,7 +124,7 @@ std::string describeCorrection(const Correction& correction)
         if (!check.wrong) continue;
         if (!text.empty()) text += " ";
         text += "Blank " + std::to_string(i + 1) + ": ";
-        if (check.typed.empty() || check.typed == "___") {
+        if (check.typed.empty() || check.typed == bank::kShortBlankText) {
             text += "left empty";
         } else {
             text += "you wrote " + check.typed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/generator.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,7 +30,7 @@ struct Correction {
 // Aligns the typed sentence (already trimmed) with the text between the
 // blanks of the question, and the correct sentence likewise, blank by blank.
 Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
-                       std::string_view blank = "___");
+                       std::string_view blank = bank::kShortBlankText);
 
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."
