@@ -1,13 +1,6 @@
-#include "ui/tf_prepositions.h"
-
-#include <QApplication>
+#include "app/command_line.h"
 
 int main(int argc, char* argv[])
 {
-    // Qt 6 scales from logical to device pixels on its own.
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-    TfPrepositions fPrepositions;
-    fPrepositions.show();
-    return QApplication::exec();
+    return quorvel::app::run(argc, argv);
 }

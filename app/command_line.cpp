@@ -1,0 +1,137 @@
+#include "app/command_line.h"
+
+#include "ui/tf_prepositions.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace quorvel::app {
+
+namespace {
+
+struct VerbEntry {
+    Verb run;
+    const char* summary;
+};
+
+// Verbs by name. Each verb's function lives in a file of its own.
+const std::map<QString, VerbEntry>& verbs()
+{
+    static const std::map<QString, VerbEntry> table{};
+    return table;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void describeProgram(QCommandLineParser& parser)
+{
+    QString description = QStringLiteral("English prepositions drill.");
+    if (!verbs().empty()) description += QStringLiteral("\n\nCommands (quorvel COMMAND --help):");
+    for (const auto& [name, verb] : verbs())
+        description += QStringLiteral("\n  %1  %2").arg(name, QString::fromUtf8(verb.summary));
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// Verbs never need a display: Qt's offscreen platform stands in when the
+// session has none, so the user never has to set QT_QPA_PLATFORM.
+void chooseHeadlessPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+int runVerb(Verb verb, int argc, char* argv[])
+{
+    chooseHeadlessPlatform();
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    describeProgram(parser);
+    return verb(parser, QCoreApplication::arguments());
+}
+
+// Help, version and usage errors of the window's own command line are
+// answered without a display.
+std::optional<int> answerWithoutWindow(int argc, char* argv[])
+{
+    QCommandLineParser parser;
+    describeProgram(parser);
+    const bool parsed = parser.parse(argumentList(argc, argv));
+    const bool help = parsed && parser.isSet(QStringLiteral("help"));
+    const bool version = parsed && parser.isSet(QStringLiteral("version"));
+    if (parsed && !help && !version) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        return usageError(parser, parser.errorText());
+    }
+    if (help) {
+        print(stdout, parser.helpText());
+    } else {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
+    }
+    return kExitOk;
+}
+
+int runWindow(int argc, char* argv[])
+{
+    // Qt 6 scales from logical to device pixels on its own.
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
+    TfPrepositions fPrepositions;
+    fPrepositions.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int usageError(const QCommandLineParser& parser, const QString& message)
+{
+    print(stderr, QStringLiteral("quorvel: %1\n\n%2").arg(message, parser.helpText()));
+    return kExitUsage;
+}
+
+std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.parse(arguments)) return usageError(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        print(stdout, parser.helpText());
+        return kExitOk;
+    }
+    return std::nullopt;
+}
+
+int run(int argc, char* argv[])
+{
+    // The record and the settings live under this name.
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    if (argc > 1) {
+        const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
+        if (verb != verbs().end()) return runVerb(verb->second.run, argc, argv);
+    }
+    if (const auto status = answerWithoutWindow(argc, argv)) return *status;
+    return runWindow(argc, argv);
+}
+
+}  // namespace quorvel::app
