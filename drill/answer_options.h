@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bank/bank.h"
+#include "bank/generator.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel::drill {
+
+// Where the wrong options for one blank come from, in order of preference.
+struct OptionSources {
+    // What this learner has written in the place of the correct preposition,
+    // most frequent first.
+    std::span<const std::string> learnerConfusions;
+    // Every preposition group of the bank in use.
+    std::span<const std::string> bankPrepositions;
+};
+
+inline constexpr std::size_t kOptionCount = 4;
+
+// The correct group and up to count - 1 others, distinct and shuffled. The
+// others are groups of the bank: the learner's own confusions first, then the
+// commonly confused prepositions, then the rest at random. A bank with fewer
+// groups gives as many as it has.
+std::vector<std::string> chooseOptions(std::string_view correct, const OptionSources& sources,
+                                       bank::RandomEngine& engine,
+                                       std::size_t count = kOptionCount);
+
+// The prepositions often mistaken for this one, closest first.
+std::vector<std::string> commonConfusions(std::string_view preposition);
+
+// Each distinct preposition group of the bank, in lower case, in the order of
+// first appearance.
+std::vector<std::string> bankPrepositions(const bank::Bank& bank);
+
+// The text an option puts into its blank.
+std::string optionForBlank(std::string_view option, bool startsSentence);
+
+}  // namespace quorvel::drill

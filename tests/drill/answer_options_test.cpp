@@ -1,0 +1,121 @@
+#include "drill/answer_options.h"
+
+#include "bank/bank.h"
+#include "tests/support/fixture_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace quorvel::drill {
+namespace {
+
+const std::vector<std::string> kBank{"in",  "on",         "at",     "by",      "over",   "above",
+                                     "for", "to",         "across", "through", "out of", "from",
+                                     "off", "because of", "with",   "until"};
+
+struct OptionCase {
+    const char* name;
+    std::string correct;
+    std::vector<std::string> confusions;
+    std::vector<std::string> bank;
+    std::set<std::string> required;  // all of these, and the rest at random from the bank
+    std::size_t size;
+};
+
+class ChooseOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(ChooseOptions, OffersTheCorrectGroupAndTheBestOthers)
+{
+    const auto& c = GetParam();
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        bank::RandomEngine engine(seed);
+        const auto options = chooseOptions(c.correct, {c.confusions, c.bank}, engine);
+        ASSERT_EQ(options.size(), c.size) << c.name;
+        const std::set<std::string> distinct(options.begin(), options.end());
+        EXPECT_EQ(distinct.size(), options.size()) << c.name << ": an option twice";
+        EXPECT_TRUE(distinct.count(c.correct)) << c.name << ": correct option missing";
+        for (const auto& option : c.required) {
+            EXPECT_TRUE(distinct.count(option)) << c.name << ": " << option << " missing";
+        }
+        for (const auto& option : options) {
+            EXPECT_NE(std::find(c.bank.begin(), c.bank.end(), option), c.bank.end())
+                << c.name << ": " << option << " is not asked by the bank";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseOptions,
+    ::testing::Values(
+        OptionCase{
+            "learner first", "on", {"by", "with", "at"}, kBank, {"on", "by", "with", "at"}, 4},
+        OptionCase{"learner then table", "on", {"with"}, kBank, {"on", "with", "in", "at"}, 4},
+        OptionCase{"slips that are no preposition are passed over",
+                   "on",
+                   {"an", "onn", "by"},
+                   kBank,
+                   {"on", "by", "in", "at"},
+                   4},
+        OptionCase{"table alone", "over", {}, kBank, {"over", "above", "across", "through"}, 4},
+        OptionCase{"group of two words", "out of", {}, kBank, {"out of", "from", "off"}, 4},
+        OptionCase{"no table entry: the bank at random", "because of", {}, kBank, {}, 4},
+        OptionCase{"small bank gives what it has",
+                   "in",
+                   {"on"},
+                   {"in", "on", "at"},
+                   {"in", "on", "at"},
+                   3},
+        OptionCase{"one-group bank", "in", {"at"}, {"in"}, {"in"}, 1}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
+
+TEST(ChooseOptions, ShufflesThePlaceOfTheCorrectOne)
+{
+    std::set<std::size_t> places;
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        bank::RandomEngine engine(seed);
+        const auto options = chooseOptions("at", {{}, kBank}, engine);
+        places.insert(static_cast<std::size_t>(std::find(options.begin(), options.end(), "at") -
+                                               options.begin()));
+    }
+    EXPECT_EQ(places.size(), 4u);
+}
+
+TEST(ChooseOptions, TakesTheBankAtRandomBeyondTheTable)
+{
+    std::set<std::string> seen;
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        bank::RandomEngine engine(seed);
+        for (const auto& option : chooseOptions("because of", {{}, kBank}, engine))
+            seen.insert(option);
+    }
+    EXPECT_GT(seen.size(), 8u);
+}
+
+TEST(BankPrepositions, ListsEachGroupOnceInLowerCase)
+{
+    const fixtures::FixtureBank fixture({"[In] the {0} [at] home", "[out of] time [in] {0}"});
+    const auto prepositions = bankPrepositions(fixture.bank());
+    EXPECT_EQ(prepositions, (std::vector<std::string>{"in", "at", "out of"}));
+}
+
+TEST(BankPrepositions, BuiltInBankAsksFortyThree)
+{
+    EXPECT_EQ(bankPrepositions(bank::sentenceBank()).size(), 43u);
+}
+
+TEST(OptionForBlank, CapitalisesOnlyAtTheSentenceStart)
+{
+    EXPECT_EQ(optionForBlank("out of", true), "Out of");
+    EXPECT_EQ(optionForBlank("out of", false), "out of");
+}
+
+}  // namespace
+}  // namespace quorvel::drill
