@@ -75,8 +75,12 @@ QString languageFor(const QStringList& uiLanguages, const QStringList& shipped)
     for (const auto& preference : uiLanguages) {
         const QLocale locale(preference);
         const auto language = locale.language();
-        if (language == QLocale::C || language == QLocale::English) return {};
-        if (language == QLocale::AnyLanguage) continue;
+        if (language == QLocale::English) return {};
+        // QLocale reads a name it does not know as C; only "C" itself asks for it.
+        if (language == QLocale::C) {
+            if (preference == u"C" || preference == u"POSIX") return {};
+            continue;
+        }
         const QString candidates[] = {QString(preference).replace(u'-', u'_'), locale.name(),
                                       QLocale::languageToCode(language)};
         for (const auto& candidate : candidates) {
