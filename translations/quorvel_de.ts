@@ -208,6 +208,7 @@ Möchten Sie sie ersetzen?</translation>
 %1
 
 Do you want to replace them?</source>
+        <extracomment>%1 lists the paths of both exercise sheets, one a line.</extracomment>
         <translation>Diese Dateien sind bereits vorhanden:
 %1
 

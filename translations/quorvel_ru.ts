@@ -205,6 +205,7 @@ Do you want to replace it?</source>
 %1
 
 Do you want to replace them?</source>
+        <extracomment>%1 lists the paths of both exercise sheets, one a line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -62,6 +63,12 @@ QStringList shippedLanguages()
 
 QString languageName(const QString& code)
 {
+    // Where the locale data names one country's variety ("español de España",
+    // "简体中文 (中国)") for a translation meant for all its speakers.
+    static const QHash<QString, QString> plainer{
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("zh_CN"), QStringLiteral("简体中文")}};
+    if (const auto name = plainer.find(code); name != plainer.end()) return *name;
     const QLocale locale(code);
     QString name = locale.nativeLanguageName();
     if (!name.isEmpty()) name[0] = name[0].toUpper();

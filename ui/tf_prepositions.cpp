@@ -289,11 +289,14 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
     QStringList names;
     for (const auto& path : existing)
         names << fromStd(path);
-    const QString text = existing.size() == 1
-                             //: %1 is the path of an exercise sheet.
-                             ? tr("This file already exists:\n%1\n\nDo you want to replace it?")
-                             //: %1 lists the paths of both exercise sheets, one a line.
-                             : tr("These files already exist:\n%1\n\nDo you want to replace them?");
+    QString text;
+    if (existing.size() == 1) {
+        //: %1 is the path of an exercise sheet.
+        text = tr("This file already exists:\n%1\n\nDo you want to replace it?");
+    } else {
+        //: %1 lists the paths of both exercise sheets, one a line.
+        text = tr("These files already exist:\n%1\n\nDo you want to replace them?");
+    }
     return QMessageBox::question(this, tr("English grammar", "caption"),
                                  text.arg(names.join(u'\n')), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
