@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file libqt6sql6-sqlite qt6-charts-dev
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools poppler-utils shared-mime-info sqlite3)
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n poppler-utils
+          shared-mime-info sqlite3)
 
 install_missing() {
     local missing=() package

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int runWindow(int argc, char* argv[])
     // Qt 6 scales from logical to device pixels on its own.
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
+    ui::applyLanguage(ui::savedLanguage());
     TfPrepositions fPrepositions;
     fPrepositions.show();
     return QApplication::exec();

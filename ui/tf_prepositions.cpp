@@ -4,6 +4,8 @@
 #include "exercise/exercise_sheet.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
+#include "ui/drill_texts.h"
+#include "ui/language_menu.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -22,14 +24,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
 namespace {
 
 using namespace quorvel;
-
-const QString kDialogCaption = QStringLiteral("English grammar");
 
 QString fromStd(const std::string& text)
 {
@@ -55,7 +56,10 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
+    fitMemosToTwoLines();
+    // The window takes the size its texts need and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
     ui->edQuestion->installEventFilter(this);
     connectCommands();
     FormCreate(seed);
@@ -97,6 +101,19 @@ bool TfPrepositions::eventFilter(QObject* watched, QEvent* event)
         ui->btQuestion->click();
     }
     return true;
+}
+
+void TfPrepositions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TfPrepositions::retranslate()
+{
+    ui->retranslateUi(this);
+    showHeading();
+    showFeedback();
 }
 
 void TfPrepositions::selectNextBlank()
@@ -143,13 +160,23 @@ void TfPrepositions::applyDesignFonts()
     ui->StaticText1->setFont(titleFont);
 }
 
+void TfPrepositions::fitMemosToTwoLines()
+{
+    for (auto* memo : {ui->edQuestion, ui->edAnswer}) {
+        const int text = 2 * memo->fontMetrics().lineSpacing() +
+                         2 * static_cast<int>(memo->document()->documentMargin());
+        memo->setFixedHeight(std::max(memo->minimumHeight(), text + 2 * memo->frameWidth()));
+    }
+}
+
 void TfPrepositions::guarded(void (TfPrepositions::*handler)())
 {
     try {
         (this->*handler)();
     } catch (const std::exception& error) {
-        reportError(QString::fromUtf8(error.what()));
+        reportError(ui::drillText(error.what()));
     } catch (...) {
+        //: Error box text when an error has no message of its own.
         reportError(tr("An unexpected error occurred"));
     }
 }
@@ -158,6 +185,8 @@ void TfPrepositions::reportError(const QString& message)
 {
     QString text = message;
     if (!text.endsWith(u'.')) text += u'.';
+    //: Last line of the error box; OK and Abort are its buttons, named as your
+    //: desktop names them.
     text += QStringLiteral("\n\n") + tr("Press OK to continue, or Abort to end the program.");
     const auto caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
@@ -179,7 +208,9 @@ void TfPrepositions::mTestExitClick()
 void TfPrepositions::mOptionsQuestionsClick()
 {
     QInputDialog dialog(this);
-    dialog.setWindowTitle(kDialogCaption);
+    //: Caption of the program's message boxes.
+    dialog.setWindowTitle(tr("English grammar", "caption"));
+    //: Label of the dialog that asks for the length of the next test (20 to 359).
     dialog.setLabelText(tr("Number of questions"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(fromStd(drill_.questionCountDefaultText()));
@@ -240,7 +271,10 @@ std::optional<QString> TfPrepositions::askExercisePath()
     // The chosen name itself is never written, so the dialog has nothing to
     // confirm; existing sheets are asked about once the real names are known.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({tr("Text file (*.txt)"), tr("All files (*)")});
+    //: File type in the save dialog; keep the pattern in brackets as it is.
+    dialog.setNameFilters({tr("Text file (*.txt)"),
+                           //: File type in the save dialog; keep the pattern in brackets.
+                           tr("All files (*)")});
     dialog.setDirectory(ExerciseDir);
     dialog.selectFile(QStringLiteral("Exercise.txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -255,17 +289,24 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
     QStringList names;
     for (const auto& path : existing)
         names << fromStd(path);
-    const QString text = existing.size() == 1
-                             ? tr("This file already exists:\n%1\n\nDo you want to replace it?")
-                             : tr("These files already exist:\n%1\n\nDo you want to replace them?");
-    return QMessageBox::question(this, kDialogCaption, text.arg(names.join(u'\n')),
-                                 QMessageBox::Yes | QMessageBox::No,
+    QString text;
+    if (existing.size() == 1) {
+        //: %1 is the path of an exercise sheet.
+        text = tr("This file already exists:\n%1\n\nDo you want to replace it?");
+    } else {
+        //: %1 lists the paths of both exercise sheets, one a line.
+        text = tr("These files already exist:\n%1\n\nDo you want to replace them?");
+    }
+    return QMessageBox::question(this, tr("English grammar", "caption"),
+                                 text.arg(names.join(u'\n')), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TfPrepositions::mHelpAboutClick()
 {
+    //: Caption of the About box; Quorvel is the program's name.
     QMessageBox::information(this, tr("About \"Quorvel\""),
+                             //: About box; %1 is the version number.
                              tr("English grammar:\nPrepositions exercise generator.\n\n"
                                 "Version %1")
                                  .arg(QStringLiteral(QUORVEL_VERSION)));
@@ -290,9 +331,16 @@ void TfPrepositions::btAnswerClick()
 
 void TfPrepositions::setHeading(const std::string& text)
 {
-    ui->laQuestion->setText(fromStd(text));
+    heading_ = text;
+    showHeading();
+}
+
+void TfPrepositions::showHeading()
+{
+    const QString heading = ui::drillText(heading_);
+    ui->laQuestion->setText(heading);
     // The memo's name stays "Question"; a screen reader hears the progress too.
-    ui->edQuestion->setAccessibleDescription(fromStd(text));
+    ui->edQuestion->setAccessibleDescription(heading);
 }
 
 void TfPrepositions::setQuestionText(const std::string& text)
@@ -307,21 +355,35 @@ std::string TfPrepositions::questionText() const
 
 void TfPrepositions::clearFeedback()
 {
-    ui->edAnswer->clear();
-    ui->edAnswer->setAccessibleDescription(QString());
+    feedback_.clear();
+    correction_.reset();
+    showFeedback();
 }
 
 void TfPrepositions::appendFeedback(const std::string& line)
 {
-    auto* memo = ui->edAnswer;
-    const auto text = memo->toPlainText();
-    memo->setPlainText(text.isEmpty() ? fromStd(line) : text + u'\n' + fromStd(line));
+    feedback_.push_back(line);
+    showFeedback();
 }
 
 void TfPrepositions::markCorrection(const drill::Correction& correction)
 {
+    correction_ = correction;
+    showFeedback();
+}
+
+void TfPrepositions::showFeedback()
+{
     auto* memo = ui->edAnswer;
-    const auto sentence = memo->toPlainText().toUtf8();
+    QStringList lines;
+    for (const auto& line : feedback_)
+        lines << ui::drillText(line);
+    memo->setPlainText(lines.join(u'\n'));
+    memo->setAccessibleDescription(correction_ ? ui::correctionDescription(*correction_)
+                                               : QString());
+    if (!correction_) return;
+    // The offsets are bytes of the correct sentence, the first line.
+    const auto sentence = QByteArray::fromStdString(feedback_.front());
     const bool darkTheme = memo->palette().color(QPalette::Base).lightness() < 128;
     QTextCharFormat emphasis;
     emphasis.setFontWeight(QFont::Bold);
@@ -333,21 +395,21 @@ void TfPrepositions::markCorrection(const drill::Correction& correction)
         return static_cast<int>(
             QString::fromUtf8(sentence.constData(), static_cast<qsizetype>(bytes)).size());
     };
-    for (const auto& check : correction.blanks) {
+    for (const auto& check : correction_->blanks) {
         QTextCursor cursor(memo->document());
         cursor.setPosition(utf16(check.start));
         cursor.setPosition(utf16(check.start + check.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(check.wrong ? wrong : emphasis);
     }
-    if (correction.restChanged) {
+    if (correction_->restChanged) {
         QTextCharFormat note;
         note.setFontItalic(true);
         QTextCursor cursor(memo->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertBlock();
+        //: Note under the correct sentence when the learner changed more than the blanks.
         cursor.insertText(tr("The rest of the sentence was changed too."), note);
     }
-    memo->setAccessibleDescription(fromStd(drill::describeCorrection(correction)));
 }
 
 void TfPrepositions::setEvaluation(const drill::EvaluationTexts& texts)
@@ -367,5 +429,5 @@ void TfPrepositions::setButtons(bool questionEnabled, bool answerEnabled)
 
 void TfPrepositions::showInformation(const std::string& caption, const std::string& text)
 {
-    QMessageBox::information(this, fromStd(caption), fromStd(text));
+    QMessageBox::information(this, ui::drillText(caption), ui::drillText(text));
 }

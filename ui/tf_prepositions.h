@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TfPrepositions;
@@ -43,10 +45,15 @@ private:
     void btAnswerClick();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void retranslate();
     void connectCommands();
     // Selects the next "___" after the cursor in the question memo, wrapping.
     void selectNextBlank();
     void applyDesignFonts();
+    void fitMemosToTwoLines();
+    void showHeading();
+    void showFeedback();
     void chooseScheme(int scheme);
     void showSchemeChecks();
     std::optional<QString> askExercisePath();
@@ -71,4 +78,9 @@ private:
     quorvel::drill::Drill drill_;
     QString ExerciseDir;
     std::function<void(int)> exitProgram_;
+    // What the drill last reported, kept in English so that a change of
+    // language can show it again.
+    std::string heading_;
+    std::vector<std::string> feedback_;
+    std::optional<quorvel::drill::Correction> correction_;
 };
