@@ -145,18 +145,21 @@ private:
     double y_ = 0;
 };
 
-QString versionLine(const SheetTexts& texts, int version, int versions)
+// A new page headed by the title and, in a class set, the version.
+void startPart(SheetPainter& sheet, const QString& title, const SheetTexts& texts, int version,
+               int versions)
 {
-    return texts.version.arg(version).arg(versions);
+    sheet.startPage();
+    sheet.line(title, sheetFont(kTitlePt, true), Qt::AlignHCenter);
+    if (versions > 1) {
+        sheet.line(texts.version.arg(version).arg(versions), sheetFont(kBodyPt), Qt::AlignHCenter);
+    }
 }
 
 void paintQuestions(SheetPainter& sheet, const std::vector<bank::Question>& entries,
                     const SheetTexts& texts, int version, int versions)
 {
-    sheet.startPage();
-    sheet.line(texts.title, sheetFont(kTitlePt, true), Qt::AlignHCenter);
-    if (versions > 1)
-        sheet.line(versionLine(texts, version, versions), sheetFont(kBodyPt), Qt::AlignHCenter);
+    startPart(sheet, texts.title, texts, version, versions);
     sheet.skip(kBodyPt);
     sheet.line(
         texts.name + u' ' + kNameLine + QStringLiteral("    ") + texts.date + u' ' + kDateLine,
@@ -170,10 +173,7 @@ void paintQuestions(SheetPainter& sheet, const std::vector<bank::Question>& entr
 void paintKey(SheetPainter& sheet, const std::vector<bank::Question>& entries,
               const SheetTexts& texts, int version, int versions)
 {
-    sheet.startPage();
-    sheet.line(texts.key, sheetFont(kTitlePt, true), Qt::AlignHCenter);
-    if (versions > 1)
-        sheet.line(versionLine(texts, version, versions), sheetFont(kBodyPt), Qt::AlignHCenter);
+    startPart(sheet, texts.key, texts, version, versions);
     sheet.skip(kBodyPt * 1.5);
     int number = 0;
     for (const auto& entry : entries)
