@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <optional>
+#include <stdexcept>
 
 namespace quorvel::exercise {
 namespace {
@@ -74,6 +75,8 @@ public:
           height_(device.height()),
           pixelsPerPt_(device.logicalDpiY() / 72.0)
     {
+        // A printer that cannot start would otherwise print nothing, silently.
+        if (!painter_.isActive()) throw std::runtime_error("Unable to start the printer");
     }
 
     void startPage()
@@ -207,17 +210,26 @@ void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
                           QPageLayout::Millimeter);
 }
 
-void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts)
+void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                   const PartsDone& progress)
 {
     SheetPainter sheet(device);
     const int versions = static_cast<int>(set.size());
-    for (int version = 1; version <= versions; ++version)
+    const auto partDone = [&progress, versions](int done) {
+        if (progress) progress(done, 2 * versions);
+    };
+    for (int version = 1; version <= versions; ++version) {
         paintQuestions(sheet, set[version - 1], texts, version, versions);
-    for (int version = 1; version <= versions; ++version)
+        partDone(version);
+    }
+    for (int version = 1; version <= versions; ++version) {
         paintKey(sheet, set[version - 1], texts, version, versions);
+        partDone(versions + version);
+    }
 }
 
-std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts)
+std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
+                        const PartsDone& progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -226,7 +238,7 @@ std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& text
         writer.setTitle(texts.title);
         writer.setCreator(QStringLiteral("Quorvel"));
         setUpPage(writer, paper);
-        paintClassSet(writer, set, texts);
+        paintClassSet(writer, set, texts, progress);
     }
     return buffer.data().toStdString();
 }

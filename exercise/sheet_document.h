@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 class QPagedPaintDevice;
@@ -37,11 +39,16 @@ QPageSize pageSizeOf(Paper paper);
 // The sheet's margins on the device, and its paper when one is given.
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper);
 
+// Told after each questions part and key: parts done, parts in all.
+using PartsDone = std::function<void(int done, int total)>;
+
 // Every version's questions part, each from a new page, then every version's
 // key, each from a new page. A sentence is never split across pages.
-void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts);
+void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                   const PartsDone& progress = {});
 
 // The PDF of a class set, fonts embedded.
-std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts);
+std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
+                        const PartsDone& progress = {});
 
 }  // namespace quorvel::exercise
