@@ -46,7 +46,7 @@ QString fromUtf8(std::string_view text)
 
 QString writingLines(const std::string& question)
 {
-    return fromUtf8(question).replace(QStringLiteral("________"), kWritingLine);
+    return fromUtf8(question).replace(QString::fromLatin1(bank::kLongBlankText), kWritingLine);
 }
 
 // The prepositions of the complete sentence, in bold.
@@ -55,7 +55,8 @@ QList<QTextLayout::FormatRange> prepositionsInBold(const bank::Question& entry)
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     QList<QTextLayout::FormatRange> ranges;
-    const auto correction = drill::checkBlanks(entry.question, entry.answer, "", "________");
+    const auto correction =
+        drill::checkBlanks(entry.question, entry.answer, "", bank::kLongBlankText);
     for (const auto& blank : correction.blanks) {
         const auto before = std::string_view(entry.answer).substr(0, blank.start);
         const auto word = std::string_view(entry.answer).substr(blank.start, blank.length);
