@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/sheet_verb.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
@@ -22,7 +23,9 @@ struct VerbEntry {
 // Verbs by name. Each verb's function lives in a file of its own.
 const std::map<QString, VerbEntry>& verbs()
 {
-    static const std::map<QString, VerbEntry> table{};
+    static const std::map<QString, VerbEntry> table{
+        {QStringLiteral("sheet"), {runSheet, "exercise sheets for a class, as PDF or text"}},
+    };
     return table;
 }
 

@@ -10,7 +10,7 @@ namespace quorvel::bank {
 namespace {
 
 constexpr std::string_view kShortBlank = kShortBlankText;
-constexpr std::string_view kLongBlank = "________";
+constexpr std::string_view kLongBlank = kLongBlankText;
 
 std::size_t drawUnusedTemplate(UsedTable& used, RandomEngine& engine)
 {

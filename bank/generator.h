@@ -19,6 +19,7 @@ using UsedTable = std::vector<bool>;
 inline constexpr std::string_view kBlankStyleInteractive = "interactive";
 // The blank of the interactive style, "___"; the file style's is "________".
 inline constexpr const char* kShortBlankText = "___";
+inline constexpr const char* kLongBlankText = "________";
 inline constexpr std::string_view kBlankStyleFile = "file";
 
 struct Question {

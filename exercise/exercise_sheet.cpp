@@ -14,20 +14,34 @@ std::string entryNumberText(int number)
     return text;
 }
 
-ExerciseSheet buildExercise(const bank::Bank& bank, int count, bank::RandomEngine& engine)
+std::vector<bank::Question> drawExercise(const bank::Bank& bank, int count,
+                                         bank::RandomEngine& engine)
 {
     bank::UsedTable used(bank.templates.size(), false);
+    std::vector<bank::Question> drawn;
+    drawn.reserve(count);
+    for (int number = 1; number <= count; ++number)
+        drawn.push_back(bank::GenerateQuestion(bank, used, bank::kBlankStyleFile, engine));
+    return drawn;
+}
+
+ExerciseSheet numberedSheet(const std::vector<bank::Question>& drawn)
+{
     ExerciseSheet sheet;
-    sheet.questions.reserve(count);
-    sheet.answers.reserve(count);
-    for (int number = 1; number <= count; ++number) {
-        const auto prefix = entryNumberText(number) + ". ";
-        const auto [question, answer] =
-            bank::GenerateQuestion(bank, used, bank::kBlankStyleFile, engine);
+    sheet.questions.reserve(drawn.size());
+    sheet.answers.reserve(drawn.size());
+    int number = 0;
+    for (const auto& [question, answer] : drawn) {
+        const auto prefix = entryNumberText(++number) + ". ";
         sheet.questions.push_back(prefix + question + std::string(kLineEnd));
         sheet.answers.push_back(prefix + answer + std::string(kLineEnd));
     }
     return sheet;
+}
+
+ExerciseSheet buildExercise(const bank::Bank& bank, int count, bank::RandomEngine& engine)
+{
+    return numberedSheet(drawExercise(bank, count, engine));
 }
 
 std::string sheetFileBytes(const std::vector<std::string>& entries)

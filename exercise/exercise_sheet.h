@@ -19,6 +19,13 @@ std::string entryNumberText(int number);
 
 // Draws count questions with long blanks from a used table of its own, so
 // no template repeats and a running test is left alone.
+std::vector<bank::Question> drawExercise(const bank::Bank& bank, int count,
+                                         bank::RandomEngine& engine);
+
+// The numbered entries of drawn questions, in the order drawn.
+ExerciseSheet numberedSheet(const std::vector<bank::Question>& drawn);
+
+// numberedSheet(drawExercise(...)).
 ExerciseSheet buildExercise(const bank::Bank& bank, int count, bank::RandomEngine& engine);
 
 // The bytes of one file: each entry followed by CR LF, which leaves an empty

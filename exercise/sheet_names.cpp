@@ -18,17 +18,34 @@ std::size_t nameStart(std::string_view path)
     return hasDrive(path) ? 2 : 0;
 }
 
+// Where the extension starts: the last "." of the file-name part, unless it
+// leads the name; the end when there is none.
+std::size_t extensionStart(std::string_view path)
+{
+    const auto dot = path.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && dot > nameStart(path);
+    return hasExtension ? dot : path.size();
+}
+
+std::string withSuffix(std::string_view path, std::string_view suffix)
+{
+    const auto split = extensionStart(path);
+    return std::string(path.substr(0, split)).append(suffix).append(path.substr(split));
+}
+
 }  // namespace
 
 SheetNames sheetNames(std::string_view chosenPath)
 {
-    const auto start = nameStart(chosenPath);
-    const auto dot = chosenPath.rfind('.');
-    const bool hasExtension = dot != std::string_view::npos && dot > start;
-    const auto split = hasExtension ? dot : chosenPath.size();
-    const std::string base(chosenPath.substr(0, split));
-    const std::string extension(chosenPath.substr(split));
-    return {base + " (Questions)" + extension, base + " (Answers)" + extension};
+    return {withSuffix(chosenPath, " (Questions)"), withSuffix(chosenPath, " (Answers)")};
+}
+
+std::string numberedPath(std::string_view chosenPath, int number, int count)
+{
+    auto digits = std::to_string(number);
+    const auto width = std::to_string(count).size();
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return withSuffix(chosenPath, " " + digits);
 }
 
 std::string folderOf(std::string_view chosenPath)

@@ -16,6 +16,10 @@ struct SheetNames {
 // "/" or "\" or a drive colon); a name whose only dot leads has none.
 SheetNames sheetNames(std::string_view chosenPath);
 
+// The chosen path with " " and the number, zero-padded to the width of
+// count, before its extension: "Exercise.txt", 3 of 12 gives "Exercise 03.txt".
+std::string numberedPath(std::string_view chosenPath, int number, int count);
+
 // The folder of the chosen path without its trailing separator, except for a
 // root ("/", "C:\"), which keeps it.
 std::string folderOf(std::string_view chosenPath);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/exercise_sheet.h"
+#include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 
 #include <string>
@@ -12,10 +13,11 @@ namespace quorvel::exercise {
 // questions first, so the window can ask before replacing them.
 std::vector<std::string> existingTargets(const SheetNames& names);
 
-// Writes the questions file, then the answers file. Each replaces its target
-// atomically: a failed write leaves the old file as it was. Throws
-// std::runtime_error "Unable to create file \"path\": reason"; when the
-// questions file fails the answers file is not touched.
+// The questions file and the answers file of one sheet.
+std::vector<FileContent> sheetFiles(const ExerciseSheet& sheet, const SheetNames& names);
+
+// Writes both files or neither: a failed write leaves both old files as they
+// were. Throws std::runtime_error "Unable to create file \"path\": reason".
 void writeExercise(const ExerciseSheet& sheet, const SheetNames& names);
 
 }  // namespace quorvel::exercise

@@ -1,11 +1,14 @@
 #include "ui/tf_prepositions.h"
 
+#include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
 #include "exercise/exercise_sheet.h"
+#include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
 #include "ui/drill_texts.h"
 #include "ui/language_menu.h"
+#include "ui/pdf_exercise_dialog.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -18,6 +21,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -138,6 +144,8 @@ void TfPrepositions::connectCommands()
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
     bind(ui->mOptionsEval3, &TfPrepositions::mOptionsEval3Click);
     bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
+    bind(ui->mExtrasPdf, &TfPrepositions::mExtrasPdfClick);
+    bind(ui->mExtrasPrint, &TfPrepositions::mExtrasPrintClick);
     bind(ui->mHelpAbout, &TfPrepositions::mHelpAboutClick);
     connect(ui->btQuestion, &QPushButton::clicked, this,
             [this] { guarded(&TfPrepositions::btQuestionClick); });
@@ -259,6 +267,43 @@ void TfPrepositions::mExtrasExClick()
     if (!mayReplace(exercise::existingTargets(names))) return;
     ExerciseDir = fromStd(exercise::folderOf(chosenPath));
     exercise::writeExercise(sheet, names);
+}
+
+void TfPrepositions::mExtrasPdfClick()
+{
+    const int sentences = drill_.fields().TestQuestions;
+    PdfExerciseDialog dialog(ExerciseDir, sentences, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
+    if (!mayReplace(exercise::existingFiles({path}))) return;
+    ExerciseDir = fromStd(exercise::folderOf(path));
+    const auto set =
+        exercise::drawClassSet(bank::sentenceBank(), sentences, dialog.versions(), engine_);
+    QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0,
+                             2 * dialog.versions(), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto pdf = exercise::classSetPdf(set, dialog.paper(), sheetTexts(),
+                                           [&progress](int done, int) { progress.setValue(done); });
+    exercise::writeAllOrNone({{path, pdf}});
+}
+
+void TfPrepositions::mExtrasPrintClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto set =
+        exercise::drawClassSet(bank::sentenceBank(), drill_.fields().TestQuestions, 1, engine_);
+    exercise::setUpPage(printer, std::nullopt);
+    exercise::paintClassSet(printer, set, sheetTexts());
+}
+
+exercise::SheetTexts TfPrepositions::sheetTexts() const
+{
+    auto texts = exercise::SheetTexts::translated();
+    texts.title = ui->StaticText1->text();
+    return texts;
 }
 
 std::optional<QString> TfPrepositions::askExercisePath()

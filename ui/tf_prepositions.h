@@ -3,6 +3,7 @@
 #include "bank/generator.h"
 #include "drill/drill.h"
 #include "drill/drill_view.h"
+#include "exercise/sheet_document.h"
 
 #include <QMainWindow>
 
@@ -40,6 +41,8 @@ private:
     void mOptionsEval2Click();
     void mOptionsEval3Click();
     void mExtrasExClick();
+    void mExtrasPdfClick();
+    void mExtrasPrintClick();
     void mHelpAboutClick();
     void btQuestionClick();
     void btAnswerClick();
@@ -58,6 +61,8 @@ private:
     void showSchemeChecks();
     std::optional<QString> askExercisePath();
     bool mayReplace(const std::vector<std::string>& existing);
+    // The worksheet's words in the program's language.
+    quorvel::exercise::SheetTexts sheetTexts() const;
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(void (TfPrepositions::*handler)());
     void reportError(const QString& message);

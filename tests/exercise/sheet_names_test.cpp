@@ -5,6 +5,7 @@
 namespace {
 
 using quorvel::exercise::folderOf;
+using quorvel::exercise::numberedPath;
 using quorvel::exercise::sheetNames;
 
 TEST(SheetNames, DeriveBothFilesFromTheChosenName)
@@ -41,6 +42,31 @@ TEST(SheetNames, DeriveBothFilesFromTheChosenName)
         EXPECT_EQ(names.answers, c.answers);
         EXPECT_EQ(folderOf(c.chosen), c.folder);
     }
+}
+
+// Each version of a class set carries its number, as wide as the count.
+TEST(SheetNames, NumberedPathsPadToTheWidthOfTheCount)
+{
+    struct Case {
+        std::string chosen;
+        int number, count;
+        std::string numbered;
+    };
+    const Case cases[] = {
+        {"/home/ann/Exercise.txt", 1, 12, "/home/ann/Exercise 01.txt"},
+        {"/home/ann/Exercise.txt", 12, 12, "/home/ann/Exercise 12.txt"},
+        {"/home/ann/Exercise.txt", 7, 9, "/home/ann/Exercise 7.txt"},
+        {"/home/ann/Exercise.txt", 5, 100, "/home/ann/Exercise 005.txt"},
+        {"/home/ann/notes.week.txt", 2, 30, "/home/ann/notes.week 02.txt"},
+        {"/home/ann/v1.2/Sheet", 3, 10, "/home/ann/v1.2/Sheet 03"},
+        {"/home/ann/.profile", 4, 10, "/home/ann/.profile 04"},
+        {"C:notes.txt", 1, 2, "C:notes 1.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen + " " + std::to_string(c.number));
+        EXPECT_EQ(numberedPath(c.chosen, c.number, c.count), c.numbered);
+    }
+    EXPECT_EQ(sheetNames(numberedPath("Exercise.txt", 1, 12)).answers, "Exercise 01 (Answers).txt");
 }
 
 }  // namespace

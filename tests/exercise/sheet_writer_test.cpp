@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <stdexcept>
 
@@ -62,30 +65,29 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         const char* title;
         std::function<void(SheetWriterTest&)> arrange;
         QString chosen;
-        QString failing;        // the file the message names
-        bool questionsWritten;  // new questions file in place afterwards
+        QString failing;  // the file the message names
     };
     const QString longName = QString(300, u'x');
     const QString withNul = QStringLiteral("bad") + QChar(0) + QStringLiteral("name.txt");
     const Case cases[] = {
         {"missing folder", [](SheetWriterTest&) {}, "missing/Exercise.txt",
-         "missing/Exercise (Questions).txt", false},
+         "missing/Exercise (Questions).txt"},
         {"questions target is a folder",
          [](SheetWriterTest& t) { QDir(t.folder.path()).mkdir("A (Questions).txt"); }, "A.txt",
-         "A (Questions).txt", false},
+         "A (Questions).txt"},
         {"answers target is a folder",
          [](SheetWriterTest& t) {
              putFile(t.path("B (Questions).txt"), "old questions\r\n");
              QDir(t.folder.path()).mkdir("B (Answers).txt");
          },
-         "B.txt", "B (Answers).txt", true},
+         "B.txt", "B (Answers).txt"},
         {"a path through a regular file", [](SheetWriterTest&) {}, "keep.txt/C.txt",
-         "keep.txt/C (Questions).txt", false},
+         "keep.txt/C (Questions).txt"},
         {"a name too long for the file system", [](SheetWriterTest&) {}, longName + ".txt",
-         longName + " (Questions).txt", false},
+         longName + " (Questions).txt"},
         // The system would stop at the NUL and write "bad" instead.
         {"a NUL in the name", [](SheetWriterTest&) {}, withNul,
-         QStringLiteral("bad\\0name (Questions).txt"), false},
+         QStringLiteral("bad\\0name (Questions).txt")},
     };
     putFile(path("keep.txt"), "a file that must survive\r\n");
     putFile(path("bad"), "must not be overwritten\r\n");
@@ -103,9 +105,6 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
             EXPECT_TRUE(message.starts_with(prefix)) << message;
             EXPECT_GT(message.size(), prefix.size()) << "no reason given";
         }
-        if (c.questionsWritten) {
-            EXPECT_EQ(readFile(QString::fromStdString(names(c.chosen).questions)), kQuestionBytes);
-        }
         EXPECT_FALSE(QFile::exists(path(c.chosen)));
         // Nothing new beside the targets: no temporary file left behind.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
@@ -113,6 +112,55 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         EXPECT_EQ(readFile(path("bad")), "must not be overwritten\r\n");
     }
     EXPECT_TRUE(QFileInfo(path("B (Answers).txt")).isDir());
+    // The answers failed, so the questions file is the old one too.
+    EXPECT_EQ(readFile(path("B (Questions).txt")), "old questions\r\n");
+}
+
+// Files grow no larger than the limit while it lives, as on a full disk;
+// unlike permissions this holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(SheetWriterTest, AnswersThatCannotBeWrittenLeaveTheOldPairAsItWas)
+{
+    putFile(path("D (Questions).txt"), "old questions\r\n");
+    putFile(path("D (Answers).txt"), "old answers\r\n");
+    const ExerciseSheet sheet{{"  1. Short ________.\r\n"},
+                              {"  1. " + std::string(64 * 1024, 'a') + ".\r\n"}};
+    {
+        const FileSizeLimit limit(4096);
+        try {
+            writeExercise(sheet, names("D.txt"));
+            ADD_FAILURE() << "write succeeded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with("Unable to create file \"" +
+                                         path("D (Answers).txt").toStdString() + "\": "))
+                << error.what();
+        }
+    }
+    EXPECT_EQ(readFile(path("D (Questions).txt")), "old questions\r\n");
+    EXPECT_EQ(readFile(path("D (Answers).txt")), "old answers\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"D (Answers).txt", "D (Questions).txt"}));
 }
 
 TEST_F(SheetWriterTest, FailedQuestionsFileLeavesAnOldAnswersFileUntouched)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel::exercise {
+
+// One file of a run: where it goes and its bytes.
+struct FileContent {
+    std::string path;
+    std::string bytes;
+};
+
+// Those of the paths that already exist (folders aside), in the given order,
+// so the caller can ask before replacing them.
+std::vector<std::string> existingFiles(const std::vector<std::string>& paths);
+
+// Writes every file to a temporary file beside its target first and replaces
+// the targets only once all were written, so a failure replaces nothing.
+// Throws std::runtime_error "Unable to create file \"path\": reason".
+void writeAllOrNone(const std::vector<FileContent>& files);
+
+}  // namespace quorvel::exercise
