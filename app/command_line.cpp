@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/bank_verb.h"
 #include "ui/tf_prepositions.h"
 
 #include <QApplication>
@@ -21,7 +22,9 @@ struct VerbEntry {
 // Verbs by name. Each verb's function lives in a file of its own.
 const std::map<QString, VerbEntry>& verbs()
 {
-    static const std::map<QString, VerbEntry> table{};
+    static const std::map<QString, VerbEntry> table{
+        {QStringLiteral("bank"), {runBank, "check a sentence bank, or export the built-in one"}},
+    };
     return table;
 }
 
@@ -70,20 +73,55 @@ int runVerb(Verb verb, int argc, char* argv[])
     return verb(parser, QCoreApplication::arguments());
 }
 
+const QCommandLineOption& bankOption()
+{
+    static const QCommandLineOption option(QStringLiteral("bank"),
+                                           QStringLiteral("Start with the sentence bank in FILE."),
+                                           QStringLiteral("FILE"));
+    return option;
+}
+
+// The window takes a sentence bank as --bank FILE, or as the one file name a
+// file manager passes.
+void addWindowArguments(QCommandLineParser& parser)
+{
+    parser.addOption(bankOption());
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A sentence bank (.qvbank) to start with."),
+                                 QStringLiteral("[FILE]"));
+}
+
+QString bankMisuse(const QCommandLineParser& parser)
+{
+    const auto files = parser.positionalArguments();
+    if (files.size() > 1) return QStringLiteral("give one sentence bank at most");
+    if (files.size() == 1 && parser.isSet(bankOption())) {
+        return QStringLiteral("give the sentence bank once: --bank FILE or FILE");
+    }
+    return {};
+}
+
 // Help, version and usage errors of the window's own command line are
-// answered without a display.
-std::optional<int> answerWithoutWindow(int argc, char* argv[])
+// answered without a display; otherwise bankPath gets the bank to start with.
+std::optional<int> answerWithoutWindow(int argc, char* argv[], QString& bankPath)
 {
     QCommandLineParser parser;
     describeProgram(parser);
+    addWindowArguments(parser);
     const bool parsed = parser.parse(argumentList(argc, argv));
     const bool help = parsed && parser.isSet(QStringLiteral("help"));
     const bool version = parsed && parser.isSet(QStringLiteral("version"));
-    if (parsed && !help && !version) return std::nullopt;
+    const auto misuse = parsed ? bankMisuse(parser) : QString();
+    if (parsed && !help && !version && misuse.isEmpty()) {
+        const auto files = parser.positionalArguments();
+        bankPath = files.isEmpty() ? parser.value(bankOption()) : files.first();
+        return std::nullopt;
+    }
     QCoreApplication app(argc, argv);
     if (!parser.parse(QCoreApplication::arguments())) {
         return usageError(parser, parser.errorText());
     }
+    if (!help && !version) return usageError(parser, misuse);
     if (help) {
         print(stdout, parser.helpText());
     } else {
@@ -93,13 +131,16 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[])
     return kExitOk;
 }
 
-int runWindow(int argc, char* argv[])
+int runWindow(int argc, char* argv[], const QString& bankPath)
 {
     // Qt 6 scales from logical to device pixels on its own.
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     TfPrepositions fPrepositions;
     fPrepositions.show();
+    // A bank that cannot be used is reported in the window, which then runs
+    // on the built-in sentences.
+    if (!bankPath.isEmpty()) fPrepositions.openBank(bankPath);
     return QApplication::exec();
 }
 
@@ -130,8 +171,9 @@ int run(int argc, char* argv[])
         const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
         if (verb != verbs().end()) return runVerb(verb->second.run, argc, argv);
     }
-    if (const auto status = answerWithoutWindow(argc, argv)) return *status;
-    return runWindow(argc, argv);
+    QString bankPath;
+    if (const auto status = answerWithoutWindow(argc, argv, bankPath)) return *status;
+    return runWindow(argc, argv, bankPath);
 }
 
 }  // namespace quorvel::app

@@ -16,6 +16,8 @@ namespace {
                              "\": " + reason);
 }
 
+}  // namespace
+
 void writeFile(const std::string& path, const std::string& bytes)
 {
     // The system would cut the name at a NUL and write to another file.
@@ -29,8 +31,6 @@ void writeFile(const std::string& path, const std::string& bytes)
                          file.commit();
     if (!written) failToCreate(path, file.errorString().toStdString());
 }
-
-}  // namespace
 
 std::vector<std::string> existingTargets(const SheetNames& names)
 {

@@ -18,4 +18,7 @@ std::vector<std::string> existingTargets(const SheetNames& names);
 // questions file fails the answers file is not touched.
 void writeExercise(const ExerciseSheet& sheet, const SheetNames& names);
 
+// Replaces path atomically with bytes; throws as writeExercise does.
+void writeFile(const std::string& path, const std::string& bytes);
+
 }  // namespace quorvel::exercise

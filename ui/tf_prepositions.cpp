@@ -1,5 +1,7 @@
 #include "ui/tf_prepositions.h"
 
+#include "bank/bank_file.h"
+#include "bank/bank_text.h"
 #include "exercise/exercise_dir.h"
 #include "exercise/exercise_sheet.h"
 #include "exercise/sheet_names.h"
@@ -74,6 +76,7 @@ void TfPrepositions::FormCreate(std::optional<unsigned> seed)
     engine_.seed(seed.value_or(
         static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())));
     showSchemeChecks();
+    showBankInUse();
     ui->mTestNew->trigger();
     ui->edQuestion->setFocus(Qt::OtherFocusReason);  // Enter starts the test
 }
@@ -116,6 +119,10 @@ void TfPrepositions::connectCommands()
     };
     bind(ui->mTestNew, &TfPrepositions::mTestNewClick);
     bind(ui->mTestExit, &TfPrepositions::mTestExitClick);
+    bind(ui->mTestOpenBank, &TfPrepositions::mTestOpenBankClick);
+    bind(ui->mTestBuiltIn, &TfPrepositions::mTestBuiltInClick);
+    bind(ui->mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick);
+    bind(ui->mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick);
     bind(ui->mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick);
     bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
@@ -176,6 +183,117 @@ void TfPrepositions::mTestExitClick()
     close();
 }
 
+bool TfPrepositions::openBank(const QString& path)
+{
+    auto load = bank::loadBankFile(path.toStdString());
+    if (!load.bank) {
+        showBankErrors(path, load.errorLines);
+        return false;
+    }
+    loadedBank_ = std::move(load.bank);
+    loadedBankPath_ = path;
+    useBank(loadedBank_->view());
+    return true;
+}
+
+void TfPrepositions::mTestOpenBankClick()
+{
+    if (const auto path = askBankPath(QFileDialog::AcceptOpen)) openBank(*path);
+}
+
+void TfPrepositions::mTestBuiltInClick()
+{
+    // Choosing the bank in use again keeps the test going.
+    if (&drill_.bank() != &bank::sentenceBank()) useBank(bank::sentenceBank());
+    showBankInUse();
+}
+
+void TfPrepositions::mTestLoadedBankClick()
+{
+    if (loadedBank_ && &drill_.bank() != &loadedBank_->view()) useBank(loadedBank_->view());
+    showBankInUse();
+}
+
+void TfPrepositions::useBank(const bank::Bank& bank)
+{
+    drill_.useBank(bank);
+    showBankInUse();
+}
+
+void TfPrepositions::showBankInUse()
+{
+    const auto& inUse = drill_.bank();
+    const bool builtIn = &inUse == &bank::sentenceBank();
+    ui->mTestBuiltIn->setChecked(builtIn);
+    ui->mTestLoadedBank->setVisible(loadedBank_.has_value());
+    ui->mTestLoadedBank->setChecked(!builtIn);
+    if (loadedBank_) {
+        auto name = fromStd(std::string(loadedBank_->view().title));
+        if (name.isEmpty()) name = QFileInfo(loadedBankPath_).fileName();
+        ui->mTestLoadedBank->setText(name.replace(u'&', QStringLiteral("&&")));
+    }
+    const auto title = fromStd(std::string(inUse.title));
+    const auto line = title.isEmpty() ? tr("English Grammar: Prepositions.")
+                                      : tr("English Grammar: %1").arg(title);
+    auto* label = ui->StaticText1;
+    label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, label->width()));
+    label->setToolTip(title.isEmpty() ? QString() : line);
+}
+
+void TfPrepositions::showBankErrors(const QString& path, const std::vector<std::string>& errorLines)
+{
+    // The box names the file once; its lines keep line and column.
+    constexpr int kShown = 12;
+    const auto fileName = QFileInfo(path).fileName();
+    const auto prefix = path.toUtf8();
+    QStringList lines;
+    for (const auto& line : errorLines) {
+        const auto bytes = QByteArray::fromStdString(line);
+        lines << (bytes.startsWith(prefix) ? fileName + QString::fromUtf8(bytes.mid(prefix.size()))
+                                           : QString::fromUtf8(bytes));
+    }
+    QString text =
+        tr("The sentence bank %1 cannot be used; the sentences in use stay.").arg(fileName) +
+        QStringLiteral("\n\n") + QStringList(lines.mid(0, kShown)).join(u'\n');
+    if (lines.size() > kShown)
+        text += u'\n' +
+                tr("... and %n more error(s)", nullptr, static_cast<int>(lines.size()) - kShown);
+    QMessageBox box(QMessageBox::Warning, kDialogCaption, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("bankErrors"));
+    if (lines.size() > kShown) box.setDetailedText(lines.join(u'\n'));
+    box.exec();
+}
+
+std::optional<QString> TfPrepositions::askBankPath(QFileDialog::AcceptMode mode)
+{
+    const bool open = mode == QFileDialog::AcceptOpen;
+    QFileDialog dialog(this, open ? tr("Open sentence bank") : tr("Save sentences as bank"));
+    dialog.setObjectName(QStringLiteral("dlgBank"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters({tr("Sentence banks (*.qvbank)"), tr("All files (*)")});
+    dialog.setDirectory(loadedBankPath_.isEmpty() ? ExerciseDir
+                                                  : QFileInfo(loadedBankPath_).absolutePath());
+    if (!open) {
+        dialog.setDefaultSuffix(QStringLiteral("qvbank"));
+        dialog.selectFile(tr("Sentences.qvbank"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void TfPrepositions::mExtrasSaveBankClick()
+{
+    const auto path = askBankPath(QFileDialog::AcceptSave);
+    if (!path) return;
+    const bool loaded = loadedBank_ && &drill_.bank() == &loadedBank_->view();
+    const auto text = bank::bankFileText(
+        drill_.bank(), loaded ? loadedBank_->listNames() : std::span<const std::string>{});
+    exercise::writeFile(QDir::toNativeSeparators(*path).toStdString(), text);
+}
+
 void TfPrepositions::mOptionsQuestionsClick()
 {
     QInputDialog dialog(this);
@@ -220,7 +338,7 @@ void TfPrepositions::showSchemeChecks()
 void TfPrepositions::mExtrasExClick()
 {
     const auto sheet =
-        exercise::buildExercise(bank::sentenceBank(), drill_.fields().TestQuestions, engine_);
+        exercise::buildExercise(drill_.bank(), drill_.fields().TestQuestions, engine_);
     const auto chosen = askExercisePath();
     if (!chosen) return;
     const auto chosenPath = QDir::toNativeSeparators(*chosen).toStdString();

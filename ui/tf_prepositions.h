@@ -1,9 +1,11 @@
 #pragma once
 
 #include "bank/generator.h"
+#include "bank/loaded_bank.h"
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 
 #include <functional>
@@ -26,6 +28,9 @@ public:
 
     const quorvel::drill::Drill& drill() const { return drill_; }
     const QString& exerciseDir() const { return ExerciseDir; }
+    // Switches to the bank in the file and starts a new test. A file with any
+    // error is refused with its errors shown, and the bank in use stays.
+    bool openBank(const QString& path);
     // How Abort in the error box ends the program; tests replace it.
     void setProgramExit(std::function<void(int status)> exitProgram);
 
@@ -33,6 +38,10 @@ private:
     void FormCreate(std::optional<unsigned> seed);
     void mTestNewClick();
     void mTestExitClick();
+    void mTestOpenBankClick();
+    void mTestBuiltInClick();
+    void mTestLoadedBankClick();
+    void mExtrasSaveBankClick();
     void mOptionsQuestionsClick();
     void mOptionsEval1Click();
     void mOptionsEval2Click();
@@ -50,6 +59,10 @@ private:
     void chooseScheme(int scheme);
     void showSchemeChecks();
     std::optional<QString> askExercisePath();
+    std::optional<QString> askBankPath(QFileDialog::AcceptMode mode);
+    void useBank(const quorvel::bank::Bank& bank);
+    void showBankInUse();
+    void showBankErrors(const QString& path, const std::vector<std::string>& errorLines);
     bool mayReplace(const std::vector<std::string>& existing);
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(void (TfPrepositions::*handler)());
@@ -70,5 +83,8 @@ private:
     quorvel::bank::RandomEngine engine_;
     quorvel::drill::Drill drill_;
     QString ExerciseDir;
+    // The last bank opened from a file, in use or not.
+    std::optional<quorvel::bank::LoadedBank> loadedBank_;
+    QString loadedBankPath_;
     std::function<void(int)> exitProgram_;
 };
