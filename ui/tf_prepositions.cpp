@@ -6,6 +6,7 @@
 #include "exercise/exercise_sheet.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
+#include "ui/bank_dialogs.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -187,7 +188,7 @@ bool TfPrepositions::openBank(const QString& path)
 {
     auto load = bank::loadBankFile(path.toStdString());
     if (!load.bank) {
-        showBankErrors(path, load.errorLines);
+        BankDialogs::showErrors(this, path, load.errorLines);
         return false;
     }
     loadedBank_ = std::move(load.bank);
@@ -198,7 +199,9 @@ bool TfPrepositions::openBank(const QString& path)
 
 void TfPrepositions::mTestOpenBankClick()
 {
-    if (const auto path = askBankPath(QFileDialog::AcceptOpen)) openBank(*path);
+    if (const auto path = BankDialogs::askPath(this, QFileDialog::AcceptOpen, bankFolder())) {
+        openBank(*path);
+    }
 }
 
 void TfPrepositions::mTestBuiltInClick()
@@ -240,53 +243,14 @@ void TfPrepositions::showBankInUse()
     label->setToolTip(title.isEmpty() ? QString() : line);
 }
 
-void TfPrepositions::showBankErrors(const QString& path, const std::vector<std::string>& errorLines)
+QString TfPrepositions::bankFolder() const
 {
-    // The box names the file once; its lines keep line and column.
-    constexpr int kShown = 12;
-    const auto fileName = QFileInfo(path).fileName();
-    const auto prefix = path.toUtf8();
-    QStringList lines;
-    for (const auto& line : errorLines) {
-        const auto bytes = QByteArray::fromStdString(line);
-        lines << (bytes.startsWith(prefix) ? fileName + QString::fromUtf8(bytes.mid(prefix.size()))
-                                           : QString::fromUtf8(bytes));
-    }
-    QString text =
-        tr("The sentence bank %1 cannot be used; the sentences in use stay.").arg(fileName) +
-        QStringLiteral("\n\n") + QStringList(lines.mid(0, kShown)).join(u'\n');
-    if (lines.size() > kShown)
-        text += u'\n' +
-                tr("... and %n more error(s)", nullptr, static_cast<int>(lines.size()) - kShown);
-    QMessageBox box(QMessageBox::Warning, kDialogCaption, text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("bankErrors"));
-    if (lines.size() > kShown) box.setDetailedText(lines.join(u'\n'));
-    box.exec();
-}
-
-std::optional<QString> TfPrepositions::askBankPath(QFileDialog::AcceptMode mode)
-{
-    const bool open = mode == QFileDialog::AcceptOpen;
-    QFileDialog dialog(this, open ? tr("Open sentence bank") : tr("Save sentences as bank"));
-    dialog.setObjectName(QStringLiteral("dlgBank"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters({tr("Sentence banks (*.qvbank)"), tr("All files (*)")});
-    dialog.setDirectory(loadedBankPath_.isEmpty() ? ExerciseDir
-                                                  : QFileInfo(loadedBankPath_).absolutePath());
-    if (!open) {
-        dialog.setDefaultSuffix(QStringLiteral("qvbank"));
-        dialog.selectFile(tr("Sentences.qvbank"));
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    return loadedBankPath_.isEmpty() ? ExerciseDir : QFileInfo(loadedBankPath_).absolutePath();
 }
 
 void TfPrepositions::mExtrasSaveBankClick()
 {
-    const auto path = askBankPath(QFileDialog::AcceptSave);
+    const auto path = BankDialogs::askPath(this, QFileDialog::AcceptSave, bankFolder());
     if (!path) return;
     const bool loaded = loadedBank_ && &drill_.bank() == &loadedBank_->view();
     const auto text = bank::bankFileText(

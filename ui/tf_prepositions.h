@@ -5,7 +5,6 @@
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 
-#include <QFileDialog>
 #include <QMainWindow>
 
 #include <functional>
@@ -59,10 +58,9 @@ private:
     void chooseScheme(int scheme);
     void showSchemeChecks();
     std::optional<QString> askExercisePath();
-    std::optional<QString> askBankPath(QFileDialog::AcceptMode mode);
+    QString bankFolder() const;
     void useBank(const quorvel::bank::Bank& bank);
     void showBankInUse();
-    void showBankErrors(const QString& path, const std::vector<std::string>& errorLines);
     bool mayReplace(const std::vector<std::string>& existing);
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(void (TfPrepositions::*handler)());

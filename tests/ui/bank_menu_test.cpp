@@ -157,6 +157,10 @@ void BankMenuTest::refusedFileKeepsTheBankInUse_data()
     QTest::newRow("latin-1") << "latin.qvbank"
                              << QByteArray("Quorvel sentence bank 1\nIch wohne [in] M\xFCnchen\n")
                              << "latin.qvbank:2:17: not UTF-8 text";
+    QByteArray many("Quorvel sentence bank 1\n");
+    for (int k = 0; k < 15; ++k)
+        many += "We met " + QByteArray::number(k) + " in May\n";
+    QTest::newRow("fifteen errors") << "many.qvbank" << many << "... and 3 more errors";
 }
 
 void BankMenuTest::refusedFileKeepsTheBankInUse()
