@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/bank_verb.h"
 #include "app/sheet_verb.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
@@ -25,6 +26,7 @@ const std::map<QString, VerbEntry>& verbs()
 {
     static const std::map<QString, VerbEntry> table{
         {QStringLiteral("sheet"), {runSheet, "exercise sheets for a class, as PDF or text"}},
+        {QStringLiteral("bank"), {runBank, "check a sentence bank, or export the built-in one"}},
     };
     return table;
 }
@@ -74,20 +76,55 @@ int runVerb(Verb verb, int argc, char* argv[])
     return verb(parser, QCoreApplication::arguments());
 }
 
+const QCommandLineOption& bankOption()
+{
+    static const QCommandLineOption option(QStringLiteral("bank"),
+                                           QStringLiteral("Start with the sentence bank in FILE."),
+                                           QStringLiteral("FILE"));
+    return option;
+}
+
+// The window takes a sentence bank as --bank FILE, or as the one file name a
+// file manager passes.
+void addWindowArguments(QCommandLineParser& parser)
+{
+    parser.addOption(bankOption());
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A sentence bank (.qvbank) to start with."),
+                                 QStringLiteral("[FILE]"));
+}
+
+QString bankMisuse(const QCommandLineParser& parser)
+{
+    const auto files = parser.positionalArguments();
+    if (files.size() > 1) return QStringLiteral("give one sentence bank at most");
+    if (files.size() == 1 && parser.isSet(bankOption())) {
+        return QStringLiteral("give the sentence bank once: --bank FILE or FILE");
+    }
+    return {};
+}
+
 // Help, version and usage errors of the window's own command line are
-// answered without a display.
-std::optional<int> answerWithoutWindow(int argc, char* argv[])
+// answered without a display; otherwise bankPath gets the bank to start with.
+std::optional<int> answerWithoutWindow(int argc, char* argv[], QString& bankPath)
 {
     QCommandLineParser parser;
     describeProgram(parser);
+    addWindowArguments(parser);
     const bool parsed = parser.parse(argumentList(argc, argv));
     const bool help = parsed && parser.isSet(QStringLiteral("help"));
     const bool version = parsed && parser.isSet(QStringLiteral("version"));
-    if (parsed && !help && !version) return std::nullopt;
+    const auto misuse = parsed ? bankMisuse(parser) : QString();
+    if (parsed && !help && !version && misuse.isEmpty()) {
+        const auto files = parser.positionalArguments();
+        bankPath = files.isEmpty() ? parser.value(bankOption()) : files.first();
+        return std::nullopt;
+    }
     QCoreApplication app(argc, argv);
     if (!parser.parse(QCoreApplication::arguments())) {
         return usageError(parser, parser.errorText());
     }
+    if (!help && !version) return usageError(parser, misuse);
     if (help) {
         print(stdout, parser.helpText());
     } else {
@@ -97,7 +134,7 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[])
     return kExitOk;
 }
 
-int runWindow(int argc, char* argv[])
+int runWindow(int argc, char* argv[], const QString& bankPath)
 {
     // Qt 6 scales from logical to device pixels on its own.
     QApplication app(argc, argv);
@@ -105,6 +142,9 @@ int runWindow(int argc, char* argv[])
     ui::applyLanguage(ui::savedLanguage());
     TfPrepositions fPrepositions;
     fPrepositions.show();
+    // A bank that cannot be used is reported in the window, which then runs
+    // on the built-in sentences.
+    if (!bankPath.isEmpty()) fPrepositions.openBank(bankPath);
     return QApplication::exec();
 }
 
@@ -135,8 +175,9 @@ int run(int argc, char* argv[])
         const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
         if (verb != verbs().end()) return runVerb(verb->second.run, argc, argv);
     }
-    if (const auto status = answerWithoutWindow(argc, argv)) return *status;
-    return runWindow(argc, argv);
+    QString bankPath;
+    if (const auto status = answerWithoutWindow(argc, argv, bankPath)) return *status;
+    return runWindow(argc, argv, bankPath);
 }
 
 }  // namespace quorvel::app

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "bank/bank.h"
+#include "bank/bank_file.h"
 #include "drill/question_count.h"
 #include "exercise/class_set.h"
 #include "exercise/file_batch.h"
@@ -9,6 +10,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <variant>
@@ -49,6 +51,10 @@ struct SheetOptions {
                                             "locale)."),
                              QStringLiteral("a4|letter")};
     QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replace existing files.")};
+    QCommandLineOption bank{QStringLiteral("bank"),
+                            QStringLiteral("Draw from this sentence bank instead of the built-in "
+                                           "sentences; the count then ranges up to its size."),
+                            QStringLiteral("FILE")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
                            QStringLiteral("Write one PDF: every version's questions, then "
                                           "every version's key."),
@@ -69,21 +75,23 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
     parser.addPositionalArgument(QStringLiteral("sheet"), QStringLiteral("The command."),
                                  QStringLiteral("sheet"));
     parser.addOptions({options.count, options.versions, options.seed, options.paper, options.force,
-                       options.pdf, options.txt});
+                       options.bank, options.pdf, options.txt});
 }
 
 // A parsed request, or the exit status of a usage error already reported.
 using Parsed = std::variant<SheetRequest, int>;
 
 // The sentence count converts as in the window's Number of questions box.
-std::optional<int> sentenceCount(const QString& text)
+std::optional<int> sentenceCount(const QString& text, drill::CountRange range)
 {
-    return drill::questionCountFromText(text.toStdString());
+    return drill::questionCountFromText(text.toStdString(), range);
 }
 
-Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options)
+Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options,
+                   drill::CountRange range)
 {
     SheetRequest request;
+    request.count = std::max(range.min, std::min(request.count, range.max));
     if (parser.positionalArguments().size() > 1) {
         return usageError(
             parser,
@@ -91,7 +99,8 @@ Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options
     }
     if (parser.isSet(options.count)) {
         try {
-            request.count = sentenceCount(parser.value(options.count)).value_or(request.count);
+            request.count =
+                sentenceCount(parser.value(options.count), range).value_or(request.count);
         } catch (const std::exception& error) {
             return usageError(parser, QString::fromStdString(error.what()));
         }
@@ -175,9 +184,21 @@ int runSheet(QCommandLineParser& parser, const QStringList& arguments)
     const SheetOptions options;
     describe(parser, options);
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    const auto parsed = readRequest(parser, options);
+    std::optional<bank::LoadedBank> loaded;
+    if (parser.isSet(options.bank)) {
+        auto load = bank::loadBankFile(parser.value(options.bank).toStdString());
+        if (!load.bank) {
+            QTextStream err(stderr);
+            for (const auto& line : load.errorLines)
+                err << QString::fromStdString(line) << '\n';
+            return kExitFailure;
+        }
+        loaded = std::move(load.bank);
+    }
+    const bank::Bank& bank = loaded ? loaded->view() : bank::sentenceBank();
+    const auto parsed = readRequest(parser, options, drill::countRangeFor(bank.templates.size()));
     if (const auto* status = std::get_if<int>(&parsed)) return *status;
-    return makeSheets(std::get<SheetRequest>(parsed), bank::sentenceBank());
+    return makeSheets(std::get<SheetRequest>(parsed), bank);
 }
 
 }  // namespace quorvel::app

@@ -6,7 +6,7 @@ namespace quorvel::bank {
 
 const Bank& sentenceBank()
 {
-    static const Bank bank{templates(), wordLists()};
+    static const Bank bank{templates(), wordLists(), {}, kBuiltInRecordName};
     return bank;
 }
 

@@ -11,7 +11,14 @@ namespace quorvel::bank {
 struct Bank {
     std::span<const std::string_view> templates;
     std::span<const WordList> wordLists;
+    // Shown to the learner; the built-in bank has none.
+    std::string_view title = {};
+    // What the record keeps per test: "built-in", or a loaded bank's title and
+    // a short hash of its content, so two versions of a file never mix.
+    std::string_view recordName = {};
 };
+
+inline constexpr std::string_view kBuiltInRecordName = "built-in";
 
 // The compiled-in bank: 359 templates, 67 word lists.
 const Bank& sentenceBank();

@@ -5,6 +5,7 @@
 #include "drill/scoring.h"
 #include "drill/typed_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quorvel::drill {
@@ -24,14 +25,22 @@ ButtonStates buttonsFor(Phase phase)
 }
 
 Drill::Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view)
-    : bank_(bank), engine_(engine), view_(view)
+    : bank_(&bank), engine_(engine), view_(view)
 {
-    fields_.SentenceUsed.assign(bank_.templates.size(), false);
+    fields_.SentenceUsed.assign(bank_->templates.size(), false);
+}
+
+void Drill::useBank(const bank::Bank& bank)
+{
+    bank_ = &bank;
+    newTest();
 }
 
 void Drill::newTest()
 {
-    fields_.TestQuestions = fields_.QuestionsSetting;
+    // The setting survives a switch to a smaller bank and back.
+    const auto range = countRangeFor(bank_->templates.size());
+    fields_.TestQuestions = std::clamp(fields_.QuestionsSetting, range.min, range.max);
     fields_.TestFalseWeight = fields_.FalseWeight;
     fields_.TestNoAnswerWeight = fields_.NoAnswerWeight;
     fields_.QuestionNo = 0;
@@ -42,7 +51,7 @@ void Drill::newTest()
     view_.setQuestionText({});
     view_.clearFeedback();
     view_.setEvaluation({});
-    fields_.SentenceUsed.assign(bank_.templates.size(), false);
+    fields_.SentenceUsed.assign(bank_->templates.size(), false);
     enterPhase(Phase::Ready);
 }
 
@@ -59,7 +68,7 @@ void Drill::nextQuestion()
     view_.setHeading("Question " + std::to_string(fields_.QuestionNo) + "/" +
                      std::to_string(fields_.TestQuestions));
     auto [question, answer] =
-        bank::GenerateQuestion(bank_, fields_.SentenceUsed, bank::kBlankStyleInteractive, engine_);
+        bank::GenerateQuestion(*bank_, fields_.SentenceUsed, bank::kBlankStyleInteractive, engine_);
     fields_.CurrentQuestion = std::move(question);
     fields_.CurrentAnswer = std::move(answer);
     view_.setQuestionText(fields_.CurrentQuestion);
@@ -91,7 +100,8 @@ void Drill::answer()
 
 void Drill::setQuestionCount(std::string_view text)
 {
-    if (const auto count = questionCountFromText(text)) fields_.QuestionsSetting = *count;
+    const auto range = countRangeFor(bank_->templates.size());
+    if (const auto count = questionCountFromText(text, range)) fields_.QuestionsSetting = *count;
 }
 
 void Drill::chooseScheme(int scheme)

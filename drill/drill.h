@@ -44,6 +44,11 @@ class Drill {
 public:
     Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view);
 
+    // Switches to another bank, which must outlive its use, and starts a new
+    // test on it. The question count follows the bank's range.
+    void useBank(const bank::Bank& bank);
+    const bank::Bank& bank() const { return *bank_; }
+
     void newTest();
     void nextQuestion();
     void answer();
@@ -62,7 +67,7 @@ private:
     void finish();
     void enterPhase(Phase phase);
 
-    const bank::Bank& bank_;
+    const bank::Bank* bank_;
     bank::RandomEngine& engine_;
     DrillView& view_;
     DrillFields fields_;

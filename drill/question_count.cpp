@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
 namespace quorvel::drill {
 
-std::optional<int> questionCountFromText(std::string_view text)
+CountRange countRangeFor(std::size_t templates)
+{
+    const int count = static_cast<int>(std::min<std::size_t>(templates, INT_MAX));
+    return {std::min(kMinQuestions, count), count};
+}
+
+std::optional<int> questionCountFromText(std::string_view text, CountRange range)
 {
     auto number = withoutSurroundingBlanks(text);
     if (number.empty()) return std::nullopt;
@@ -22,14 +29,16 @@ std::optional<int> questionCountFromText(std::string_view text)
     if (!digitsOnly) {
         throw std::runtime_error("\"" + withVisibleNuls(text) + "\" is an invalid integer");
     }
-    // Any count beyond 359 means "as many as there are", however many digits.
+    // Any count beyond the range means "as many as there are", however many
+    // digits.
     unsigned long long magnitude = 0;
     const auto error = std::from_chars(number.data(), number.data() + number.size(), magnitude).ec;
-    if (error == std::errc::result_out_of_range || magnitude > kMaxQuestions) {
-        return negative ? kMinQuestions : kMaxQuestions;
+    if (error == std::errc::result_out_of_range ||
+        magnitude > static_cast<unsigned long long>(range.max)) {
+        return negative ? range.min : range.max;
     }
     const int value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
-    return std::clamp(value, kMinQuestions, kMaxQuestions);
+    return std::clamp(value, range.min, range.max);
 }
 
 }  // namespace quorvel::drill

@@ -1,11 +1,14 @@
 #include "ui/tf_prepositions.h"
 
+#include "bank/bank_file.h"
+#include "bank/bank_text.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
 #include "exercise/exercise_sheet.h"
 #include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
+#include "ui/bank_dialogs.h"
 #include "ui/drill_texts.h"
 #include "ui/language_menu.h"
 #include "ui/pdf_exercise_dialog.h"
@@ -84,6 +87,7 @@ void TfPrepositions::FormCreate(std::optional<unsigned> seed)
     engine_.seed(seed.value_or(
         static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())));
     showSchemeChecks();
+    showBankInUse();
     ui->mTestNew->trigger();
     ui->edQuestion->setFocus(Qt::OtherFocusReason);  // Enter starts the test
 }
@@ -139,6 +143,10 @@ void TfPrepositions::connectCommands()
     };
     bind(ui->mTestNew, &TfPrepositions::mTestNewClick);
     bind(ui->mTestExit, &TfPrepositions::mTestExitClick);
+    bind(ui->mTestOpenBank, &TfPrepositions::mTestOpenBankClick);
+    bind(ui->mTestBuiltIn, &TfPrepositions::mTestBuiltInClick);
+    bind(ui->mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick);
+    bind(ui->mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick);
     bind(ui->mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick);
     bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
@@ -213,6 +221,83 @@ void TfPrepositions::mTestExitClick()
     close();
 }
 
+bool TfPrepositions::openBank(const QString& path)
+{
+    auto load = bank::loadBankFile(path.toStdString());
+    if (!load.bank) {
+        BankDialogs::showErrors(this, path, load.errorLines);
+        return false;
+    }
+    loadedBank_ = std::move(load.bank);
+    loadedBankPath_ = path;
+    useBank(loadedBank_->view());
+    return true;
+}
+
+void TfPrepositions::mTestOpenBankClick()
+{
+    if (const auto path = BankDialogs::askPath(this, QFileDialog::AcceptOpen, bankFolder())) {
+        openBank(*path);
+    }
+}
+
+void TfPrepositions::mTestBuiltInClick()
+{
+    // Choosing the bank in use again keeps the test going.
+    if (&drill_.bank() != &bank::sentenceBank()) useBank(bank::sentenceBank());
+    showBankInUse();
+}
+
+void TfPrepositions::mTestLoadedBankClick()
+{
+    if (loadedBank_ && &drill_.bank() != &loadedBank_->view()) useBank(loadedBank_->view());
+    showBankInUse();
+}
+
+void TfPrepositions::useBank(const bank::Bank& bank)
+{
+    drill_.useBank(bank);
+    showBankInUse();
+}
+
+void TfPrepositions::showBankInUse()
+{
+    const auto& inUse = drill_.bank();
+    const bool builtIn = &inUse == &bank::sentenceBank();
+    ui->mTestBuiltIn->setChecked(builtIn);
+    ui->mTestLoadedBank->setVisible(loadedBank_.has_value());
+    ui->mTestLoadedBank->setChecked(!builtIn);
+    if (loadedBank_) {
+        auto name = fromStd(std::string(loadedBank_->view().title));
+        if (name.isEmpty()) name = QFileInfo(loadedBankPath_).fileName();
+        ui->mTestLoadedBank->setText(name.replace(u'&', QStringLiteral("&&")));
+    }
+    const auto title = fromStd(std::string(inUse.title));
+    const auto builtInLine = tr("English Grammar: Prepositions.");
+    const auto line = title.isEmpty() ? builtInLine : tr("English Grammar: %1").arg(title);
+    auto* label = ui->StaticText1;
+    // The window grows with its texts; a long bank title must not widen it
+    // beyond reason, so it is cut at twice the built-in line.
+    const int room = 2 * label->fontMetrics().horizontalAdvance(builtInLine);
+    label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, room));
+    label->setToolTip(title.isEmpty() ? QString() : line);
+}
+
+QString TfPrepositions::bankFolder() const
+{
+    return loadedBankPath_.isEmpty() ? ExerciseDir : QFileInfo(loadedBankPath_).absolutePath();
+}
+
+void TfPrepositions::mExtrasSaveBankClick()
+{
+    const auto path = BankDialogs::askPath(this, QFileDialog::AcceptSave, bankFolder());
+    if (!path) return;
+    const bool loaded = loadedBank_ && &drill_.bank() == &loadedBank_->view();
+    const auto text = bank::bankFileText(
+        drill_.bank(), loaded ? loadedBank_->listNames() : std::span<const std::string>{});
+    exercise::writeFile(QDir::toNativeSeparators(*path).toStdString(), text);
+}
+
 void TfPrepositions::mOptionsQuestionsClick()
 {
     QInputDialog dialog(this);
@@ -259,7 +344,7 @@ void TfPrepositions::showSchemeChecks()
 void TfPrepositions::mExtrasExClick()
 {
     const auto sheet =
-        exercise::buildExercise(bank::sentenceBank(), drill_.fields().TestQuestions, engine_);
+        exercise::buildExercise(drill_.bank(), drill_.fields().TestQuestions, engine_);
     const auto chosen = askExercisePath();
     if (!chosen) return;
     const auto chosenPath = QDir::toNativeSeparators(*chosen).toStdString();
@@ -277,8 +362,7 @@ void TfPrepositions::mExtrasPdfClick()
     const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
     if (!mayReplace(exercise::existingFiles({path}))) return;
     ExerciseDir = fromStd(exercise::folderOf(path));
-    const auto set =
-        exercise::drawClassSet(bank::sentenceBank(), sentences, dialog.versions(), engine_);
+    const auto set = exercise::drawClassSet(drill_.bank(), sentences, dialog.versions(), engine_);
     QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0,
                              2 * dialog.versions(), this);
     progress.setWindowModality(Qt::WindowModal);
@@ -294,7 +378,7 @@ void TfPrepositions::mExtrasPrintClick()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto set =
-        exercise::drawClassSet(bank::sentenceBank(), drill_.fields().TestQuestions, 1, engine_);
+        exercise::drawClassSet(drill_.bank(), drill_.fields().TestQuestions, 1, engine_);
     exercise::setUpPage(printer, std::nullopt);
     exercise::paintClassSet(printer, set, sheetTexts());
 }

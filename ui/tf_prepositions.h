@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/generator.h"
+#include "bank/loaded_bank.h"
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 #include "exercise/sheet_document.h"
@@ -29,6 +30,9 @@ public:
 
     const quorvel::drill::Drill& drill() const { return drill_; }
     const QString& exerciseDir() const { return ExerciseDir; }
+    // Switches to the bank in the file and starts a new test. A file with any
+    // error is refused with its errors shown, and the bank in use stays.
+    bool openBank(const QString& path);
     // How Abort in the error box ends the program; tests replace it.
     void setProgramExit(std::function<void(int status)> exitProgram);
 
@@ -36,6 +40,10 @@ private:
     void FormCreate(std::optional<unsigned> seed);
     void mTestNewClick();
     void mTestExitClick();
+    void mTestOpenBankClick();
+    void mTestBuiltInClick();
+    void mTestLoadedBankClick();
+    void mExtrasSaveBankClick();
     void mOptionsQuestionsClick();
     void mOptionsEval1Click();
     void mOptionsEval2Click();
@@ -60,6 +68,9 @@ private:
     void chooseScheme(int scheme);
     void showSchemeChecks();
     std::optional<QString> askExercisePath();
+    QString bankFolder() const;
+    void useBank(const quorvel::bank::Bank& bank);
+    void showBankInUse();
     bool mayReplace(const std::vector<std::string>& existing);
     // The worksheet's words in the program's language.
     quorvel::exercise::SheetTexts sheetTexts() const;
@@ -82,6 +93,9 @@ private:
     quorvel::bank::RandomEngine engine_;
     quorvel::drill::Drill drill_;
     QString ExerciseDir;
+    // The last bank opened from a file, in use or not.
+    std::optional<quorvel::bank::LoadedBank> loadedBank_;
+    QString loadedBankPath_;
     std::function<void(int)> exitProgram_;
     // What the drill last reported, kept in English so that a change of
     // language can show it again.

@@ -1,5 +1,6 @@
 #include "drill/drill.h"
 
+#include "bank/bank_parser.h"
 #include "tests/drill/fake_view.h"
 #include "tests/support/fixture_bank.h"
 
@@ -23,7 +24,7 @@ const std::string kFinished = "English grammar|All questions done. Prepositions 
 
 class DrillTest : public ::testing::Test {
 protected:
-    FixtureBank fixture = FixtureBank::numbered(30);
+    FixtureBank fixture = FixtureBank::numbered(60);
     bank::Bank bank = fixture.bank();
     bank::RandomEngine engine{42};
     FakeView view;
@@ -232,6 +233,48 @@ TEST_F(DrillTest, NewTestClearsTheUsedTable)
             exact.nextQuestion();  // 20 questions, then finished
         EXPECT_EQ(exact.phase(), drill::Phase::Finished);
     }
+}
+
+// A teacher's bank of three sentences: three distinct questions, then the
+// finished message; back on a larger bank the chosen count returns.
+TEST_F(DrillTest, SmallBankSetsTheCountAndFinishesWithoutRepeats)
+{
+    const auto three = bank::parseBank(
+        "Quorvel sentence bank 1\n"
+        "list city: Paris | Rome\n"
+        "We met [in] {city}\n"
+        "She waited [at] the station\n"
+        "They talked [about] {city} [for] hours\n");
+    ASSERT_TRUE(three.bank.has_value());
+    drill.setQuestionCount("40");
+    drill.useBank(three.bank->view());
+    EXPECT_EQ(drill.phase(), drill::Phase::Ready);
+    EXPECT_EQ(drill.questionCountDefaultText(), "3");
+
+    std::set<std::string> answers;
+    for (int k = 1; k <= 3; ++k) {
+        drill.nextQuestion();
+        EXPECT_EQ(view.heading, "Question " + std::to_string(k) + "/3");
+        answers.insert(drill.fields().CurrentAnswer);
+        type([](const std::string& a) { return a; });
+        drill.answer();
+    }
+    EXPECT_EQ(answers.size(), 3u);
+    EXPECT_EQ(view.messages, std::vector<std::string>{kFinished});
+    EXPECT_EQ(view.boxes, (EvaluationTexts{"3 ", "3 ", "0 ", "0 ", "100%"}));
+
+    drill.useBank(bank);
+    drill.nextQuestion();
+    EXPECT_EQ(view.heading, "Question 1/40");
+
+    // A count chosen on the small bank is clamped there, and rises to the
+    // least of the larger bank.
+    drill.useBank(three.bank->view());
+    drill.setQuestionCount("20");
+    EXPECT_EQ(drill.fields().QuestionsSetting, 3);
+    drill.useBank(bank);
+    drill.nextQuestion();
+    EXPECT_EQ(view.heading, "Question 1/20");
 }
 
 }  // namespace

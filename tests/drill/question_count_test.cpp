@@ -8,6 +8,8 @@
 
 namespace {
 
+using quorvel::drill::CountRange;
+using quorvel::drill::countRangeFor;
 using quorvel::drill::questionCountFromText;
 
 TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
@@ -62,6 +64,27 @@ TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
             EXPECT_EQ(questionCountFromText(c.text), c.count);
         }
     }
+}
+
+TEST(QuestionCount, RangeFollowsTheBank)
+{
+    struct Case {
+        std::size_t templates;
+        int min, max;
+    };
+    for (const auto& c : {Case{1, 1, 1}, Case{3, 3, 3}, Case{19, 19, 19}, Case{20, 20, 20},
+                          Case{21, 20, 21}, Case{359, 20, 359}, Case{10'000, 20, 10'000}}) {
+        SCOPED_TRACE(c.templates);
+        const auto range = countRangeFor(c.templates);
+        EXPECT_EQ(range.min, c.min);
+        EXPECT_EQ(range.max, c.max);
+    }
+    const std::pair<std::string, int> typed[] = {
+        {"1", 3}, {"3", 3}, {"20", 3}, {"-3", 3}, {"99999999999", 3}};
+    for (const auto& [text, count] : typed)
+        EXPECT_EQ(questionCountFromText(text, CountRange{3, 3}), count) << text;
+    EXPECT_EQ(questionCountFromText("5000", countRangeFor(10'000)), 5000);
+    EXPECT_EQ(questionCountFromText("20000", countRangeFor(10'000)), 10'000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "exercise/exercise_sheet.h"
 
+#include "bank/bank_parser.h"
 #include "drill/drill.h"
 #include "tests/drill/fake_view.h"
 #include "tests/support/fixture_bank.h"
@@ -97,6 +98,28 @@ TEST(ExerciseSheet, BuildingDuringATestLeavesTheTestAlone)
     view.question = after.CurrentAnswer;
     drill.answer();
     EXPECT_EQ(view.feedback, std::vector<std::string>{"Your answer is correct!"});
+}
+
+// A teacher's bank: every sentence once, words from its own named lists.
+TEST(ExerciseSheet, DrawsFromALoadedBank)
+{
+    const auto parsed = bank::parseBank(
+        "Quorvel sentence bank 1\n"
+        "list city: Rome\n"
+        "list day: Monday\n"
+        "We met [in] {city}\n"
+        "We left [on] {day}!\n"
+        "[by] train\n");
+    ASSERT_TRUE(parsed.bank.has_value());
+    bank::RandomEngine engine(3);
+    const auto sheet = buildExercise(parsed.bank->view(), 3, engine);
+    std::set<std::string> answers;
+    for (const auto& entry : sheet.answers)
+        answers.insert(entry.substr(5));  // without "  1. "
+    EXPECT_EQ(answers, (std::set<std::string>{"We met in Rome.\r\n", "We left on Monday!\r\n",
+                                              "By train.\r\n"}));
+    for (const auto& entry : sheet.questions)
+        EXPECT_NE(entry.find("________"), std::string::npos) << entry;
 }
 
 }  // namespace

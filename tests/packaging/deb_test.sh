@@ -28,7 +28,8 @@ expected="./usr/bin/quorvel
 ./usr/share/applications/org.quorvel.Quorvel.desktop
 ./usr/share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
 ./usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg
-./usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml"
+./usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml
+./usr/share/mime/packages/org.quorvel.Quorvel.xml"
 [ "$files" = "$expected" ] || { echo "package files differ:"; echo "$files"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"

@@ -12,7 +12,8 @@ expected=(bin/quorvel
           share/applications/org.quorvel.Quorvel.desktop
           share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
           share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg
-          share/metainfo/org.quorvel.Quorvel.metainfo.xml)
+          share/metainfo/org.quorvel.Quorvel.metainfo.xml
+          share/mime/packages/org.quorvel.Quorvel.xml)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 if [ "$actual" != "$(printf '%s\n' "${expected[@]}" | sort)" ]; then
     echo "installed files differ:"; echo "$actual"; exit 1
@@ -20,4 +21,18 @@ fi
 desktop-file-validate "$prefix/share/applications/org.quorvel.Quorvel.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.quorvel.Quorvel.metainfo.xml"
 grep -q '<release version="1.0.0"' "$prefix/share/metainfo/org.quorvel.Quorvel.metainfo.xml"
+
+# The bank type: a file manager opens *.qvbank files, known by name or by
+# their first line, with the program, which gets the file's path.
+desktop=$prefix/share/applications/org.quorvel.Quorvel.desktop
+grep -qx 'MimeType=application/x-quorvel-bank;' "$desktop"
+grep -qx 'Exec=quorvel %f' "$desktop"
+mime=$(mktemp -d)
+trap 'rm -rf "$prefix" "$mime"' EXIT
+cp -r "$prefix/share/mime" "$mime/"
+update-mime-database "$mime/mime" >"$mime/log" 2>&1 || { cat "$mime/log"; exit 1; }
+grep -qx 'application/x-quorvel-bank:\*\.qvbank' "$mime/mime/globs"
+grep -q 'Quorvel sentence bank ' "$mime/mime/magic"
+[ "$(cat "$mime/mime/subclasses")" = 'application/x-quorvel-bank text/plain' ]
+grep -q '<comment>Quorvel sentence bank</comment>' "$mime/mime/application/x-quorvel-bank.xml"
 "$here/../window_maps.sh" "$prefix/bin/quorvel"

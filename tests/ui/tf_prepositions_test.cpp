@@ -2,6 +2,7 @@
 
 #include "drill/correction.h"
 #include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,7 +62,7 @@ QByteArray readFile(const QString& path)
 
 }  // namespace
 
-class TfPrepositionsTest : public QObject {
+class TfPrepositionsTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -92,47 +93,26 @@ private slots:
     void standardShortcuts();
 
 private:
-    template <typename T>
-    T* child(const char* name) const
-    {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
-    }
     void answerQuestionCount(const QString& text, bool confirm, ModalWatch::Handler then = {});
     // Answers the save dialog with path (empty: cancel), then the boxes that follow.
     void chooseExerciseFile(const QString& path, ModalWatch::Handler then = {});
 
-    std::unique_ptr<TfPrepositions> window;
-    std::unique_ptr<ModalWatch> modals;
-    std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
-    QString dialogFolder;                   // where the last save dialog opened
+    QString dialogFolder;  // where the last save dialog opened
 };
 
 void TfPrepositionsTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    qunsetenv("HOMEDRIVE");
-    qunsetenv("HOMEPATH");
+    prepareProcess();
 }
 
 void TfPrepositionsTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    modals = std::make_unique<ModalWatch>();
-    window = std::make_unique<TfPrepositions>(1234u);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow(1234u);
 }
 
 void TfPrepositionsTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    window.reset();
-    modals.reset();
+    closeWindow();
 }
 
 void TfPrepositionsTest::startsReadyForTheFirstQuestion()

@@ -1,0 +1,79 @@
+#include "app/bank_verb.h"
+
+#include "app/command_line.h"
+#include "bank/bank_file.h"
+#include "bank/bank_text.h"
+#include "exercise/sheet_writer.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace quorvel::app {
+namespace {
+
+void printLine(std::FILE* stream, const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stream);
+}
+
+std::string counted(std::size_t count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+int exportBuiltIn(const std::string& path)
+{
+    try {
+        exercise::writeFile(path, bank::bankFileText(bank::sentenceBank()));
+    } catch (const std::exception& error) {
+        printLine(stderr, std::string("quorvel: ") + error.what());
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+// Errors go to standard error, one per line as compilers write them; a good
+// bank gets one line of summary.
+int check(const std::string& path)
+{
+    const auto load = bank::loadBankFile(path);
+    if (!load.bank) {
+        for (const auto& line : load.errorLines)
+            printLine(stderr, line);
+        return kExitFailure;
+    }
+    const auto summary = bank::summarise(load.bank->view());
+    printLine(stdout, path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
+                          counted(summary.lists, "list", "lists") + ", " +
+                          counted(summary.groups, "preposition group", "preposition groups"));
+    return kExitOk;
+}
+
+}  // namespace
+
+int runBank(QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write the built-in sentences to FILE as a sentence bank."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QStringLiteral("Check the sentence bank in FILE: print its errors, or a summary."),
+        QStringLiteral("FILE"));
+    parser.addOptions({exportOption, checkOption});
+    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
+    // The first positional argument is the verb itself.
+    const auto extra = parser.positionalArguments().mid(1);
+    if (!extra.isEmpty()) {
+        return usageError(parser, QStringLiteral("unexpected argument: %1").arg(extra.first()));
+    }
+    if (parser.isSet(exportOption) == parser.isSet(checkOption)) {
+        return usageError(parser, QStringLiteral("give either --export FILE or --check FILE"));
+    }
+    if (parser.isSet(exportOption)) return exportBuiltIn(parser.value(exportOption).toStdString());
+    return check(parser.value(checkOption).toStdString());
+}
+
+}  // namespace quorvel::app

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace quorvel::app {
+
+// quorvel bank --export FILE | --check FILE
+int runBank(QCommandLineParser& parser, const QStringList& arguments);
+
+}  // namespace quorvel::app

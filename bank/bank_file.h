@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bank/bank_parser.h"
+#include "bank/loaded_bank.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel::bank {
+
+// A bank read from a file, or why not: lines "FILE:LINE:COLUMN: message",
+// FILE as the caller named it.
+struct BankFileLoad {
+    std::optional<LoadedBank> bank;
+    std::vector<std::string> errorLines;
+};
+
+BankFileLoad loadBankFile(const std::string& path);
+
+std::string errorLine(const std::string& path, const BankError& error);
+
+}  // namespace quorvel::bank

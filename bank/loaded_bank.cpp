@@ -1,0 +1,70 @@
+#include "bank/loaded_bank.h"
+
+#include "bank/bank_text.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace quorvel::bank {
+
+struct LoadedBank::Content {
+    std::string title;
+    std::string recordName;
+    std::vector<std::string> listNames;
+    std::vector<std::vector<std::string>> entries;
+    std::vector<std::string> texts;
+    // Views into the strings above, which never move once built.
+    std::vector<std::string_view> templates;
+    std::vector<std::vector<std::string_view>> entryViews;
+    std::vector<WordList> lists;
+    Bank view;
+};
+
+LoadedBank::LoadedBank(std::string title, std::vector<std::string> listNames,
+                       std::vector<std::vector<std::string>> lists,
+                       std::vector<std::string> templates)
+    : content_(std::make_unique<Content>())
+{
+    auto& c = *content_;
+    c.title = std::move(title);
+    c.listNames = std::move(listNames);
+    c.entries = std::move(lists);
+    c.texts = std::move(templates);
+    c.templates.assign(c.texts.begin(), c.texts.end());
+    for (const auto& entries : c.entries)
+        c.entryViews.emplace_back(entries.begin(), entries.end());
+    c.lists.assign(c.entryViews.begin(), c.entryViews.end());
+    c.view = Bank{c.templates, c.lists, c.title, {}};
+    c.recordName = recordNameFor(c.title, bankFileText(c.view, c.listNames));
+    c.view.recordName = c.recordName;
+}
+
+LoadedBank::LoadedBank(LoadedBank&&) noexcept = default;
+LoadedBank& LoadedBank::operator=(LoadedBank&&) noexcept = default;
+LoadedBank::~LoadedBank() = default;
+
+const Bank& LoadedBank::view() const
+{
+    return content_->view;
+}
+
+std::span<const std::string> LoadedBank::listNames() const
+{
+    return content_->listNames;
+}
+
+std::string recordNameFor(std::string_view title, std::string_view canonicalText)
+{
+    // FNV-1a: short, stable across platforms and runs, and enough to tell a
+    // teacher's versions of one bank apart.
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const unsigned char byte : canonicalText) {
+        hash ^= byte;
+        hash *= 0x100000001b3u;
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>((hash >> 32) ^ hash));
+    return std::string(title.empty() ? std::string_view("untitled") : title) + " " + digits;
+}
+
+}  // namespace quorvel::bank

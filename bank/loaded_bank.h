@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bank/bank.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quorvel::bank {
+
+// A bank that owns its text, read from a sentence-bank file. It hands out the
+// same view as the built-in bank, so the generator, the drill and the sheets
+// run on it unchanged. Moving it keeps the view where it is.
+class LoadedBank {
+public:
+    // The templates name lists by number, "{n}" for list n; listNames[n] is
+    // the name the file gave it.
+    LoadedBank(std::string title, std::vector<std::string> listNames,
+               std::vector<std::vector<std::string>> lists, std::vector<std::string> templates);
+    LoadedBank(LoadedBank&&) noexcept;
+    LoadedBank& operator=(LoadedBank&&) noexcept;
+    ~LoadedBank();
+
+    const Bank& view() const;
+    std::span<const std::string> listNames() const;
+
+private:
+    struct Content;
+    std::unique_ptr<Content> content_;
+};
+
+// The title (or "untitled") and eight hex digits of a hash of the text.
+std::string recordNameFor(std::string_view title, std::string_view canonicalText);
+
+}  // namespace quorvel::bank

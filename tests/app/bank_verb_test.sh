@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The bank verb and the window's bank arguments, run without a display:
+# exit statuses, what goes to which stream, and files left as they were.
+set -euo pipefail
+program=$1
+examples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work
+
+fail() { echo "FAIL: $*"; exit 1; }
+# expect STATUS STDOUT-FILE STDERR-FILE -- command...
+expect() {
+    local status=$1 out=$2 err=$3
+    shift 4
+    local actual=0
+    "$@" >"$out" 2>"$err" || actual=$?
+    [ "$actual" -eq "$status" ] || fail "$* exited $actual, not $status: $(cat "$err")"
+}
+
+expect 0 out err -- "$program" bank --export all.qvbank
+[ ! -s out ] || fail "export wrote to standard output"
+head -1 all.qvbank | grep -qx 'Quorvel sentence bank 1' || fail "no header"
+expect 0 out err -- "$program" bank --check all.qvbank
+[ "$(cat out)" = "all.qvbank: 359 sentences, 67 lists, 483 preposition groups" ] ||
+    fail "summary: $(cat out)"
+
+expect 0 out err -- "$program" bank --check "$examples/travelling-by-train.qvbank"
+grep -q ': 30 sentences, 5 lists, ' out || fail "example: $(cat out)"
+
+printf 'Quorvel sentence bank 1\nlist m: May\nWe met [in {m}\n[on] {day}\n' >faulty.qvbank
+expect 1 out err -- "$program" bank --check faulty.qvbank
+[ ! -s out ] || fail "errors on standard output"
+[ "$(grep -v '^QStandardPaths' err)" = "faulty.qvbank:3:8: '[' opened at column 8 is never closed
+faulty.qvbank:3:12: {m} at column 12 stands inside a [preposition] group
+faulty.qvbank:4:6: unknown list {day}" ] || fail "errors: $(cat err)"
+
+# A failed export leaves the file in the way alone.
+mkdir blocked
+expect 1 out err -- "$program" bank --export blocked
+grep -q '^quorvel: Unable to create file "blocked": ' err || fail "export error: $(cat err)"
+[ -d blocked ] || fail "folder replaced"
+
+for usage in "bank" "bank --export a --check b" "bank --check" "bank --check a extra" \
+    "bank --bogus" "one.qvbank two.qvbank" "--bank one.qvbank two.qvbank" "--bogus"; do
+    # shellcheck disable=SC2086
+    expect 2 out err -- "$program" $usage
+    grep -q '^quorvel: ' err || fail "$usage: no message"
+done
+expect 0 out err -- "$program" bank --help
+grep -q -- '--check <FILE>' out || fail "verb help"
+echo "bank verb: all checks passed"

@@ -1,0 +1,237 @@
+#include "ui/tf_prepositions.h"
+
+#include "bank/bank_text.h"
+#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using quorvel::fixtures::ModalWatch;
+namespace bank = quorvel::bank;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUORVEL_SOURCE_DIR "/examples/travelling-by-train.qvbank");
+
+const QByteArray kThree =
+    "Quorvel sentence bank 1\n"
+    "title: Three & more\n"
+    "list city: Rome\n"
+    "We met [in] {city}\n"
+    "We left [on] Monday\n"
+    "[by] train\n";
+
+}  // namespace
+
+// The Test menu's banks: opening one, switching back, refusing a bad file,
+// and what the rest of the window draws from.
+class BankMenuTest : public QObject, protected quorvel::fixtures::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnTheBuiltInBank();
+    void openedBankTakesOverTheWindow();
+    void refusedFileKeepsTheBankInUse_data();
+    void refusedFileKeepsTheBankInUse();
+    void savedBuiltInBankOpensAsTheSameSentences();
+    void exerciseDrawsFromTheBankInUse();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    // Answers the next bank dialog with path, after checking its kind.
+    void chooseBankFile(QFileDialog::AcceptMode mode, const QString& path);
+    bool onBuiltIn() const { return &window->drill().bank() == &bank::sentenceBank(); }
+};
+
+void BankMenuTest::initTestCase()
+{
+    prepareProcess();
+}
+
+void BankMenuTest::init()
+{
+    openWindow(99u);
+}
+
+void BankMenuTest::cleanup()
+{
+    closeWindow();
+}
+
+QString BankMenuTest::write(const QString& name, const QByteArray& bytes)
+{
+    const auto path = folder->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("write");
+    return path;
+}
+
+void BankMenuTest::chooseBankFile(QFileDialog::AcceptMode mode, const QString& path)
+{
+    modals->expect([mode, path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("dlgBank"));
+        QCOMPARE(dialog->acceptMode(), mode);
+        QCOMPARE(dialog->nameFilters().constFirst(), QStringLiteral("Sentence banks (*.qvbank)"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    child<QAction>(mode == QFileDialog::AcceptOpen ? "mTestOpenBank" : "mExtrasSaveBank")
+        ->trigger();
+}
+
+void BankMenuTest::startsOnTheBuiltInBank()
+{
+    QVERIFY(onBuiltIn());
+    QVERIFY(child<QAction>("mTestBuiltIn")->isChecked());
+    QVERIFY(!child<QAction>("mTestLoadedBank")->isVisible());
+    QCOMPARE(child<QLabel>("StaticText1")->text(),
+             QStringLiteral("English Grammar: Prepositions."));
+}
+
+void BankMenuTest::openedBankTakesOverTheWindow()
+{
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    chooseBankFile(QFileDialog::AcceptOpen, kExample);
+    QCOMPARE(window->drill().bank().templates.size(), 30u);
+    auto* builtIn = child<QAction>("mTestBuiltIn");
+    auto* loaded = child<QAction>("mTestLoadedBank");
+    QVERIFY(!builtIn->isChecked());
+    QVERIFY(loaded->isVisible() && loaded->isChecked());
+    QCOMPARE(loaded->text(), QStringLiteral("Travelling by train"));
+    QCOMPARE(child<QLabel>("StaticText1")->text(),
+             QStringLiteral("English Grammar: Travelling by train"));
+    // A new test started on the bank.
+    QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Ready);
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+
+    // Choosing the bank in use again keeps the test; the other switches.
+    loaded->trigger();
+    QVERIFY(loaded->isChecked());
+    QCOMPARE(window->drill().fields().QuestionNo, 1);
+    builtIn->trigger();
+    QVERIFY(onBuiltIn());
+    QVERIFY(builtIn->isChecked() && !loaded->isChecked() && loaded->isVisible());
+    QCOMPARE(child<QLabel>("StaticText1")->text(),
+             QStringLiteral("English Grammar: Prepositions."));
+    QCOMPARE(window->drill().fields().QuestionNo, 0);
+    builtIn->trigger();
+    QVERIFY(builtIn->isChecked());
+    loaded->trigger();
+    QCOMPARE(window->drill().bank().title, "Travelling by train");
+
+    // A title's "&" is no shortcut marker in the menu.
+    QVERIFY(window->openBank(write(QStringLiteral("three.qvbank"), kThree)));
+    QCOMPARE(loaded->text(), QStringLiteral("Three && more"));
+    QCOMPARE(window->drill().questionCountDefaultText(), "3");
+}
+
+void BankMenuTest::refusedFileKeepsTheBankInUse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // empty: no such file
+    QTest::addColumn<QString>("firstError");
+    QTest::newRow("faulty") << "faulty.qvbank"
+                            << QByteArray("Quorvel sentence bank 1\nWe met [in May\n")
+                            << "faulty.qvbank:2:8: '[' opened at column 8 is never closed";
+    QTest::newRow("missing") << "missing.qvbank" << QByteArray()
+                             << "missing.qvbank: cannot read the file: No such file or directory";
+    QTest::newRow("latin-1") << "latin.qvbank"
+                             << QByteArray("Quorvel sentence bank 1\nIch wohne [in] M\xFCnchen\n")
+                             << "latin.qvbank:2:17: not UTF-8 text";
+    QByteArray many("Quorvel sentence bank 1\n");
+    for (int k = 0; k < 15; ++k)
+        many += "We met " + QByteArray::number(k) + " in May\n";
+    QTest::newRow("fifteen errors") << "many.qvbank" << many << "... and 3 more errors";
+}
+
+void BankMenuTest::refusedFileKeepsTheBankInUse()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, firstError);
+    QVERIFY(window->openBank(kExample));
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    const auto question = window->drill().fields().CurrentQuestion;
+    const auto path = bytes.isEmpty() ? folder->filePath(name) : write(name, bytes);
+
+    QString shown;
+    modals->expect([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("bankErrors"));
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!window->openBank(path));
+    QVERIFY2(shown.contains(u'\n' + firstError), qPrintable(shown));
+    QCOMPARE(window->drill().bank().title, "Travelling by train");
+    QCOMPARE(window->drill().fields().CurrentQuestion, question);
+    QCOMPARE(window->drill().fields().QuestionNo, 1);
+    QVERIFY(child<QAction>("mTestLoadedBank")->isChecked());
+}
+
+void BankMenuTest::savedBuiltInBankOpensAsTheSameSentences()
+{
+    const auto path = folder->filePath(QStringLiteral("all.qvbank"));
+    chooseBankFile(QFileDialog::AcceptSave, path);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().toStdString(), bank::bankFileText(bank::sentenceBank()));
+
+    QVERIFY(window->openBank(path));
+    const auto& loaded = window->drill().bank();
+    QVERIFY(!onBuiltIn());
+    const auto& builtIn = bank::sentenceBank();
+    QVERIFY(std::equal(loaded.templates.begin(), loaded.templates.end(), builtIn.templates.begin(),
+                       builtIn.templates.end()));
+    QCOMPARE(window->drill().questionCountDefaultText(), "20");
+
+    // Saving the loaded bank keeps its own list names.
+    QVERIFY(window->openBank(write(QStringLiteral("three.qvbank"), kThree)));
+    const auto copy = folder->filePath(QStringLiteral("copy.qvbank"));
+    chooseBankFile(QFileDialog::AcceptSave, copy);
+    QFile again(copy);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), kThree);
+}
+
+void BankMenuTest::exerciseDrawsFromTheBankInUse()
+{
+    QVERIFY(window->openBank(write(QStringLiteral("three.qvbank"), kThree)));
+    modals->expect([this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(folder->filePath(QStringLiteral("Sheet.txt")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    child<QAction>("mExtrasEx")->trigger();
+    QFile answers(folder->filePath(QStringLiteral("Sheet (Answers).txt")));
+    QVERIFY(answers.open(QIODevice::ReadOnly));
+    const auto text = answers.readAll();
+    QCOMPARE(text.count("\r\n\r\n"), 3);
+    for (const char* sentence : {"We met in Rome.", "We left on Monday.", "By train."})
+        QVERIFY2(text.contains(sentence), sentence);
+}
+
+QTEST_MAIN(BankMenuTest)
+#include "bank_menu_test.moc"

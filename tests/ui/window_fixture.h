@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tests/ui/modal_watch.h"
+#include "ui/tf_prepositions.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace quorvel::fixtures {
+
+// What a window test starts and ends with: a fresh window on a fixed seed,
+// a watch on its modal dialogs, and a temporary folder of its own.
+class WindowFixture {
+protected:
+    // Once per program: nothing touches the user's folders or settings.
+    static void prepareProcess()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        qunsetenv("HOMEDRIVE");
+        qunsetenv("HOMEPATH");
+    }
+
+    void openWindow(unsigned seed)
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        modals = std::make_unique<ModalWatch>();
+        window = std::make_unique<TfPrepositions>(seed);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Fails the test when a dialog came that nobody expected, or one that was
+    // expected never came.
+    void closeWindow()
+    {
+        QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+        QCOMPARE(modals->pending(), 0);
+        window.reset();
+        modals.reset();
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no child %s", name);
+        return found;
+    }
+
+    std::unique_ptr<TfPrepositions> window;
+    std::unique_ptr<ModalWatch> modals;
+    std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
+};
+
+}  // namespace quorvel::fixtures
