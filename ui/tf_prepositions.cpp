@@ -4,6 +4,8 @@
 #include "exercise/exercise_sheet.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
+#include "history/record_file.h"
+#include "ui/correction_marking.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -17,10 +19,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <chrono>
 #include <exception>
@@ -43,10 +44,13 @@ constexpr double kTitleFontPt = 20 * 72.0 / 120;
 
 }  // namespace
 
-TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
+TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
+                               const QString& recordPath)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TfPrepositions>()),
       drill_(bank::sentenceBank(), engine_, *this),
+      record_(std::make_unique<LearnerRecord>(
+          this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
       exitProgram_([](int status) { QCoreApplication::exit(status); })
 {
     setObjectName(QStringLiteral("fPrepositions"));
@@ -58,7 +62,10 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui->edQuestion->installEventFilter(this);
     connectCommands();
+    drill_.setRecorder(record_.get());
     FormCreate(seed);
+    // Opened once the window shows, so a large record never delays it.
+    QTimer::singleShot(0, this, [this] { record_->ensureOpen(); });
 }
 
 TfPrepositions::~TfPrepositions() = default;
@@ -116,6 +123,9 @@ void TfPrepositions::connectCommands()
     };
     bind(ui->mTestNew, &TfPrepositions::mTestNewClick);
     bind(ui->mTestExit, &TfPrepositions::mTestExitClick);
+    bind(ui->mTestPractise, &TfPrepositions::mTestPractiseClick);
+    bind(ui->mTestReview, &TfPrepositions::mTestReviewClick);
+    bind(ui->mTestForget, &TfPrepositions::mTestForgetClick);
     bind(ui->mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick);
     bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
@@ -174,6 +184,23 @@ void TfPrepositions::mTestNewClick()
 void TfPrepositions::mTestExitClick()
 {
     close();
+}
+
+void TfPrepositions::mTestPractiseClick()
+{
+    const auto plan = record_->practicePlan(bank::sentenceBank(), drill_.bankName(),
+                                            drill_.fields().QuestionsSetting);
+    if (plan) drill_.newPractice(*plan);
+}
+
+void TfPrepositions::mTestReviewClick()
+{
+    record_->review();
+}
+
+void TfPrepositions::mTestForgetClick()
+{
+    record_->forget();
 }
 
 void TfPrepositions::mOptionsQuestionsClick()
@@ -321,32 +348,8 @@ void TfPrepositions::appendFeedback(const std::string& line)
 void TfPrepositions::markCorrection(const drill::Correction& correction)
 {
     auto* memo = ui->edAnswer;
-    const auto sentence = memo->toPlainText().toUtf8();
-    const bool darkTheme = memo->palette().color(QPalette::Base).lightness() < 128;
-    QTextCharFormat emphasis;
-    emphasis.setFontWeight(QFont::Bold);
-    // Wrong blanks are underlined as well as coloured, so colour is no must.
-    QTextCharFormat wrong = emphasis;
-    wrong.setFontUnderline(true);
-    wrong.setForeground(darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c));
-    const auto utf16 = [&sentence](std::size_t bytes) {
-        return static_cast<int>(
-            QString::fromUtf8(sentence.constData(), static_cast<qsizetype>(bytes)).size());
-    };
-    for (const auto& check : correction.blanks) {
-        QTextCursor cursor(memo->document());
-        cursor.setPosition(utf16(check.start));
-        cursor.setPosition(utf16(check.start + check.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(check.wrong ? wrong : emphasis);
-    }
-    if (correction.restChanged) {
-        QTextCharFormat note;
-        note.setFontItalic(true);
-        QTextCursor cursor(memo->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
-        cursor.insertText(tr("The rest of the sentence was changed too."), note);
-    }
+    markCorrectedSentence(*memo->document(), correction,
+                          memo->palette().color(QPalette::Base).lightness() < 128);
     memo->setAccessibleDescription(fromStd(drill::describeCorrection(correction)));
 }
 

@@ -3,6 +3,7 @@
 #include "bank/generator.h"
 #include "drill/drill.h"
 #include "drill/drill_view.h"
+#include "ui/learner_record.h"
 
 #include <QMainWindow>
 
@@ -21,7 +22,9 @@ class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
 
 public:
     // A seed makes the questions repeatable (tests); otherwise the clock seeds.
-    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt, QWidget* parent = nullptr);
+    // The learner's record is kept at recordPath, by default in the user's data folder.
+    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt, QWidget* parent = nullptr,
+                            const QString& recordPath = {});
     ~TfPrepositions() override;
 
     const quorvel::drill::Drill& drill() const { return drill_; }
@@ -33,6 +36,9 @@ private:
     void FormCreate(std::optional<unsigned> seed);
     void mTestNewClick();
     void mTestExitClick();
+    void mTestPractiseClick();
+    void mTestReviewClick();
+    void mTestForgetClick();
     void mOptionsQuestionsClick();
     void mOptionsEval1Click();
     void mOptionsEval2Click();
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::bank::RandomEngine engine_;
     quorvel::drill::Drill drill_;
+    std::unique_ptr<LearnerRecord> record_;
     QString ExerciseDir;
     std::function<void(int)> exitProgram_;
 };

@@ -106,7 +106,8 @@ private:
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;
     std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
-    QString dialogFolder;                   // where the last save dialog opened
+    std::unique_ptr<QTemporaryDir> recordFolder;
+    QString dialogFolder;  // where the last save dialog opened
 };
 
 void TfPrepositionsTest::initTestCase()
@@ -122,7 +123,10 @@ void TfPrepositionsTest::init()
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
     modals = std::make_unique<ModalWatch>();
-    window = std::make_unique<TfPrepositions>(1234u);
+    recordFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(recordFolder->isValid());
+    window = std::make_unique<TfPrepositions>(
+        1234u, nullptr, recordFolder->filePath(QStringLiteral("history.sqlite")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "history/history_store.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quorvel::history {
+
+// The header line's columns, in order.
+inline constexpr const char* kCsvHeader =
+    "test,started,kind,bank,scheme,position,template,question,answer,typed,outcome,seconds";
+
+// RFC 4180: CRLF after every record, a field quoted when it holds a comma,
+// a quote or a line break.
+QByteArray csvHeaderLine();
+void appendCsvRow(QByteArray& out, const HistoryRow& row);
+
+struct CsvReading {
+    std::vector<HistoryRow> rows;
+    std::optional<QString> error;  // "line N: why", for the first fault
+};
+// Reads a whole export; any fault refuses the file as a whole.
+CsvReading readHistoryCsv(const QByteArray& bytes);
+
+}  // namespace quorvel::history
