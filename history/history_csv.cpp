@@ -38,7 +38,7 @@ void appendField(QByteArray& out, const QByteArray& field)
 QByteArray isoUtc(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())
-        .toString(Qt::ISODate)
+        .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"))
         .toLatin1();
 }
 
@@ -68,8 +68,9 @@ std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>
             field.clear();
             if (at < size && bytes[at] == '"') {
                 ++at;
+                const int opened = line;
                 for (;;) {
-                    if (at >= size) return tr("line %1: a quoted field is not closed").arg(line);
+                    if (at >= size) return tr("line %1: a quoted field is not closed").arg(opened);
                     const char c = bytes[at++];
                     if (c == '"') {
                         if (at < size && bytes[at] == '"') {
@@ -194,11 +195,15 @@ void appendCsvRow(QByteArray& out, const HistoryRow& row)
 CsvReading readHistoryCsv(const QByteArray& bytes)
 {
     CsvReading reading;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        reading.error = tr("the file is not UTF-8 text");
-        return reading;
+    int line = 1;
+    for (const auto& text : bytes.split('\n')) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        [[maybe_unused]] const QString decoded = utf8.decode(text);
+        if (utf8.hasError()) {
+            reading.error = tr("line %1: the text is not UTF-8").arg(line);
+            return reading;
+        }
+        ++line;
     }
     std::vector<Record> records;
     if (auto fault = splitRecords(bytes, records)) {
@@ -246,6 +251,24 @@ CsvReading readHistoryCsv(const QByteArray& bytes)
         reading.rows.push_back(std::move(row));
     }
     return reading;
+}
+
+bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error)
+{
+    out = csvHeaderLine();
+    return store.exportRows([&out](const HistoryRow& row) { appendCsvRow(out, row); }, error);
+}
+
+bool importCsv(HistoryStore& store, const QByteArray& bytes, const TemplateResolver& resolve,
+               int* added, QString* error)
+{
+    *added = 0;
+    auto reading = readHistoryCsv(bytes);
+    if (reading.error) {
+        *error = *reading.error;
+        return false;
+    }
+    return store.importRows(reading.rows, resolve, added, error);
 }
 
 }  // namespace quorvel::history

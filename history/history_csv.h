@@ -26,4 +26,11 @@ struct CsvReading {
 // Reads a whole export; any fault refuses the file as a whole.
 CsvReading readHistoryCsv(const QByteArray& bytes);
 
+// The whole record as CSV.
+bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error);
+// Adds the rows of a CSV export not yet in the record; refuses a malformed
+// file as a whole, naming the line of its first fault.
+bool importCsv(HistoryStore& store, const QByteArray& bytes, const TemplateResolver& resolve,
+               int* added, QString* error);
+
 }  // namespace quorvel::history

@@ -568,9 +568,9 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
         query.addBindValue(row.position);
         query.addBindValue(sentenceId);
         query.addBindValue(row.templateIndex);
-        query.addBindValue(row.question);
-        query.addBindValue(row.answer);
-        query.addBindValue(row.typed);
+        // An empty field must stay text, not become NULL.
+        for (const auto* text : {&row.question, &row.answer, &row.typed})
+            query.addBindValue(text->isNull() ? QStringLiteral("") : *text);
         query.addBindValue(outcomeName(row.outcome));
         query.addBindValue(row.milliseconds);
         query.addBindValue(row.startedUtc + elapsed[row.test] / 1000);
