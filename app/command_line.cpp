@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/history_verb.h"
+
 #include "ui/tf_prepositions.h"
 
 #include <QApplication>
@@ -21,7 +23,9 @@ struct VerbEntry {
 // Verbs by name. Each verb's function lives in a file of its own.
 const std::map<QString, VerbEntry>& verbs()
 {
-    static const std::map<QString, VerbEntry> table{};
+    static const std::map<QString, VerbEntry> table{
+        {QStringLiteral("history"), {runHistory, "export or import the learner's record"}},
+    };
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "history/history_csv.h"
 
+#include "bank/bank.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -251,6 +253,16 @@ CsvReading readHistoryCsv(const QByteArray& bytes)
         reading.rows.push_back(std::move(row));
     }
     return reading;
+}
+
+std::optional<std::string> builtInTemplate(const QString& bank, int index)
+{
+    const auto& templates = bank::sentenceBank().templates;
+    if (bank != QLatin1String(drill::kBuiltInBankName) || index < 0 ||
+        index >= static_cast<int>(templates.size())) {
+        return std::nullopt;
+    }
+    return std::string(templates[static_cast<std::size_t>(index)]);
 }
 
 bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quorvel::history {
@@ -25,6 +26,9 @@ struct CsvReading {
 };
 // Reads a whole export; any fault refuses the file as a whole.
 CsvReading readHistoryCsv(const QByteArray& bytes);
+
+// Resolves templates of the built-in bank, the only one known here.
+std::optional<std::string> builtInTemplate(const QString& bank, int index);
 
 // The whole record as CSV.
 bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error);

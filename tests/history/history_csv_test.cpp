@@ -14,15 +14,7 @@ namespace {
 using namespace quorvel;
 using history::HistoryStore;
 
-std::optional<std::string> builtIn(const QString& bank, int index)
-{
-    const auto& templates = bank::sentenceBank().templates;
-    if (bank != QLatin1String(drill::kBuiltInBankName) || index < 0 ||
-        index >= static_cast<int>(templates.size())) {
-        return std::nullopt;
-    }
-    return std::string(templates[static_cast<std::size_t>(index)]);
-}
+using history::builtInTemplate;
 
 QByteArray exported(const HistoryStore& store)
 {
@@ -71,12 +63,13 @@ TEST_F(HistoryCsvTest, ExportImportExportIsIdentical)
     ASSERT_EQ(moved.open(), std::nullopt);
     int added = 0;
     QString error;
-    ASSERT_TRUE(history::importCsv(moved, first, builtIn, &added, &error)) << error.toStdString();
+    ASSERT_TRUE(history::importCsv(moved, first, builtInTemplate, &added, &error))
+        << error.toStdString();
     EXPECT_EQ(added, 40);
     EXPECT_EQ(exported(moved), first);
 
     // Rows already there are skipped.
-    ASSERT_TRUE(history::importCsv(moved, first, builtIn, &added, &error));
+    ASSERT_TRUE(history::importCsv(moved, first, builtInTemplate, &added, &error));
     EXPECT_EQ(added, 0);
     EXPECT_EQ(exported(moved), first);
 
@@ -153,7 +146,7 @@ TEST_P(MalformedCsv, IsRefusedWithTheLineOfItsFirstFault)
     ASSERT_EQ(store.open(), std::nullopt);
     int added = -1;
     QString error;
-    EXPECT_FALSE(history::importCsv(store, bytes, builtIn, &added, &error));
+    EXPECT_FALSE(history::importCsv(store, bytes, builtInTemplate, &added, &error));
     EXPECT_EQ(added, 0);
     EXPECT_FALSE(store.testForReview());  // not even the good row went in
 }
@@ -206,7 +199,7 @@ TEST(HistoryCsvImport, RefusesAnUnknownTemplate)
         "1,2026-12-22T16:20:05Z,test,built-in,1,1,9999,Q,A,T,correct,1\r\n");
     int added = 0;
     QString error;
-    EXPECT_FALSE(history::importCsv(store, bytes, builtIn, &added, &error));
+    EXPECT_FALSE(history::importCsv(store, bytes, builtInTemplate, &added, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("9999")));
     EXPECT_FALSE(store.testForReview());
 }
