@@ -1,11 +1,16 @@
 // Start-up cost of the real window against a bare main window with the same
 // menus: each sample is a fresh process, timed from before the application
-// object exists until the window has been shown and painted.
+// object exists until the window has been shown and painted. The real window
+// runs twice per round: with no learner's record, and with one of 100,000
+// counted questions.
+#include "bench/record_fixture.h"
 #include "ui/tf_prepositions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <spawn.h>
@@ -67,6 +72,7 @@ int runChild(bool real, int argc, char** argv)
 {
     const auto start = Clock::now();
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     std::unique_ptr<QMainWindow> window;
     if (real) {
         window = std::make_unique<TfPrepositions>();
@@ -88,8 +94,10 @@ struct Sample {
     long peakKiB;
 };
 
-Sample runSample(const char* self, const char* mode)
+// The child's data folder decides which record it finds.
+Sample runSample(const char* self, const char* mode, const QString& dataHome = {})
 {
+    if (!dataHome.isEmpty()) setenv("XDG_DATA_HOME", dataHome.toLocal8Bit().constData(), 1);
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     posix_spawn_file_actions_t actions;
@@ -132,16 +140,31 @@ int main(int argc, char** argv)
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
-    std::vector<double> bareTime, realTime;
-    std::vector<long> bareMemory, realMemory;
+    // Two data folders beside the benchmark: one without a record, one with
+    // a record of 100,000 counted questions.
+    QTemporaryDir empty(QDir::currentPath() + QStringLiteral("/startup-none-XXXXXX"));
+    QTemporaryDir full(QDir::currentPath() + QStringLiteral("/startup-record-XXXXXX"));
+    {
+        QCoreApplication setup(argc, argv);
+        quorvel::bench::fillRecord(full.filePath(QStringLiteral("Quorvel/history.sqlite")),
+                                   100'000);
+    }
+    std::vector<double> bareTime, realTime, recordTime;
+    std::vector<long> bareMemory, realMemory, recordMemory;
     for (int round = 0; round < rounds; ++round) {
-        // Alternate so that drift on the machine hits both alike.
-        const auto bare = runSample(argv[0], "--bare");
-        const auto real = runSample(argv[0], "--quorvel");
+        // Alternate so that drift on the machine hits all alike. The window
+        // without a record starts from an empty folder every time.
+        QDir(empty.path()).removeRecursively();
+        QDir().mkpath(empty.path());
+        const auto bare = runSample(argv[0], "--bare", empty.path());
+        const auto real = runSample(argv[0], "--quorvel", empty.path());
+        const auto record = runSample(argv[0], "--quorvel", full.path());
         bareTime.push_back(bare.micros);
         realTime.push_back(real.micros);
+        recordTime.push_back(record.micros);
         bareMemory.push_back(bare.peakKiB);
         realMemory.push_back(real.peakKiB);
+        recordMemory.push_back(record.peakKiB);
     }
     const double timeRatio = median(realTime) / median(bareTime);
     const double memoryRatio =
@@ -153,5 +176,9 @@ int main(int argc, char** argv)
                 median(realMemory));
     std::printf("ratio       : time %.3f (target <= 1.10), memory %.3f (target <= 1.08)\n",
                 timeRatio, memoryRatio);
+    std::printf("with record : %8.0f us  %7ld KiB peak (medians; 100,000 counted questions)\n",
+                median(recordTime), median(recordMemory));
+    std::printf("record/none : time %.3f (target <= 1.00 within noise)\n",
+                median(recordTime) / median(realTime));
     return 0;
 }

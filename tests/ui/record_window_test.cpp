@@ -182,7 +182,8 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
             outcomes << table->item(row, 0)->text() + u' ' + table->item(row, 1)->text();
             spoken << table->item(row, 0)->data(Qt::AccessibleTextRole).toString();
         }
-        if (auto* label = qobject_cast<QLabel*>(table->cellWidget(1, 3))) markedHtml = label->text();
+        if (auto* label = qobject_cast<QLabel*>(table->cellWidget(1, 3)))
+            markedHtml = label->text();
         tableHasFocus = modal->focusWidget() == table;
         QTest::keyClick(table, Qt::Key_Escape);
     });
@@ -197,7 +198,8 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
                             .arg(lastWrong, lastExpected));
     QVERIFY(spoken[2].startsWith(QStringLiteral("Question 3, no answer: correct is ")));
     // The wrong blank is underlined, not only coloured; the others are bold.
-    QVERIFY2(markedHtml.contains(QStringLiteral("text-decoration: underline")), qPrintable(markedHtml));
+    QVERIFY2(markedHtml.contains(QStringLiteral("text-decoration: underline")),
+             qPrintable(markedHtml));
     QVERIFY(markedHtml.contains(QStringLiteral("font-weight:700")));
     QVERIFY(markedHtml.contains(lastExpected));
 
@@ -236,8 +238,9 @@ void RecordWindowTest::practiseAsksExactlyTheMissedTemplates()
     QCOMPARE(asked, missed);
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
     quorvel::fixtures::RecordProbe probe(recordPath);
-    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM test WHERE kind = 'practice'")).toInt(),
-             1);
+    QCOMPARE(
+        probe.value(QStringLiteral("SELECT count(*) FROM test WHERE kind = 'practice'")).toInt(),
+        1);
     QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 2")).toInt(), 3);
 }
 
@@ -260,8 +263,9 @@ void RecordWindowTest::nothingDueSaysWhenTheNextIs()
     const auto tomorrow = QLocale(QLocale::English)
                               .toString(QDateTime::currentDateTime().addDays(1).date(),
                                         QStringLiteral("d MMMM yyyy"));
-    QCOMPARE(message, QStringLiteral("Nothing to practise now. The next sentence is due on %1.")
-                          .arg(tomorrow));
+    QCOMPARE(
+        message,
+        QStringLiteral("Nothing to practise now. The next sentence is due on %1.").arg(tomorrow));
     QCOMPARE(window->drill().phase(), phase);  // the test is left as it was
     QCOMPARE(child<QLabel>("laQuestion")->text(), heading);
 }
@@ -315,7 +319,8 @@ void RecordWindowTest::newCommandsHaveFreeShortcuts()
     const auto practise = child<QAction>("mTestPractise")->shortcut();
     QVERIFY(!practise.isEmpty());
     for (int key = QKeySequence::HelpContents; key <= QKeySequence::Backspace; ++key) {
-        const auto bindings = QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
+        const auto bindings =
+            QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
         QVERIFY2(!bindings.contains(practise), qPrintable(QString::number(key)));
     }
     std::set<QString> taken;
