@@ -76,6 +76,18 @@ BENCHMARK(CommitOneQuestion)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
+void OpenLargeRecord(benchmark::State& state)
+{
+    for (auto _ : state) {
+        history::HistoryStore store(largeRecord());
+        if (store.open()) state.SkipWithError("record did not open");
+    }
+}
+BENCHMARK(OpenLargeRecord)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
 void ChoosePractice(benchmark::State& state)
 {
     history::HistoryStore store(largeRecord());

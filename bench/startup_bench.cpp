@@ -124,6 +124,24 @@ Sample runSample(const char* self, const char* mode, const QString& dataHome = {
     return {std::stod(text), usage.ru_maxrss};
 }
 
+// The record is filled by a process of its own, so that its memory is no
+// sample's: a child's peak counts the memory its parent ever held.
+void fillInChild(const char* self, const QString& dataHome)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", dataHome.toLocal8Bit().constData(), 1);
+        execl(self, self, "--fill", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "filling the record failed\n");
+        std::exit(1);
+    }
+}
+
 template <typename T>
 T median(std::vector<T> values)
 {
@@ -137,6 +155,13 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--quorvel") == 0) return runChild(true, argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return runChild(false, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--fill") == 0) {
+        QCoreApplication app(argc, argv);
+        quorvel::bench::fillRecord(
+            qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quorvel/history.sqlite"),
+            100'000);
+        return 0;
+    }
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
@@ -144,27 +169,31 @@ int main(int argc, char** argv)
     // a record of 100,000 counted questions.
     QTemporaryDir empty(QDir::currentPath() + QStringLiteral("/startup-none-XXXXXX"));
     QTemporaryDir full(QDir::currentPath() + QStringLiteral("/startup-record-XXXXXX"));
-    {
-        QCoreApplication setup(argc, argv);
-        quorvel::bench::fillRecord(full.filePath(QStringLiteral("Quorvel/history.sqlite")),
-                                   100'000);
-    }
-    std::vector<double> bareTime, realTime, recordTime;
-    std::vector<long> bareMemory, realMemory, recordMemory;
-    for (int round = 0; round < rounds; ++round) {
-        // Alternate so that drift on the machine hits all alike. The window
-        // without a record starts from an empty folder every time.
+    const auto sampleWithoutRecord = [&](const char* mode) {
+        // Every start finds an empty folder.
         QDir(empty.path()).removeRecursively();
         QDir().mkpath(empty.path());
-        const auto bare = runSample(argv[0], "--bare", empty.path());
-        const auto real = runSample(argv[0], "--quorvel", empty.path());
-        const auto record = runSample(argv[0], "--quorvel", full.path());
+        return runSample(argv[0], mode, empty.path());
+    };
+    std::vector<double> bareTime, realTime;
+    std::vector<long> bareMemory, realMemory;
+    for (int round = 0; round < rounds; ++round) {
+        // Alternate so that drift on the machine hits both alike.
+        const auto bare = sampleWithoutRecord("--bare");
+        const auto real = sampleWithoutRecord("--quorvel");
         bareTime.push_back(bare.micros);
         realTime.push_back(real.micros);
-        recordTime.push_back(record.micros);
         bareMemory.push_back(bare.peakKiB);
         realMemory.push_back(real.peakKiB);
-        recordMemory.push_back(record.peakKiB);
+    }
+    // Side by side with a large record. Filling it raises the peak memory
+    // this platform reports for every later child, so these rounds come
+    // last and report time only.
+    fillInChild(argv[0], full.path());
+    std::vector<double> noneTime, recordTime;
+    for (int round = 0; round < rounds; ++round) {
+        noneTime.push_back(sampleWithoutRecord("--quorvel").micros);
+        recordTime.push_back(runSample(argv[0], "--quorvel", full.path()).micros);
     }
     const double timeRatio = median(realTime) / median(bareTime);
     const double memoryRatio =
@@ -176,9 +205,9 @@ int main(int argc, char** argv)
                 median(realMemory));
     std::printf("ratio       : time %.3f (target <= 1.10), memory %.3f (target <= 1.08)\n",
                 timeRatio, memoryRatio);
-    std::printf("with record : %8.0f us  %7ld KiB peak (medians; 100,000 counted questions)\n",
-                median(recordTime), median(recordMemory));
+    std::printf("no record   : %8.0f us (median)\n", median(noneTime));
+    std::printf("100k record : %8.0f us (median; 100,000 counted questions)\n", median(recordTime));
     std::printf("record/none : time %.3f (target <= 1.00 within noise)\n",
-                median(recordTime) / median(realTime));
+                median(recordTime) / median(noneTime));
     return 0;
 }

@@ -64,8 +64,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     connectCommands();
     drill_.setRecorder(record_.get());
     FormCreate(seed);
-    // Opened once the window shows, so a large record never delays it.
-    QTimer::singleShot(0, this, [this] { record_->ensureOpen(); });
+    // Opened once the window has shown, so the record never delays it; a
+    // question counted before then opens it at once.
+    QTimer::singleShot(std::chrono::milliseconds(200), this, [this] { record_->ensureOpen(); });
 }
 
 TfPrepositions::~TfPrepositions() = default;
