@@ -82,6 +82,38 @@ std::vector<drill::BlankRecord> blanksOf(const HistoryRow& row)
     return blanks;
 }
 
+struct StoredQuestion {
+    qint64 testId;
+    qint64 sentenceId;
+    int position;
+    int templateIndex;
+    QString question;
+    QString answer;
+    QString typed;
+    drill::Outcome outcome;
+    qint64 milliseconds;
+    qint64 countedUtc;
+};
+
+// A question already in the record (the same test and position) is kept as it is.
+void bindQuestion(QSqlQuery& query, const StoredQuestion& stored)
+{
+    query.prepare(QStringLiteral(
+        "INSERT INTO question(test_id, position, sentence_id, template, question, answer, typed,"
+        " outcome, milliseconds, counted) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT(test_id, position) DO NOTHING"));
+    query.addBindValue(stored.testId);
+    query.addBindValue(stored.position);
+    query.addBindValue(stored.sentenceId);
+    query.addBindValue(stored.templateIndex);
+    // An empty text must stay text, not become NULL.
+    for (const auto* text : {&stored.question, &stored.answer, &stored.typed})
+        query.addBindValue(text->isNull() ? QStringLiteral("") : *text);
+    query.addBindValue(outcomeName(stored.outcome));
+    query.addBindValue(stored.milliseconds);
+    query.addBindValue(stored.countedUtc);
+}
+
 bool insertBlanks(QSqlDatabase& db, qint64 questionId,
                   const std::vector<drill::BlankRecord>& blanks, QString* error, int* code)
 {
@@ -378,19 +410,17 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         if (!run(query, error, code)) return fail();
         sentenceId = query.lastInsertId().toLongLong();
     }
-    query.prepare(QStringLiteral(
-        "INSERT INTO question(test_id, position, sentence_id, template, question, answer, typed,"
-        " outcome, milliseconds, counted) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(testId_);
-    query.addBindValue(question.position);
-    query.addBindValue(sentenceId);
-    query.addBindValue(question.templateIndex);
-    query.addBindValue(QString::fromStdString(question.question));
-    query.addBindValue(QString::fromStdString(question.answer));
-    query.addBindValue(QString::fromStdString(question.typed));
-    query.addBindValue(outcomeName(question.outcome));
-    query.addBindValue(static_cast<qint64>(question.milliseconds));
-    query.addBindValue(static_cast<qint64>(question.countedUtc));
+    const StoredQuestion stored{testId_,
+                                sentenceId,
+                                question.position,
+                                question.templateIndex,
+                                QString::fromStdString(question.question),
+                                QString::fromStdString(question.answer),
+                                QString::fromStdString(question.typed),
+                                question.outcome,
+                                question.milliseconds,
+                                question.countedUtc};
+    bindQuestion(query, stored);
     if (!run(query, error, code)) return fail();
     const auto questionId = query.lastInsertId().toLongLong();
     if (!insertBlanks(db_, questionId, question.blanks, error, code)) return fail();
@@ -560,20 +590,9 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
         // When each question was counted is not in the file: the test's
         // start plus the time spent on it so far stands in.
         elapsed[row.test] += row.milliseconds;
-        query.prepare(QStringLiteral(
-            "INSERT OR IGNORE INTO question(test_id, position, sentence_id, template, question,"
-            " answer, typed, outcome, milliseconds, counted) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?)"));
-        query.addBindValue(testId);
-        query.addBindValue(row.position);
-        query.addBindValue(sentenceId);
-        query.addBindValue(row.templateIndex);
-        // An empty field must stay text, not become NULL.
-        for (const auto* text : {&row.question, &row.answer, &row.typed})
-            query.addBindValue(text->isNull() ? QStringLiteral("") : *text);
-        query.addBindValue(outcomeName(row.outcome));
-        query.addBindValue(row.milliseconds);
-        query.addBindValue(row.startedUtc + elapsed[row.test] / 1000);
+        bindQuestion(query, {testId, sentenceId, row.position, row.templateIndex, row.question,
+                             row.answer, row.typed, row.outcome, row.milliseconds,
+                             row.startedUtc + elapsed[row.test] / 1000});
         if (!run(query, error)) return fail();
         if (query.numRowsAffected() != 1) continue;  // already there
         ++*added;
