@@ -335,6 +335,14 @@ void HistoryStore::testStarted(const drill::TestStart& test)
 void HistoryStore::questionCounted(const drill::CountedQuestion& question)
 {
     if (!open_ || !test_) return;
+    // Another window may have forgotten the record or set it aside; writing
+    // on into the old file would lose every answer.
+    if (!QFileInfo::exists(path_)) {
+        if (const auto problem = open()) {
+            report(*problem);
+            if (!open_) return;
+        }
+    }
     QString error;
     int code = 0;
     if (commit(question, &error, &code)) return;

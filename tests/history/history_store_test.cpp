@@ -351,6 +351,21 @@ TEST_F(HistoryStoreTest, DamageFoundWhileRecordingSetsTheFileAside)
     EXPECT_EQ(fileBytes(QFileInfo(path).absolutePath() + u'/' + asides.first()), bytes);
 }
 
+TEST_F(HistoryStoreTest, AnotherWindowForgettingTheRecordLosesNoLaterAnswer)
+{
+    HistoryStore first(path);
+    HistoryStore second(path);
+    ASSERT_EQ(first.open(), std::nullopt);
+    ASSERT_EQ(second.open(), std::nullopt);
+    second.testStarted(aTest());
+    second.questionCounted(counted(1, 1, Outcome::Correct));
+    QString error;
+    ASSERT_TRUE(first.forget(&error)) << error.toStdString();
+    second.questionCounted(counted(2, 2, Outcome::False));
+    EXPECT_EQ(rows(QStringLiteral("question")), 1);
+    EXPECT_EQ(rows(QStringLiteral("test")), 1);
+}
+
 TEST_F(HistoryStoreTest, ForgetDeletesTheFileAndStartsAfresh)
 {
     makeRecord(3);
