@@ -52,7 +52,7 @@ fuzz() {
         cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
     cmake --build build-fuzz --parallel
     local name pids=() names=() failed=0 i
-    for name in question_count sheet_names generator correction bank_parser; do
+    for name in question_count sheet_names generator correction bank_parser history_csv; do
         local work=build-fuzz/run-$name
         rm -rf "$work" && mkdir -p "$work/corpus"
         cp fuzz/corpus/$name/* "$work/corpus/"

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/bank_verb.h"
+#include "app/history_verb.h"
 #include "app/sheet_verb.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
@@ -27,6 +28,7 @@ const std::map<QString, VerbEntry>& verbs()
     static const std::map<QString, VerbEntry> table{
         {QStringLiteral("sheet"), {runSheet, "exercise sheets for a class, as PDF or text"}},
         {QStringLiteral("bank"), {runBank, "check a sentence bank, or export the built-in one"}},
+        {QStringLiteral("history"), {runHistory, "export or import the learner's record"}},
     };
     return table;
 }

@@ -1,11 +1,16 @@
 // Start-up cost of the real window against a bare main window with the same
 // menus: each sample is a fresh process, timed from before the application
-// object exists until the window has been shown and painted.
+// object exists until the window has been shown and painted. The real window
+// runs twice per round: with no learner's record, and with one of 100,000
+// counted questions.
+#include "bench/record_fixture.h"
 #include "ui/tf_prepositions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <spawn.h>
@@ -67,6 +72,7 @@ int runChild(bool real, int argc, char** argv)
 {
     const auto start = Clock::now();
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     std::unique_ptr<QMainWindow> window;
     if (real) {
         window = std::make_unique<TfPrepositions>();
@@ -88,8 +94,10 @@ struct Sample {
     long peakKiB;
 };
 
-Sample runSample(const char* self, const char* mode)
+// The child's data folder decides which record it finds.
+Sample runSample(const char* self, const char* mode, const QString& dataHome = {})
 {
+    if (!dataHome.isEmpty()) setenv("XDG_DATA_HOME", dataHome.toLocal8Bit().constData(), 1);
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     posix_spawn_file_actions_t actions;
@@ -116,6 +124,24 @@ Sample runSample(const char* self, const char* mode)
     return {std::stod(text), usage.ru_maxrss};
 }
 
+// The record is filled by a process of its own, so that its memory is no
+// sample's: a child's peak counts the memory its parent ever held.
+void fillInChild(const char* self, const QString& dataHome)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_DATA_HOME", dataHome.toLocal8Bit().constData(), 1);
+        execl(self, self, "--fill", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "filling the record failed\n");
+        std::exit(1);
+    }
+}
+
 template <typename T>
 T median(std::vector<T> values)
 {
@@ -129,19 +155,45 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--quorvel") == 0) return runChild(true, argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return runChild(false, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--fill") == 0) {
+        QCoreApplication app(argc, argv);
+        quorvel::bench::fillRecord(
+            qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quorvel/history.sqlite"),
+            100'000);
+        return 0;
+    }
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
+    // Two data folders beside the benchmark: one without a record, one with
+    // a record of 100,000 counted questions.
+    QTemporaryDir empty(QDir::currentPath() + QStringLiteral("/startup-none-XXXXXX"));
+    QTemporaryDir full(QDir::currentPath() + QStringLiteral("/startup-record-XXXXXX"));
+    const auto sampleWithoutRecord = [&](const char* mode) {
+        // Every start finds an empty folder.
+        QDir(empty.path()).removeRecursively();
+        QDir().mkpath(empty.path());
+        return runSample(argv[0], mode, empty.path());
+    };
     std::vector<double> bareTime, realTime;
     std::vector<long> bareMemory, realMemory;
     for (int round = 0; round < rounds; ++round) {
         // Alternate so that drift on the machine hits both alike.
-        const auto bare = runSample(argv[0], "--bare");
-        const auto real = runSample(argv[0], "--quorvel");
+        const auto bare = sampleWithoutRecord("--bare");
+        const auto real = sampleWithoutRecord("--quorvel");
         bareTime.push_back(bare.micros);
         realTime.push_back(real.micros);
         bareMemory.push_back(bare.peakKiB);
         realMemory.push_back(real.peakKiB);
+    }
+    // Side by side with a large record. Filling it raises the peak memory
+    // this platform reports for every later child, so these rounds come
+    // last and report time only.
+    fillInChild(argv[0], full.path());
+    std::vector<double> noneTime, recordTime;
+    for (int round = 0; round < rounds; ++round) {
+        noneTime.push_back(sampleWithoutRecord("--quorvel").micros);
+        recordTime.push_back(runSample(argv[0], "--quorvel", full.path()).micros);
     }
     const double timeRatio = median(realTime) / median(bareTime);
     const double memoryRatio =
@@ -153,5 +205,9 @@ int main(int argc, char** argv)
                 median(realMemory));
     std::printf("ratio       : time %.3f (target <= 1.10), memory %.3f (target <= 1.08)\n",
                 timeRatio, memoryRatio);
+    std::printf("no record   : %8.0f us (median)\n", median(noneTime));
+    std::printf("100k record : %8.0f us (median; 100,000 counted questions)\n", median(recordTime));
+    std::printf("record/none : time %.3f (target <= 1.00 within noise)\n",
+                median(recordTime) / median(noneTime));
     return 0;
 }

@@ -24,10 +24,17 @@ ButtonStates buttonsFor(Phase phase)
     return {false, false};
 }
 
-Drill::Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view)
-    : bank_(&bank), engine_(engine), view_(view)
+Drill::Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view,
+             Recorder* recorder)
+    : bank_(&bank), engine_(engine), view_(view), recorder_(recorder)
 {
     fields_.SentenceUsed.assign(bank_->templates.size(), false);
+}
+
+std::string Drill::bankName() const
+{
+    return bank_->recordName.empty() ? std::string(kBuiltInBankName)
+                                     : std::string(bank_->recordName);
 }
 
 void Drill::useBank(const bank::Bank& bank)
@@ -40,7 +47,24 @@ void Drill::newTest()
 {
     // The setting survives a switch to a smaller bank and back.
     const auto range = countRangeFor(bank_->templates.size());
-    fields_.TestQuestions = std::clamp(fields_.QuestionsSetting, range.min, range.max);
+    startTest(TestKind::Test, std::clamp(fields_.QuestionsSetting, range.min, range.max));
+}
+
+void Drill::newPractice(const std::vector<std::size_t>& templates)
+{
+    for (const auto index : templates) {
+        if (index >= bank_->templates.size()) throw std::out_of_range("no such template");
+    }
+    if (templates.empty()) throw std::invalid_argument("a practice needs a template");
+    practice_ = templates;
+    startTest(TestKind::Practice, static_cast<int>(templates.size()));
+}
+
+void Drill::startTest(TestKind kind, int length)
+{
+    if (kind == TestKind::Test) practice_.clear();
+    kind_ = kind;
+    fields_.TestQuestions = length;
     fields_.TestFalseWeight = fields_.FalseWeight;
     fields_.TestNoAnswerWeight = fields_.NoAnswerWeight;
     fields_.QuestionNo = 0;
@@ -53,13 +77,21 @@ void Drill::newTest()
     view_.setEvaluation({});
     fields_.SentenceUsed.assign(bank_->templates.size(), false);
     enterPhase(Phase::Ready);
+    if (recorder_) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        recorder_->testStarted({std::chrono::duration_cast<std::chrono::seconds>(now).count(),
+                                kind_, fields_.TestQuestions, scheme_, bankName()});
+    }
 }
 
 void Drill::nextQuestion()
 {
     if (!buttonsFor(phase_).question) return;
     view_.clearFeedback();
-    if (fields_.LastAnswered < fields_.QuestionNo) evaluate();  // skipped: no answer
+    if (fields_.LastAnswered < fields_.QuestionNo) {  // skipped: no answer
+        evaluate();
+        record(Outcome::NoAnswer, {}, nullptr);
+    }
     ++fields_.QuestionNo;
     if (fields_.QuestionNo > fields_.TestQuestions) {
         finish();
@@ -67,12 +99,10 @@ void Drill::nextQuestion()
     }
     view_.setHeading("Question " + std::to_string(fields_.QuestionNo) + "/" +
                      std::to_string(fields_.TestQuestions));
-    auto [question, answer] =
-        bank::GenerateQuestion(*bank_, fields_.SentenceUsed, bank::kBlankStyleInteractive, engine_);
-    fields_.CurrentQuestion = std::move(question);
-    fields_.CurrentAnswer = std::move(answer);
+    currentTemplate_ = drawTemplate();
     view_.setQuestionText(fields_.CurrentQuestion);
     enterPhase(Phase::Asking);
+    shownAt_ = std::chrono::steady_clock::now();
 }
 
 void Drill::answer()
@@ -81,15 +111,20 @@ void Drill::answer()
     view_.clearFeedback();
     const auto text = view_.questionText();
     const auto typed = withoutSurroundingBlanks(text);
+    Correction correction;
+    auto outcome = Outcome::Correct;
     if (typed == fields_.CurrentAnswer) {
         ++fields_.CorrectCount;
         view_.appendFeedback(std::string(kCorrectFeedback));
     } else {
+        outcome = typed.empty() ? Outcome::NoAnswer : Outcome::False;
         if (!typed.empty()) ++fields_.FalseCount;
         view_.appendFeedback(fields_.CurrentAnswer);
-        view_.markCorrection(checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
+        correction = checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed);
+        view_.markCorrection(correction);
     }
     evaluate();
+    record(outcome, std::string(typed), &correction);
     if (fields_.QuestionNo < fields_.TestQuestions) {
         fields_.LastAnswered = fields_.QuestionNo;
         enterPhase(Phase::Answered);
@@ -124,6 +159,51 @@ void Drill::evaluate()
     view_.setEvaluation(drill::evaluate(fields_.QuestionNo, fields_.CorrectCount,
                                         fields_.FalseCount, fields_.TestFalseWeight,
                                         fields_.TestNoAnswerWeight));
+}
+
+std::size_t Drill::drawTemplate()
+{
+    // The generator draws among the templates its table leaves free: a
+    // practice frees only the one it wants next.
+    auto table = fields_.SentenceUsed;
+    if (kind_ == TestKind::Practice) {
+        table.assign(table.size(), true);
+        table[practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]] = false;
+    }
+    const auto before = table;
+    auto [question, answer] =
+        bank::GenerateQuestion(*bank_, table, bank::kBlankStyleInteractive, engine_);
+    fields_.CurrentQuestion = std::move(question);
+    fields_.CurrentAnswer = std::move(answer);
+    std::size_t index = 0;
+    while (index < table.size() && table[index] == before[index])
+        ++index;
+    fields_.SentenceUsed[index] = true;
+    return index;
+}
+
+void Drill::record(Outcome outcome, std::string typed, const Correction* correction)
+{
+    if (!recorder_) return;
+    CountedQuestion counted;
+    counted.position = fields_.QuestionNo;
+    counted.templateIndex = static_cast<int>(currentTemplate_);
+    counted.templateText = std::string(bank_->templates[currentTemplate_]);
+    counted.question = fields_.CurrentQuestion;
+    counted.answer = fields_.CurrentAnswer;
+    counted.typed = std::move(typed);
+    counted.outcome = outcome;
+    counted.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - shownAt_)
+                               .count();
+    counted.countedUtc = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    if (outcome == Outcome::False && correction) {
+        for (const auto& blank : correction->blanks)
+            counted.blanks.push_back({blank.expected, blank.typed, blank.wrong});
+    }
+    recorder_->questionCounted(counted);
 }
 
 void Drill::finish()

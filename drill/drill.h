@@ -2,9 +2,13 @@
 
 #include "bank/generator.h"
 #include "drill/drill_view.h"
+#include "drill/recorder.h"
+
+#include <chrono>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::drill {
 
@@ -42,7 +46,15 @@ struct DrillFields {
 // talks to the window only through the view.
 class Drill {
 public:
-    Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view);
+    // The recorder, when given, hears of every question the boxes count.
+    Drill(const bank::Bank& bank, bank::RandomEngine& engine, DrillView& view,
+          Recorder* recorder = nullptr);
+
+    void setRecorder(Recorder* recorder) { recorder_ = recorder; }
+    // The bank's name in the record.
+    // The record's name of the bank in use; a bank without one (a test's
+    // fixture) counts as the built-in one.
+    std::string bankName() const;
 
     // Switches to another bank, which must outlive its use, and starts a new
     // test on it. The question count follows the bank's range.
@@ -50,6 +62,9 @@ public:
     const bank::Bank& bank() const { return *bank_; }
 
     void newTest();
+    // A test of exactly these templates, in this order, with fresh word fills.
+    // Its length is their number; the scheme in effect applies.
+    void newPractice(const std::vector<std::size_t>& templates);
     void nextQuestion();
     void answer();
     // Takes effect at the next new test. Throws on text that is no integer.
@@ -59,6 +74,7 @@ public:
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
+    TestKind kind() const { return kind_; }
     std::string questionCountDefaultText() const;
     const DrillFields& fields() const { return fields_; }
 
@@ -66,13 +82,21 @@ private:
     void evaluate();
     void finish();
     void enterPhase(Phase phase);
+    void startTest(TestKind kind, int length);
+    std::size_t drawTemplate();
+    void record(Outcome outcome, std::string typed, const Correction* correction);
 
     const bank::Bank* bank_;
     bank::RandomEngine& engine_;
     DrillView& view_;
     DrillFields fields_;
+    Recorder* recorder_;
     int scheme_ = 1;
     Phase phase_ = Phase::Ready;
+    TestKind kind_ = TestKind::Test;
+    std::vector<std::size_t> practice_;
+    std::size_t currentTemplate_ = 0;
+    std::chrono::steady_clock::time_point shownAt_;
 };
 
 }  // namespace quorvel::drill

@@ -8,7 +8,9 @@
 #include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
+#include "history/record_file.h"
 #include "ui/bank_dialogs.h"
+#include "ui/correction_marking.h"
 #include "ui/drill_texts.h"
 #include "ui/language_menu.h"
 #include "ui/pdf_exercise_dialog.h"
@@ -28,10 +30,9 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -53,10 +54,13 @@ constexpr double kTitleFontPt = 20 * 72.0 / 120;
 
 }  // namespace
 
-TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
+TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
+                               const QString& recordPath)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TfPrepositions>()),
       drill_(bank::sentenceBank(), engine_, *this),
+      record_(std::make_unique<LearnerRecord>(
+          this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
       exitProgram_([](int status) { QCoreApplication::exit(status); })
 {
     setObjectName(QStringLiteral("fPrepositions"));
@@ -71,7 +75,11 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent)
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
     ui->edQuestion->installEventFilter(this);
     connectCommands();
+    drill_.setRecorder(record_.get());
     FormCreate(seed);
+    // Opened once the window has shown, so the record never delays it; a
+    // question counted before then opens it at once.
+    QTimer::singleShot(std::chrono::milliseconds(200), this, [this] { record_->ensureOpen(); });
 }
 
 TfPrepositions::~TfPrepositions() = default;
@@ -147,6 +155,9 @@ void TfPrepositions::connectCommands()
     bind(ui->mTestBuiltIn, &TfPrepositions::mTestBuiltInClick);
     bind(ui->mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick);
     bind(ui->mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick);
+    bind(ui->mTestPractise, &TfPrepositions::mTestPractiseClick);
+    bind(ui->mTestReview, &TfPrepositions::mTestReviewClick);
+    bind(ui->mTestForget, &TfPrepositions::mTestForgetClick);
     bind(ui->mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick);
     bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
@@ -296,6 +307,23 @@ void TfPrepositions::mExtrasSaveBankClick()
     const auto text = bank::bankFileText(
         drill_.bank(), loaded ? loadedBank_->listNames() : std::span<const std::string>{});
     exercise::writeFile(QDir::toNativeSeparators(*path).toStdString(), text);
+}
+
+void TfPrepositions::mTestPractiseClick()
+{
+    const auto plan =
+        record_->practicePlan(drill_.bank(), drill_.bankName(), drill_.fields().QuestionsSetting);
+    if (plan) drill_.newPractice(*plan);
+}
+
+void TfPrepositions::mTestReviewClick()
+{
+    record_->review();
+}
+
+void TfPrepositions::mTestForgetClick()
+{
+    record_->forget();
 }
 
 void TfPrepositions::mOptionsQuestionsClick()
@@ -511,34 +539,8 @@ void TfPrepositions::showFeedback()
     memo->setAccessibleDescription(correction_ ? ui::correctionDescription(*correction_)
                                                : QString());
     if (!correction_) return;
-    // The offsets are bytes of the correct sentence, the first line.
-    const auto sentence = QByteArray::fromStdString(feedback_.front());
-    const bool darkTheme = memo->palette().color(QPalette::Base).lightness() < 128;
-    QTextCharFormat emphasis;
-    emphasis.setFontWeight(QFont::Bold);
-    // Wrong blanks are underlined as well as coloured, so colour is no must.
-    QTextCharFormat wrong = emphasis;
-    wrong.setFontUnderline(true);
-    wrong.setForeground(darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c));
-    const auto utf16 = [&sentence](std::size_t bytes) {
-        return static_cast<int>(
-            QString::fromUtf8(sentence.constData(), static_cast<qsizetype>(bytes)).size());
-    };
-    for (const auto& check : correction_->blanks) {
-        QTextCursor cursor(memo->document());
-        cursor.setPosition(utf16(check.start));
-        cursor.setPosition(utf16(check.start + check.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(check.wrong ? wrong : emphasis);
-    }
-    if (correction_->restChanged) {
-        QTextCharFormat note;
-        note.setFontItalic(true);
-        QTextCursor cursor(memo->document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertBlock();
-        //: Note under the correct sentence when the learner changed more than the blanks.
-        cursor.insertText(tr("The rest of the sentence was changed too."), note);
-    }
+    markCorrectedSentence(*memo->document(), *correction_,
+                          memo->palette().color(QPalette::Base).lightness() < 128);
 }
 
 void TfPrepositions::setEvaluation(const drill::EvaluationTexts& texts)

@@ -5,6 +5,7 @@
 #include "drill/drill.h"
 #include "drill/drill_view.h"
 #include "exercise/sheet_document.h"
+#include "ui/learner_record.h"
 
 #include <QMainWindow>
 
@@ -25,7 +26,9 @@ class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
 
 public:
     // A seed makes the questions repeatable (tests); otherwise the clock seeds.
-    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt, QWidget* parent = nullptr);
+    // The learner's record is kept at recordPath, by default in the user's data folder.
+    explicit TfPrepositions(std::optional<unsigned> seed = std::nullopt, QWidget* parent = nullptr,
+                            const QString& recordPath = {});
     ~TfPrepositions() override;
 
     const quorvel::drill::Drill& drill() const { return drill_; }
@@ -44,6 +47,9 @@ private:
     void mTestBuiltInClick();
     void mTestLoadedBankClick();
     void mExtrasSaveBankClick();
+    void mTestPractiseClick();
+    void mTestReviewClick();
+    void mTestForgetClick();
     void mOptionsQuestionsClick();
     void mOptionsEval1Click();
     void mOptionsEval2Click();
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::bank::RandomEngine engine_;
     quorvel::drill::Drill drill_;
+    std::unique_ptr<LearnerRecord> record_;
     QString ExerciseDir;
     // The last bank opened from a file, in use or not.
     std::optional<quorvel::bank::LoadedBank> loadedBank_;

@@ -1,8 +1,9 @@
 // A seeded robot that drives the real window with random actions and checks,
-// after every one, what must always hold. QUORVEL_ROBOT_SEED replays a run,
-// QUORVEL_ROBOT_ACTIONS sets its length.
+// after every one, what must always hold, the learner's record included.
+// QUORVEL_ROBOT_SEED replays a run, QUORVEL_ROBOT_ACTIONS sets its length.
 #include "drill/correction.h"
 #include "drill/scoring.h"
+#include "tests/history/record_probe.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,19 +83,39 @@ private:
     void pressAnswer();
     void editMemo();
     void pressKey();
-    void newTest() { child<QAction>("mTestNew")->trigger(); }
+    void newTest()
+    {
+        leaveTest();
+        child<QAction>("mTestNew")->trigger();
+    }
     void chooseScheme();
     void answerCountDialog();
     void showAbout();
     void buildExercise();
     void exitAndReopen();
+    void review();
+    void practise();
+    void restart();
     void checkInvariants(const char* action);
+    void checkRecord(const char* action);
+    // Questions the boxes of the test on screen have counted.
+    int countedNow() const;
+    // Called before anything starts another test.
+    void leaveTest();
     void checkSheet(const QString& questionsPath, const QString& answersPath);
 
     std::mt19937 random;
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;
     QTemporaryDir folder;
+    QTemporaryDir recordFolder;
+    QString recordPath;
+    std::unique_ptr<quorvel::fixtures::RecordProbe> probe;
+    int keptBefore = 0;    // counted questions of the tests left behind
+    int lastTestKept = 0;  // of the latest of them that counted any
+    int restarts = 0;
+    int practices = 0;
+    int reviews = 0;
     int sheetsWritten = 0;
     int dialogsAnswered = 0;
 };
@@ -119,6 +141,8 @@ void RobotTest::initTestCase()
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setQuitOnLastWindowClosed(false);
     QVERIFY(folder.isValid());
+    QVERIFY(recordFolder.isValid());
+    recordPath = recordFolder.filePath(QStringLiteral("history.sqlite"));
 }
 
 QString RobotTest::randomText()
@@ -361,6 +385,83 @@ void RobotTest::exitAndReopen()
     window->show();
 }
 
+int RobotTest::countedNow() const
+{
+    const auto box = child<QLineEdit>("edQuestions")->text();
+    return box.isEmpty() ? 0 : box.chopped(1).toInt();
+}
+
+void RobotTest::leaveTest()
+{
+    const int counted = countedNow();
+    keptBefore += counted;
+    if (counted > 0) lastTestKept = counted;
+}
+
+void RobotTest::review()
+{
+    const int current = countedNow();
+    const int expected = current > 0 ? current : lastTestKept;
+    int rows = -1;
+    modals->expect([&rows](QWidget* modal) {
+        if (auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"))) {
+            rows = table->rowCount();
+        } else {
+            rows = 0;  // the message that there is nothing to review
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    child<QAction>("mTestReview")->trigger();
+    ++reviews;
+    QCOMPARE(rows, expected);
+}
+
+void RobotTest::practise()
+{
+    // Only box 1 can be due within a run; the longer boxes wait days.
+    const int due = std::min(
+        probe->value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 1")).toInt(),
+        window->drill().fields().QuestionsSetting);
+    if (due == 0) {
+        const auto phase = window->drill().phase();
+        QString text;
+        modals->expect([&text](QWidget* modal) {
+            text = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        child<QAction>("mTestPractise")->trigger();
+        QVERIFY2(text.startsWith(QStringLiteral("Nothing to practise now.")), qPrintable(text));
+        QCOMPARE(window->drill().phase(), phase);
+        return;
+    }
+    leaveTest();
+    child<QAction>("mTestPractise")->trigger();
+    ++practices;
+    QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
+    QCOMPARE(window->drill().fields().TestQuestions, due);
+}
+
+void RobotTest::restart()
+{
+    leaveTest();
+    window.reset();
+    ++restarts;
+    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(restarts), nullptr, recordPath);
+    window->show();
+}
+
+void RobotTest::checkRecord(const char* action)
+{
+    const int kept = probe->value(QStringLiteral("SELECT count(*) FROM question")).toInt();
+    if (kept != keptBefore + countedNow()) {
+        QFAIL(qPrintable(
+            QStringLiteral("after %1 the record holds %2 questions, the boxes counted %3")
+                .arg(QLatin1String(action))
+                .arg(kept)
+                .arg(keptBefore + countedNow())));
+    }
+}
+
 void RobotTest::checkInvariants(const char* action)
 {
     const auto& drillState = window->drill();
@@ -424,8 +525,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
     qInfo("robot seed %d, %d actions (set QUORVEL_ROBOT_SEED to replay)", seed, actions);
     random.seed(static_cast<unsigned>(seed));
     modals = std::make_unique<ModalWatch>(1);
-    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(seed));
+    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(seed), nullptr, recordPath);
     window->show();
+    probe = std::make_unique<quorvel::fixtures::RecordProbe>(recordPath);
 
     struct Action {
         const char* name;
@@ -443,6 +545,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
         {"About", 1, &RobotTest::showAbout},
         {"exercise", 1, &RobotTest::buildExercise},
         {"Exit", 1, &RobotTest::exitAndReopen},
+        {"Review", 2, &RobotTest::review},
+        {"Practise", 2, &RobotTest::practise},
+        {"restart", 1, &RobotTest::restart},
     };
     int total = 0;
     for (const auto& action : table)
@@ -465,6 +570,8 @@ void RobotTest::randomActionsKeepEveryInvariant()
         }
         checkInvariants(chosen->name);
         if (QTest::currentTestFailed()) return;
+        checkRecord(chosen->name);
+        if (QTest::currentTestFailed()) return;
         if (!modals->unexpected().isEmpty() || modals->pending() != 0) {
             QFAIL(qPrintable(QStringLiteral("modal dialogs out of step at step %1 (%2): %3")
                                  .arg(step)
@@ -476,8 +583,11 @@ void RobotTest::randomActionsKeepEveryInvariant()
     QString summary;
     for (const auto& [name, count] : counts)
         summary += QStringLiteral("%1 %2, ").arg(name.c_str()).arg(count);
-    qInfo("actions run: %s%d sheets written, %d count dialogs", qPrintable(summary), sheetsWritten,
-          dialogsAnswered);
+    qInfo(
+        "actions run: %s%d sheets written, %d count dialogs, %d reviews, %d practices, %d "
+        "restarts, %d questions kept",
+        qPrintable(summary), sheetsWritten, dialogsAnswered, reviews, practices, restarts,
+        keptBefore + countedNow());
 }
 
 QTEST_MAIN(RobotTest)

@@ -13,7 +13,8 @@
 namespace quorvel::fixtures {
 
 // What a window test starts and ends with: a fresh window on a fixed seed,
-// a watch on its modal dialogs, and a temporary folder of its own.
+// a watch on its modal dialogs, a temporary folder of its own and a record
+// of its own.
 class WindowFixture {
 protected:
     // Once per program: nothing touches the user's folders or settings.
@@ -29,8 +30,11 @@ protected:
     {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
+        recordFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(recordFolder->isValid());
         modals = std::make_unique<ModalWatch>();
-        window = std::make_unique<TfPrepositions>(seed);
+        window = std::make_unique<TfPrepositions>(
+            seed, nullptr, recordFolder->filePath(QStringLiteral("history.sqlite")));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -56,6 +60,7 @@ protected:
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;
     std::unique_ptr<QTemporaryDir> folder;  // a fresh one per test
+    std::unique_ptr<QTemporaryDir> recordFolder;
 };
 
 }  // namespace quorvel::fixtures

@@ -1,0 +1,121 @@
+#include "app/history_verb.h"
+
+#include "app/command_line.h"
+#include "history/history_csv.h"
+#include "history/history_store.h"
+#include "history/record_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace quorvel::app {
+namespace {
+
+void printTo(std::FILE* stream, const QString& text)
+{
+    const auto bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int fail(const QString& message)
+{
+    printTo(stderr, QStringLiteral("quorvel: %1\n").arg(message));
+    return kExitFailure;
+}
+
+bool writeOut(const QString& file, const QByteArray& bytes, QString* error)
+{
+    if (file == QLatin1String("-")) {
+        const auto written =
+            std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+        if (std::fflush(stdout) != 0 || written != static_cast<std::size_t>(bytes.size())) {
+            *error = QStringLiteral("standard output cannot be written");
+            return false;
+        }
+        return true;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), out.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readIn(const QString& file, QString* error)
+{
+    QFile in;
+    const bool opened = file == QLatin1String("-")
+                            ? in.open(stdin, QIODevice::ReadOnly)
+                            : (in.setFileName(file), in.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), in.errorString());
+        return std::nullopt;
+    }
+    return in.readAll();
+}
+
+}  // namespace
+
+int runHistory(QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Write the whole record as CSV to FILE (- for "
+                                                "standard output)."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        QStringLiteral("Add the rows of a CSV export in FILE that the record lacks."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption record(
+        QStringLiteral("record"),
+        QStringLiteral("Use the record in FILE instead of %1.")
+            .arg(QDir::toNativeSeparators(history::defaultRecordPath())),
+        QStringLiteral("FILE"));
+    parser.addOptions({csv, import, record});
+    parser.addPositionalArgument(QStringLiteral("history"),
+                                 QStringLiteral("Export or import the learner's record."));
+    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
+    if (parser.positionalArguments().size() != 1) {
+        return usageError(
+            parser,
+            QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().value(1)));
+    }
+    if (parser.isSet(csv) == parser.isSet(import)) {
+        return usageError(parser, QStringLiteral("give either --csv FILE or --import FILE"));
+    }
+
+    history::HistoryStore store(parser.isSet(record) ? parser.value(record)
+                                                     : history::defaultRecordPath());
+    if (const auto problem = store.open()) {
+        if (!store.isOpen()) return fail(*problem);
+        printTo(stderr, QStringLiteral("quorvel: %1\n").arg(*problem));
+    }
+    QString error;
+    if (parser.isSet(csv)) {
+        QByteArray bytes;
+        if (!history::exportCsv(store, bytes, &error) ||
+            !writeOut(parser.value(csv), bytes, &error)) {
+            return fail(error);
+        }
+        return kExitOk;
+    }
+    const auto file = parser.value(import);
+    const auto bytes = readIn(file, &error);
+    if (!bytes) return fail(error);
+    int added = 0;
+    if (!history::importCsv(store, *bytes, history::builtInTemplate, &added, &error)) {
+        return fail(
+            QStringLiteral("%1: %2; nothing was added").arg(QDir::toNativeSeparators(file), error));
+    }
+    printTo(stdout, QStringLiteral("%1 rows added to %2.\n")
+                        .arg(added)
+                        .arg(QDir::toNativeSeparators(store.path())));
+    return kExitOk;
+}
+
+}  // namespace quorvel::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "bank/bank.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel::drill {
+
+enum class Outcome { Correct, False, NoAnswer };
+enum class TestKind { Test, Practice };
+
+// The sentence bank of every test so far; other banks bring their own names.
+inline constexpr const char* kBuiltInBankName = bank::kBuiltInRecordName.data();
+
+struct TestStart {
+    std::int64_t startedUtc = 0;  // seconds since 1970, UTC
+    TestKind kind = TestKind::Test;
+    int length = 0;
+    int scheme = 1;
+    std::string bank;
+};
+
+// One blank of a false answer: the preposition expected and what stood there.
+struct BlankRecord {
+    std::string expected;
+    std::string typed;
+    bool wrong = true;
+};
+
+// A question as the evaluation boxes counted it.
+struct CountedQuestion {
+    int position = 0;
+    int templateIndex = 0;
+    std::string templateText;  // with the bank's name, it keys the template's box
+    std::string question;
+    std::string answer;
+    std::string typed;
+    Outcome outcome = Outcome::NoAnswer;
+    std::int64_t milliseconds = 0;  // from showing to counting
+    std::int64_t countedUtc = 0;    // seconds since 1970, UTC
+    std::vector<BlankRecord> blanks;
+};
+
+// Where the drill reports what it counted. A question abandoned by a new
+// test is never reported; a test nobody answered leaves no trace.
+class Recorder {
+public:
+    virtual ~Recorder() = default;
+    virtual void testStarted(const TestStart& test) = 0;
+    virtual void questionCounted(const CountedQuestion& question) = 0;
+};
+
+}  // namespace quorvel::drill

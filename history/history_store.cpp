@@ -1,0 +1,662 @@
+#include "history/history_store.h"
+
+#include "drill/correction.h"
+#include "history/record_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+#include <map>
+#include <utility>
+
+namespace quorvel::history {
+namespace {
+
+// SQLite's primary result codes that say the file itself is bad.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+const char* const kSchema[] = {
+    "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+    " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
+    " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL)",
+    "CREATE INDEX test_identity ON test(started, kind, bank, scheme)",
+    "CREATE TABLE sentence(id INTEGER PRIMARY KEY, bank TEXT NOT NULL, text TEXT NOT NULL,"
+    " box INTEGER CHECK(box BETWEEN 1 AND 5), last_counted INTEGER, UNIQUE(bank, text))",
+    "CREATE TABLE question(id INTEGER PRIMARY KEY,"
+    " test_id INTEGER NOT NULL REFERENCES test(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, sentence_id INTEGER NOT NULL REFERENCES sentence(id),"
+    " template INTEGER NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL,"
+    " typed TEXT NOT NULL, outcome TEXT NOT NULL CHECK(outcome IN ('correct','false','no answer')),"
+    " milliseconds INTEGER NOT NULL, counted INTEGER NOT NULL, UNIQUE(test_id, position))",
+    "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
+    " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
+};
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("history", text);
+}
+
+int primaryCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : 0;
+}
+
+bool isDamage(int code)
+{
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// Runs a prepared or plain statement; on failure fills the reason and code.
+bool run(QSqlQuery& query, QString* error, int* code = nullptr, const QString& text = {})
+{
+    const bool ok = text.isEmpty() ? query.exec() : query.exec(text);
+    if (ok) return true;
+    if (error) *error = query.lastError().databaseText();
+    if (code) *code = primaryCode(query.lastError());
+    return false;
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::vector<drill::BlankRecord> blanksOf(const HistoryRow& row)
+{
+    std::vector<drill::BlankRecord> blanks;
+    if (row.outcome != drill::Outcome::False) return blanks;
+    const auto check = drill::checkBlanks(utf8(row.question), utf8(row.answer), utf8(row.typed));
+    for (const auto& blank : check.blanks)
+        blanks.push_back({blank.expected, blank.typed, blank.wrong});
+    return blanks;
+}
+
+struct StoredQuestion {
+    qint64 testId;
+    qint64 sentenceId;
+    int position;
+    int templateIndex;
+    QString question;
+    QString answer;
+    QString typed;
+    drill::Outcome outcome;
+    qint64 milliseconds;
+    qint64 countedUtc;
+};
+
+// A question already in the record (the same test and position) is kept as it is.
+void bindQuestion(QSqlQuery& query, const StoredQuestion& stored)
+{
+    query.prepare(QStringLiteral(
+        "INSERT INTO question(test_id, position, sentence_id, template, question, answer, typed,"
+        " outcome, milliseconds, counted) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT(test_id, position) DO NOTHING"));
+    query.addBindValue(stored.testId);
+    query.addBindValue(stored.position);
+    query.addBindValue(stored.sentenceId);
+    query.addBindValue(stored.templateIndex);
+    // An empty text must stay text, not become NULL.
+    for (const auto* text : {&stored.question, &stored.answer, &stored.typed})
+        query.addBindValue(text->isNull() ? QStringLiteral("") : *text);
+    query.addBindValue(outcomeName(stored.outcome));
+    query.addBindValue(stored.milliseconds);
+    query.addBindValue(stored.countedUtc);
+}
+
+bool insertBlanks(QSqlDatabase& db, qint64 questionId,
+                  const std::vector<drill::BlankRecord>& blanks, QString* error, int* code)
+{
+    QSqlQuery insert(db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO blank(question_id, position, expected, typed, wrong)"
+                       " VALUES(?, ?, ?, ?, ?)"));
+    for (std::size_t i = 0; i < blanks.size(); ++i) {
+        insert.addBindValue(questionId);
+        insert.addBindValue(static_cast<int>(i + 1));
+        insert.addBindValue(QString::fromStdString(blanks[i].expected));
+        insert.addBindValue(QString::fromStdString(blanks[i].typed));
+        insert.addBindValue(blanks[i].wrong ? 1 : 0);
+        if (!run(insert, error, code)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString outcomeName(drill::Outcome outcome)
+{
+    switch (outcome) {
+        case drill::Outcome::Correct:
+            return QStringLiteral("correct");
+        case drill::Outcome::False:
+            return QStringLiteral("false");
+        case drill::Outcome::NoAnswer:
+            break;
+    }
+    return QStringLiteral("no answer");
+}
+
+std::optional<drill::Outcome> outcomeFromName(const QString& name)
+{
+    for (const auto outcome :
+         {drill::Outcome::Correct, drill::Outcome::False, drill::Outcome::NoAnswer}) {
+        if (name == outcomeName(outcome)) return outcome;
+    }
+    return std::nullopt;
+}
+
+QString kindName(drill::TestKind kind)
+{
+    return kind == drill::TestKind::Practice ? QStringLiteral("practice") : QStringLiteral("test");
+}
+
+std::optional<drill::TestKind> kindFromName(const QString& name)
+{
+    if (name == QLatin1String("test")) return drill::TestKind::Test;
+    if (name == QLatin1String("practice")) return drill::TestKind::Practice;
+    return std::nullopt;
+}
+
+HistoryStore::HistoryStore(QString path) : path_(std::move(path))
+{
+    static std::atomic<int> stores{0};
+    connection_ = QStringLiteral("quorvel-history-%1").arg(++stores);
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+void HistoryStore::setProblemHandler(std::function<void(const QString&)> handler)
+{
+    problem_ = std::move(handler);
+}
+
+void HistoryStore::limitPages(int pages)
+{
+    if (!open_) return;
+    QSqlQuery query(db_);
+    query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+}
+
+void HistoryStore::close()
+{
+    open_ = false;
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+std::optional<QString> HistoryStore::open()
+{
+    close();
+    const auto native = QDir::toNativeSeparators(path_);
+    QString damageNote;
+    if (const auto damage = damageOf(path_)) {
+        const auto aside = setAside(path_);
+        if (!aside) {
+            return tr("The record %1 cannot be read (%2) and cannot be renamed aside. "
+                      "Your answers are not being kept.")
+                .arg(native, *damage);
+        }
+        damageNote = tr("The record %1 could not be read (%2). It has been renamed to %3, "
+                        "and a fresh record has been started.")
+                         .arg(native, *damage, QDir::toNativeSeparators(*aside));
+    }
+    bool damaged = false;
+    auto problem = openOnce(&damaged);
+    if (damaged) {
+        close();
+        const auto aside = setAside(path_);
+        if (!aside) return problem;
+        damageNote = tr("The record %1 could not be read (%2). It has been renamed to %3, "
+                        "and a fresh record has been started.")
+                         .arg(native, *problem, QDir::toNativeSeparators(*aside));
+        problem = openOnce(&damaged);
+    }
+    if (problem) {
+        close();
+        if (damaged)
+            return tr("The record %1 cannot be read (%2). Your answers are not being kept.")
+                .arg(native, *problem);
+        return *problem;
+    }
+    open_ = true;
+    testId_ = 0;
+    if (!damageNote.isEmpty()) return damageNote;
+    return std::nullopt;
+}
+
+// Opens the file and brings its schema up; `damaged` tells a bad file from
+// one that cannot be written.
+std::optional<QString> HistoryStore::openOnce(bool* damaged)
+{
+    *damaged = false;
+    const auto native = QDir::toNativeSeparators(path_);
+    const auto notKept = [&native](const QString& reason) {
+        return tr("Your answers are not being kept: the record %1 cannot be written (%2).")
+            .arg(native, reason);
+    };
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return notKept(tr("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db_.setDatabaseName(path_);
+    // Another window may be writing; wait for it instead of failing.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db_.open()) return notKept(db_.lastError().databaseText());
+
+    QSqlQuery query(db_);
+    QString error;
+    int code = 0;
+    if (!run(query, &error, &code, QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        *damaged = isDamage(code);
+        return *damaged ? error : notKept(error);
+    }
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion) {
+        return tr("The record %1 was written by a newer version of Quorvel. It is left as it is, "
+                  "and your answers are not being kept.")
+            .arg(native);
+    }
+    if (version == 0) {
+        // A database of something else is no record to add to.
+        if (!run(query, &error, &code, QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
+            !query.next()) {
+            *damaged = isDamage(code);
+            return *damaged ? error : notKept(error);
+        }
+        if (query.value(0).toInt() != 0) {
+            *damaged = true;
+            return tr("it holds other data");
+        }
+    }
+    // WAL: a killed process loses at most the open transaction, and a
+    // power cut leaves the file whole.
+    const QString setup[] = {QStringLiteral("PRAGMA journal_mode = WAL"),
+                             QStringLiteral("PRAGMA synchronous = NORMAL"),
+                             QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const auto& statement : setup) {
+        if (!run(query, &error, &code, statement)) {
+            *damaged = isDamage(code);
+            return *damaged ? error : notKept(error);
+        }
+    }
+    if (version == kSchemaVersion) return std::nullopt;
+    const auto fail = [&]() -> std::optional<QString> {
+        *damaged = isDamage(code);
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        return *damaged ? error : notKept(error);
+    };
+    if (!run(query, &error, &code, QStringLiteral("BEGIN IMMEDIATE"))) return fail();
+    // Another window may have made the schema while this one waited.
+    if (!run(query, &error, &code, QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        return fail();
+    }
+    if (query.value(0).toInt() == 0) {
+        for (const auto* statement : kSchema) {
+            if (!run(query, &error, &code, QString::fromLatin1(statement))) return fail();
+        }
+        if (!run(query, &error, &code,
+                 QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
+            return fail();
+        }
+    }
+    if (!run(query, &error, &code, QStringLiteral("COMMIT"))) return fail();
+    return std::nullopt;
+}
+
+void HistoryStore::report(const QString& message)
+{
+    if (problem_) problem_(message);
+}
+
+void HistoryStore::testStarted(const drill::TestStart& test)
+{
+    test_ = test;
+    testId_ = 0;  // the test's row is written with its first counted question
+}
+
+void HistoryStore::questionCounted(const drill::CountedQuestion& question)
+{
+    if (!open_ || !test_) return;
+    // Another window may have forgotten the record or set it aside; writing
+    // on into the old file would lose every answer.
+    if (!QFileInfo::exists(path_)) {
+        if (const auto problem = open()) {
+            report(*problem);
+            if (!open_) return;
+        }
+    }
+    QString error;
+    int code = 0;
+    if (commit(question, &error, &code)) return;
+    const auto native = QDir::toNativeSeparators(path_);
+    if (!isDamage(code)) {
+        close();
+        report(tr("Your answers are no longer being kept: the record %1 cannot be written (%2).")
+                   .arg(native, error));
+        return;
+    }
+    close();
+    const auto aside = setAside(path_);
+    const auto reopened = aside ? open() : std::optional<QString>(tr("it cannot be renamed"));
+    if (aside && !reopened && commit(question, &error, &code)) {
+        report(tr("The record %1 could not be read (%2). It has been renamed to %3, and a fresh "
+                  "record has been started.")
+                   .arg(native, error, QDir::toNativeSeparators(*aside)));
+        return;
+    }
+    close();
+    report(tr("Your answers are no longer being kept: the record %1 cannot be read (%2).")
+               .arg(native, reopened.value_or(error)));
+}
+
+bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error, int* code)
+{
+    QSqlQuery query(db_);
+    if (!run(query, error, code, QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    const qint64 testBefore = testId_;
+    const auto fail = [&] {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        testId_ = testBefore;
+        return false;
+    };
+    if (testId_ == 0) {
+        query.prepare(QStringLiteral(
+            "INSERT INTO test(started, kind, length, scheme, bank) VALUES(?, ?, ?, ?, ?)"));
+        query.addBindValue(static_cast<qint64>(test_->startedUtc));
+        query.addBindValue(kindName(test_->kind));
+        query.addBindValue(test_->length);
+        query.addBindValue(test_->scheme);
+        query.addBindValue(QString::fromStdString(test_->bank));
+        if (!run(query, error, code)) return fail();
+        testId_ = query.lastInsertId().toLongLong();
+    }
+    const auto bank = QString::fromStdString(test_->bank);
+    const auto text = QString::fromStdString(question.templateText);
+    query.prepare(QStringLiteral("SELECT id, box FROM sentence WHERE bank = ? AND text = ?"));
+    query.addBindValue(bank);
+    query.addBindValue(text);
+    if (!run(query, error, code)) return fail();
+    qint64 sentenceId = 0;
+    std::optional<int> box;
+    if (query.next()) {
+        sentenceId = query.value(0).toLongLong();
+        if (!query.value(1).isNull()) box = query.value(1).toInt();
+    }
+    query.finish();
+    const int next = drill::nextBox(box, question.outcome);
+    if (sentenceId != 0) {
+        query.prepare(QStringLiteral("UPDATE sentence SET box = ?, last_counted = ? WHERE id = ?"));
+        query.addBindValue(next);
+        query.addBindValue(static_cast<qint64>(question.countedUtc));
+        query.addBindValue(sentenceId);
+        if (!run(query, error, code)) return fail();
+    } else {
+        query.prepare(QStringLiteral(
+            "INSERT INTO sentence(bank, text, box, last_counted) VALUES(?, ?, ?, ?)"));
+        query.addBindValue(bank);
+        query.addBindValue(text);
+        query.addBindValue(next);
+        query.addBindValue(static_cast<qint64>(question.countedUtc));
+        if (!run(query, error, code)) return fail();
+        sentenceId = query.lastInsertId().toLongLong();
+    }
+    const StoredQuestion stored{testId_,
+                                sentenceId,
+                                question.position,
+                                question.templateIndex,
+                                QString::fromStdString(question.question),
+                                QString::fromStdString(question.answer),
+                                QString::fromStdString(question.typed),
+                                question.outcome,
+                                question.milliseconds,
+                                question.countedUtc};
+    bindQuestion(query, stored);
+    if (!run(query, error, code)) return fail();
+    const auto questionId = query.lastInsertId().toLongLong();
+    if (!insertBlanks(db_, questionId, question.blanks, error, code)) return fail();
+    if (!run(query, error, code, QStringLiteral("COMMIT"))) return fail();
+    return true;
+}
+
+std::optional<ReviewedTest> HistoryStore::testForReview() const
+{
+    if (!open_) return std::nullopt;
+    QSqlQuery query(db_);
+    qint64 id = testId_;
+    if (id == 0) {
+        if (!query.exec(QStringLiteral("SELECT max(test_id) FROM question")) || !query.next() ||
+            query.value(0).isNull()) {
+            return std::nullopt;
+        }
+        id = query.value(0).toLongLong();
+    }
+    query.prepare(QStringLiteral(
+        "SELECT t.kind, q.position, q.template, q.question, q.answer, q.typed, q.outcome,"
+        " q.milliseconds FROM question q JOIN test t ON t.id = q.test_id WHERE q.test_id = ?"
+        " ORDER BY q.position"));
+    query.addBindValue(id);
+    if (!query.exec()) return std::nullopt;
+    ReviewedTest test;
+    while (query.next()) {
+        test.kind = kindFromName(query.value(0).toString()).value_or(drill::TestKind::Test);
+        HistoryRow row;
+        row.position = query.value(1).toInt();
+        row.templateIndex = query.value(2).toInt();
+        row.question = query.value(3).toString();
+        row.answer = query.value(4).toString();
+        row.typed = query.value(5).toString();
+        row.outcome = outcomeFromName(query.value(6).toString()).value_or(drill::Outcome::NoAnswer);
+        row.milliseconds = query.value(7).toLongLong();
+        test.questions.push_back(std::move(row));
+    }
+    if (test.questions.empty()) return std::nullopt;
+    return test;
+}
+
+std::vector<drill::TemplateBox> HistoryStore::boxes(const std::string& bank) const
+{
+    std::vector<drill::TemplateBox> result;
+    if (!open_) return result;
+    QSqlQuery query(db_);
+    query.prepare(
+        QStringLiteral("SELECT text, box, last_counted FROM sentence"
+                       " WHERE bank = ? AND box IS NOT NULL"));
+    query.addBindValue(QString::fromStdString(bank));
+    if (!query.exec()) return result;
+    while (query.next()) {
+        result.push_back(
+            {utf8(query.value(0).toString()), query.value(1).toInt(), query.value(2).toLongLong()});
+    }
+    return result;
+}
+
+bool HistoryStore::exportRows(const std::function<void(const HistoryRow&)>& row,
+                              QString* error) const
+{
+    if (!open_) {
+        *error = tr("the record is not open");
+        return false;
+    }
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!run(query, error, nullptr,
+             QStringLiteral(
+                 "SELECT t.id, t.started, t.kind, t.bank, t.scheme, q.position, q.template,"
+                 " q.question, q.answer, q.typed, q.outcome, q.milliseconds"
+                 " FROM question q JOIN test t ON t.id = q.test_id ORDER BY t.id, q.position"))) {
+        return false;
+    }
+    qint64 lastId = 0;
+    HistoryRow current;
+    while (query.next()) {
+        const auto id = query.value(0).toLongLong();
+        if (id != lastId) {
+            ++current.test;
+            lastId = id;
+        }
+        current.startedUtc = query.value(1).toLongLong();
+        current.kind = kindFromName(query.value(2).toString()).value_or(drill::TestKind::Test);
+        current.bank = query.value(3).toString();
+        current.scheme = query.value(4).toInt();
+        current.position = query.value(5).toInt();
+        current.templateIndex = query.value(6).toInt();
+        current.question = query.value(7).toString();
+        current.answer = query.value(8).toString();
+        current.typed = query.value(9).toString();
+        current.outcome =
+            outcomeFromName(query.value(10).toString()).value_or(drill::Outcome::NoAnswer);
+        current.milliseconds = query.value(11).toLongLong();
+        row(current);
+    }
+    return true;
+}
+
+bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve,
+                              int* added, QString* error)
+{
+    *added = 0;
+    if (!open_) {
+        *error = tr("the record is not open");
+        return false;
+    }
+    QSqlQuery query(db_);
+    if (!run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    const auto fail = [this] {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    std::map<int, qint64> testIds;  // the file's test number -> row id
+    std::map<int, qint64> elapsed;  // milliseconds into each test so far
+    std::map<std::pair<QString, QString>, qint64> sentences;
+    std::map<int, int> lengths;
+    for (const auto& row : rows)
+        lengths[row.test] = std::max(lengths[row.test], row.position);
+    for (const auto& row : rows) {
+        auto& testId = testIds[row.test];
+        if (testId == 0) {
+            query.prepare(
+                QStringLiteral("SELECT id FROM test WHERE started = ? AND kind = ? AND"
+                               " bank = ? AND scheme = ? ORDER BY id LIMIT 1"));
+            query.addBindValue(row.startedUtc);
+            query.addBindValue(kindName(row.kind));
+            query.addBindValue(row.bank);
+            query.addBindValue(row.scheme);
+            if (!run(query, error)) return fail();
+            if (query.next()) {
+                testId = query.value(0).toLongLong();
+            } else {
+                query.prepare(
+                    QStringLiteral("INSERT INTO test(started, kind, length, scheme, bank)"
+                                   " VALUES(?, ?, ?, ?, ?)"));
+                query.addBindValue(row.startedUtc);
+                query.addBindValue(kindName(row.kind));
+                query.addBindValue(lengths[row.test]);
+                query.addBindValue(row.scheme);
+                query.addBindValue(row.bank);
+                if (!run(query, error)) return fail();
+                testId = query.lastInsertId().toLongLong();
+            }
+        }
+        const auto text = resolve(row.bank, row.templateIndex);
+        if (!text) {
+            *error = tr("template %1 of the sentence bank \"%2\" is unknown")
+                         .arg(row.templateIndex)
+                         .arg(row.bank);
+            return fail();
+        }
+        const auto key = std::make_pair(row.bank, QString::fromStdString(*text));
+        auto& sentenceId = sentences[key];
+        if (sentenceId == 0) {
+            query.prepare(
+                QStringLiteral("INSERT INTO sentence(bank, text) VALUES(?, ?)"
+                               " ON CONFLICT(bank, text) DO UPDATE SET bank = bank"
+                               " RETURNING id"));
+            query.addBindValue(key.first);
+            query.addBindValue(key.second);
+            if (!run(query, error) || !query.next()) return fail();
+            sentenceId = query.value(0).toLongLong();
+            query.finish();
+        }
+        // When each question was counted is not in the file: the test's
+        // start plus the time spent on it so far stands in.
+        elapsed[row.test] += row.milliseconds;
+        bindQuestion(query, {testId, sentenceId, row.position, row.templateIndex, row.question,
+                             row.answer, row.typed, row.outcome, row.milliseconds,
+                             row.startedUtc + elapsed[row.test] / 1000});
+        if (!run(query, error)) return fail();
+        if (query.numRowsAffected() != 1) continue;  // already there
+        ++*added;
+        int code = 0;
+        if (!insertBlanks(db_, query.lastInsertId().toLongLong(), blanksOf(row), error, &code)) {
+            return fail();
+        }
+    }
+    if (!recomputeBoxes(error)) return fail();
+    if (!run(query, error, nullptr, QStringLiteral("COMMIT"))) return fail();
+    return true;
+}
+
+// Replays every counted question in the order it was counted.
+bool HistoryStore::recomputeBoxes(QString* error)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!run(query, error, nullptr,
+             QStringLiteral("SELECT sentence_id, outcome, counted FROM question"
+                            " ORDER BY counted, test_id, position"))) {
+        return false;
+    }
+    std::map<qint64, std::pair<std::optional<int>, qint64>> boxes;
+    while (query.next()) {
+        auto& [box, last] = boxes[query.value(0).toLongLong()];
+        const auto outcome =
+            outcomeFromName(query.value(1).toString()).value_or(drill::Outcome::NoAnswer);
+        box = drill::nextBox(box, outcome);
+        last = query.value(2).toLongLong();
+    }
+    query.finish();
+    QSqlQuery update(db_);
+    update.prepare(QStringLiteral("UPDATE sentence SET box = ?, last_counted = ? WHERE id = ?"));
+    for (const auto& [id, entry] : boxes) {
+        update.addBindValue(*entry.first);
+        update.addBindValue(entry.second);
+        update.addBindValue(id);
+        if (!run(update, error)) return false;
+    }
+    return true;
+}
+
+bool HistoryStore::forget(QString* error)
+{
+    close();
+    testId_ = 0;
+    for (const auto* suffix : {"", "-wal", "-shm"}) {
+        const QString file = path_ + QLatin1String(suffix);
+        QFile target(file);
+        if (target.exists() && !target.remove()) {
+            *error = target.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorvel::history

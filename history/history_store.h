@@ -1,0 +1,98 @@
+#pragma once
+
+#include "drill/boxes.h"
+#include "drill/recorder.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel::history {
+
+inline constexpr int kSchemaVersion = 1;
+
+// One counted question with its test, as exported and imported.
+struct HistoryRow {
+    int test = 0;  // the test's number in the record, 1 for the oldest
+    qint64 startedUtc = 0;
+    drill::TestKind kind = drill::TestKind::Test;
+    QString bank;
+    int scheme = 1;
+    int position = 0;
+    int templateIndex = 0;
+    QString question;
+    QString answer;
+    QString typed;
+    drill::Outcome outcome = drill::Outcome::NoAnswer;
+    qint64 milliseconds = 0;
+};
+
+struct ReviewedTest {
+    drill::TestKind kind = drill::TestKind::Test;
+    std::vector<HistoryRow> questions;
+};
+
+// The template text of index `index` in the bank named `bank`, if known.
+using TemplateResolver = std::function<std::optional<std::string>(const QString& bank, int index)>;
+
+// The learner's record in an SQLite file. Each counted question is one
+// transaction; a fault never stops the drill: the store reports it once
+// through the problem handler and, for a damaged file, sets it aside and
+// starts afresh.
+class HistoryStore : public drill::Recorder {
+public:
+    explicit HistoryStore(QString path);
+    ~HistoryStore() override;
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // Opens or creates the record without reading through it. Returns the
+    // message for the learner when something went wrong, else nothing.
+    std::optional<QString> open();
+    bool isOpen() const { return open_; }
+    const QString& path() const { return path_; }
+    // Told once about a fault met while recording.
+    void setProblemHandler(std::function<void(const QString& message)> handler);
+    // Caps the file's size in pages, as a full disk would.
+    void limitPages(int pages);
+
+    void testStarted(const drill::TestStart& test) override;
+    void questionCounted(const drill::CountedQuestion& question) override;
+
+    // The test in progress when it has counted questions, else the latest.
+    std::optional<ReviewedTest> testForReview() const;
+    std::vector<drill::TemplateBox> boxes(const std::string& bank) const;
+    // Rows in test and position order; false (with the reason) on a failure.
+    bool exportRows(const std::function<void(const HistoryRow&)>& row, QString* error) const;
+    // Adds the rows not yet there and recomputes every box; all or nothing.
+    bool importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve,
+                    int* added, QString* error);
+    // Closes and deletes the file with its journal; the next open starts afresh.
+    bool forget(QString* error);
+
+private:
+    void close();
+    std::optional<QString> openOnce(bool* damaged);
+    bool commit(const drill::CountedQuestion& question, QString* error, int* code);
+    bool recomputeBoxes(QString* error);
+    void report(const QString& message);
+
+    QString path_;
+    QString connection_;
+    QSqlDatabase db_;
+    bool open_ = false;
+    std::optional<drill::TestStart> test_;
+    qint64 testId_ = 0;
+    std::function<void(const QString&)> problem_;
+};
+
+QString outcomeName(drill::Outcome outcome);
+std::optional<drill::Outcome> outcomeFromName(const QString& name);
+QString kindName(drill::TestKind kind);
+std::optional<drill::TestKind> kindFromName(const QString& name);
+
+}  // namespace quorvel::history

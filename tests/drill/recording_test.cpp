@@ -1,0 +1,124 @@
+#include "drill/drill.h"
+
+#include "tests/drill/fake_recorder.h"
+#include "tests/drill/fake_view.h"
+#include "tests/support/fixture_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace quorvel;
+using drill::Outcome;
+using fixtures::FakeRecorder;
+using fixtures::FakeView;
+using fixtures::FixtureBank;
+
+class RecordingTest : public ::testing::Test {
+protected:
+    FixtureBank fixture = FixtureBank::numbered(30);
+    bank::Bank bank = fixture.bank();
+    bank::RandomEngine engine{7};
+    FakeView view;
+    FakeRecorder recorder;
+    drill::Drill drill{bank, engine, view, &recorder};
+};
+
+TEST_F(RecordingTest, KeepsExactlyTheQuestionsTheBoxesCount)
+{
+    drill.chooseScheme(2);
+    drill.newTest();
+    ASSERT_EQ(recorder.tests.size(), 1u);
+    EXPECT_EQ(recorder.tests[0].kind, drill::TestKind::Test);
+    EXPECT_EQ(recorder.tests[0].length, 20);
+    EXPECT_EQ(recorder.tests[0].scheme, 2);
+    EXPECT_EQ(recorder.tests[0].bank, "built-in");
+
+    drill.nextQuestion();  // 1: answered correctly
+    view.question = "  " + drill.fields().CurrentAnswer + "\n";
+    drill.answer();
+    drill.nextQuestion();  // 2: one blank wrong
+    const auto answer2 = drill.fields().CurrentAnswer;
+    auto wrong = answer2;
+    wrong.replace(wrong.find(" in "), 4, " on ");
+    view.question = wrong;
+    drill.answer();
+    drill.nextQuestion();  // 3: emptied
+    view.question = " \n";
+    drill.answer();
+    drill.nextQuestion();  // 4: skipped
+    drill.nextQuestion();  // 5: abandoned by a new test
+
+    ASSERT_EQ(recorder.counted.size(), 4u);
+    const Outcome outcomes[] = {Outcome::Correct, Outcome::False, Outcome::NoAnswer,
+                                Outcome::NoAnswer};
+    std::set<int> templates;
+    for (int i = 0; i < 4; ++i) {
+        const auto& row = recorder.counted[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.position, i + 1);
+        EXPECT_EQ(row.outcome, outcomes[i]);
+        EXPECT_EQ(row.templateText, std::string(bank.templates[row.templateIndex]));
+        EXPECT_NE(row.answer.find(" in the box"), std::string::npos);
+        EXPECT_NE(row.question.find("___"), std::string::npos);
+        templates.insert(row.templateIndex);
+    }
+    EXPECT_EQ(templates.size(), 4u);
+    EXPECT_EQ(recorder.counted[0].typed, recorder.counted[0].answer);  // trimmed
+    EXPECT_EQ(recorder.counted[1].typed, wrong);
+    ASSERT_EQ(recorder.counted[1].blanks.size(), 1u);
+    EXPECT_EQ(recorder.counted[1].blanks[0].expected, "in");
+    EXPECT_EQ(recorder.counted[1].blanks[0].typed, "on");
+    EXPECT_TRUE(recorder.counted[1].blanks[0].wrong);
+    EXPECT_EQ(recorder.counted[2].typed, "");
+    EXPECT_TRUE(recorder.counted[2].blanks.empty());
+    EXPECT_EQ(recorder.counted[3].typed, "");
+
+    drill.newTest();
+    EXPECT_EQ(recorder.counted.size(), 4u);  // question 5 was never counted
+    EXPECT_EQ(recorder.tests.size(), 2u);
+}
+
+TEST_F(RecordingTest, SkippingTheLastQuestionCountsItOnce)
+{
+    drill.newTest();
+    for (int k = 0; k < 21; ++k)
+        drill.nextQuestion();
+    EXPECT_EQ(drill.phase(), drill::Phase::Finished);
+    ASSERT_EQ(recorder.counted.size(), 20u);
+    EXPECT_EQ(recorder.counted.back().position, 20);
+}
+
+TEST_F(RecordingTest, PracticeAsksTheGivenTemplatesInOrder)
+{
+    drill.chooseScheme(3);
+    const std::vector<std::size_t> plan{12, 3, 27};
+    drill.newPractice(plan);
+    EXPECT_EQ(drill.kind(), drill::TestKind::Practice);
+    ASSERT_EQ(recorder.tests.back().kind, drill::TestKind::Practice);
+    EXPECT_EQ(recorder.tests.back().length, 3);
+    EXPECT_EQ(recorder.tests.back().scheme, 3);
+    for (int k = 1; k <= 3; ++k) {
+        drill.nextQuestion();
+        EXPECT_EQ(view.heading, "Question " + std::to_string(k) + "/3");
+        view.question = drill.fields().CurrentAnswer;
+        drill.answer();
+    }
+    EXPECT_EQ(drill.phase(), drill::Phase::Finished);
+    ASSERT_EQ(recorder.counted.size(), 3u);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(recorder.counted[i].templateIndex, static_cast<int>(plan[i]));
+        EXPECT_EQ(recorder.counted[i].answer,
+                  "Sentence " + std::to_string(plan[i] + 1) + " lies in the box.");
+    }
+    EXPECT_EQ(
+        std::count(drill.fields().SentenceUsed.begin(), drill.fields().SentenceUsed.end(), true),
+        3);
+    drill.newTest();
+    EXPECT_EQ(drill.kind(), drill::TestKind::Test);
+    EXPECT_EQ(drill.fields().TestQuestions, 20);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+#include "history/history_store.h"
+
+#include "bank/bank.h"
+#include "history/record_file.h"
+#include "tests/history/record_probe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+
+namespace {
+
+using namespace quorvel;
+using drill::Outcome;
+using fixtures::fileBytes;
+using fixtures::RecordProbe;
+using fixtures::writeFile;
+using history::HistoryStore;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+drill::TestStart aTest(drill::TestKind kind = drill::TestKind::Test)
+{
+    return {kNow, kind, 20, 1, drill::kBuiltInBankName};
+}
+
+drill::CountedQuestion counted(int position, int templateIndex, Outcome outcome,
+                               std::int64_t at = kNow)
+{
+    drill::CountedQuestion question;
+    question.position = position;
+    question.templateIndex = templateIndex;
+    question.templateText = std::string(bank::sentenceBank().templates[templateIndex]);
+    question.question = "It lies ___ the box.";
+    question.answer = "It lies in the box.";
+    question.typed = outcome == Outcome::Correct ? question.answer
+                     : outcome == Outcome::False ? "It lies on the box."
+                                                 : "";
+    question.outcome = outcome;
+    question.milliseconds = 1500;
+    question.countedUtc = at;
+    if (outcome == Outcome::False) question.blanks = {{"in", "on", true}};
+    return question;
+}
+
+class HistoryStoreTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // A record holding `questions` counted questions of one test, closed.
+    void makeRecord(int questions)
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest());
+        for (int k = 1; k <= questions; ++k)
+            store.questionCounted(counted(k, k, k % 2 ? Outcome::Correct : Outcome::False));
+    }
+    qint64 rows(const QString& table, const QString& file = {}) const
+    {
+        return RecordProbe(file.isEmpty() ? path : file)
+            .value(QStringLiteral("SELECT count(*) FROM ") + table)
+            .toLongLong();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Quorvel/history.sqlite"));
+    QStringList problems;
+};
+
+TEST_F(HistoryStoreTest, KeepsTestsQuestionsBlanksAndBoxes)
+{
+    HistoryStore store(path);
+    store.setProblemHandler([this](const QString& message) { problems << message; });
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());  // a test nobody answered leaves no row
+    store.testStarted(aTest());
+    store.questionCounted(counted(1, 10, Outcome::Correct));
+    store.questionCounted(counted(2, 11, Outcome::False));
+    store.questionCounted(counted(3, 12, Outcome::NoAnswer));
+    store.testStarted(aTest(drill::TestKind::Practice));
+    store.questionCounted(counted(1, 11, Outcome::Correct, kNow + 60));
+    EXPECT_TRUE(problems.isEmpty());
+
+    EXPECT_EQ(rows(QStringLiteral("test")), 2);
+    EXPECT_EQ(rows(QStringLiteral("question")), 4);
+    EXPECT_EQ(rows(QStringLiteral("blank")), 1);
+    RecordProbe probe(path);
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
+    EXPECT_EQ(probe.value(QStringLiteral("SELECT typed || '|' || expected FROM blank")).toString(),
+              "on|in");
+
+    std::map<std::string, int> boxes;
+    for (const auto& entry : store.boxes(drill::kBuiltInBankName))
+        boxes[entry.templateText] = entry.box;
+    const auto text = [](int index) { return std::string(bank::sentenceBank().templates[index]); };
+    EXPECT_EQ(boxes, (std::map<std::string, int>{{text(10), 5}, {text(11), 2}, {text(12), 1}}));
+    EXPECT_TRUE(store.boxes("another bank").empty());
+
+    const auto review = store.testForReview();
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->kind, drill::TestKind::Practice);
+    ASSERT_EQ(review->questions.size(), 1u);
+    EXPECT_EQ(review->questions[0].templateIndex, 11);
+}
+
+TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
+{
+    makeRecord(3);
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());  // running, nothing counted yet
+    const auto review = store.testForReview();
+    ASSERT_TRUE(review);
+    ASSERT_EQ(review->questions.size(), 3u);
+    EXPECT_EQ(review->questions[1].outcome, Outcome::False);
+    EXPECT_EQ(review->questions[1].typed, "It lies on the box.");
+}
+
+TEST_F(HistoryStoreTest, BadTextStaysData)
+{
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    auto question = counted(1, 3, Outcome::False);
+    question.typed = "x'); DROP TABLE question; --\"\n\t\xe4\xb8\xad";
+    store.questionCounted(question);
+    const auto review = store.testForReview();
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->questions[0].typed.toStdString(), question.typed);
+}
+
+TEST_F(HistoryStoreTest, TwoWindowsOnOneFileBothRecord)
+{
+    HistoryStore first(path);
+    HistoryStore second(path);
+    first.setProblemHandler([this](const QString& message) { problems << message; });
+    second.setProblemHandler([this](const QString& message) { problems << message; });
+    ASSERT_EQ(first.open(), std::nullopt);
+    ASSERT_EQ(second.open(), std::nullopt);
+    first.testStarted(aTest());
+    second.testStarted(aTest());
+    for (int k = 1; k <= 20; ++k) {
+        first.questionCounted(counted(k, k, Outcome::Correct));
+        second.questionCounted(counted(k, 100 + k, Outcome::False));
+    }
+    // A second process writes at the same time; the busy timeout lets both through.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--record-child"), path});
+    ASSERT_TRUE(child.waitForStarted());
+    first.testStarted(aTest());
+    for (int k = 1; k <= 200; ++k)
+        first.questionCounted(counted(k, k, Outcome::NoAnswer));
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("test")), 4);
+    EXPECT_EQ(rows(QStringLiteral("question")), 20 + 20 + 200 + 359);
+}
+
+TEST_F(HistoryStoreTest, AKilledTestKeepsEveryCountedQuestion)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--record-child"), path});
+    ASSERT_TRUE(child.waitForStarted());
+    int reported = 0;
+    while (reported < 120 && child.waitForReadyRead(10000)) {
+        while (child.canReadLine())
+            reported = child.readLine().trimmed().toInt();
+    }
+    ASSERT_GE(reported, 120);
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    while (child.canReadLine())
+        reported = child.readLine().trimmed().toInt();
+    ASSERT_LT(reported, 359) << "the child finished before it was killed";
+
+    RecordProbe probe(path);
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+    const auto kept = probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt();
+    // Every question reported was committed; at most the one on screen is missing.
+    EXPECT_GE(kept, reported);
+    EXPECT_LE(kept, reported + 1);
+    EXPECT_EQ(probe.value(QStringLiteral("SELECT max(position) FROM question")).toInt(), kept);
+}
+
+struct Fault {
+    const char* name;
+    std::function<void(HistoryStoreTest&, const QString& path)> make;
+    bool setAside;
+    const char* says;
+};
+
+class RecordFaults : public HistoryStoreTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(RecordFaults, TheDrillGoesOnAndNothingEarlierIsLost)
+{
+    const auto& fault = GetParam();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    fault.make(*this, path);
+    const bool existed = QFileInfo::exists(path);
+    const auto before = fileBytes(path);
+
+    HistoryStore store(path);
+    const auto message = store.open();
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->contains(QDir::toNativeSeparators(path))) << message->toStdString();
+    EXPECT_TRUE(message->contains(QLatin1String(fault.says))) << message->toStdString();
+
+    // Recording goes on without a word, kept or not.
+    store.testStarted(aTest());
+    store.questionCounted(counted(1, 1, Outcome::Correct));
+    const auto asides = QDir(QFileInfo(path).absolutePath())
+                            .entryInfoList({QStringLiteral("history.sqlite.damaged-*")},
+                                           QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (fault.setAside) {
+        ASSERT_EQ(asides.size(), 1);
+        EXPECT_TRUE(message->contains(asides[0].fileName())) << message->toStdString();
+        if (asides[0].isDir()) {
+            EXPECT_TRUE(QFileInfo::exists(asides[0].filePath() + QStringLiteral("/inside")));
+        } else {
+            EXPECT_EQ(fileBytes(asides[0].filePath()), before);
+        }
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_EQ(rows(QStringLiteral("question")), 1);
+    } else {
+        EXPECT_TRUE(asides.isEmpty());
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_EQ(QFileInfo::exists(path), existed);
+        if (existed) {
+            EXPECT_EQ(fileBytes(path), before);
+        }
+    }
+}
+
+void randomBytes(HistoryStoreTest&, const QString& path)
+{
+    std::mt19937 random(3);
+    QByteArray bytes(8192, 0);
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random());
+    writeFile(path, bytes);
+}
+
+void cutShort(HistoryStoreTest& test, const QString& path)
+{
+    test.makeRecord(300);
+    writeFile(path, fileBytes(path).left(fileBytes(path).size() / 2));
+}
+
+void folderInItsPlace(HistoryStoreTest&, const QString& path)
+{
+    QDir().mkpath(path);
+    writeFile(path + QStringLiteral("/inside"), "x");
+}
+
+void newerVersion(HistoryStoreTest& test, const QString& path)
+{
+    test.makeRecord(5);
+    RecordProbe(path).exec(QStringLiteral("PRAGMA user_version = 99"));
+}
+
+void folderUnwritable(HistoryStoreTest&, const QString& path)
+{
+    // A plain file where the record's folder should be: nothing can go in it.
+    const auto folder = QFileInfo(path).absolutePath();
+    QDir(folder).removeRecursively();
+    writeFile(folder, "not a folder");
+}
+
+void otherDatabase(HistoryStoreTest&, const QString& path)
+{
+    RecordProbe(path).exec(QStringLiteral("CREATE TABLE notes(text)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordFaults,
+    ::testing::Values(Fault{"RandomBytes", randomBytes, true, "not an SQLite database"},
+                      Fault{"TextFile",
+                            [](HistoryStoreTest&, const QString& path) {
+                                writeFile(path, "my shopping list\r\nbread, milk\r\n");
+                            },
+                            true, "not an SQLite database"},
+                      Fault{"CutShort", cutShort, true, "cut short"},
+                      Fault{"FolderInItsPlace", folderInItsPlace, true, "folder"},
+                      Fault{"OtherDatabase", otherDatabase, true, "other data"},
+                      Fault{"NewerVersion", newerVersion, false, "newer version"},
+                      Fault{"FolderUnwritable", folderUnwritable, false, "not being kept"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HistoryStoreTest, AFullDiskStopsRecordingAndKeepsTheFile)
+{
+    makeRecord(4);
+    const auto before = fileBytes(path);
+    {
+        HistoryStore store(path);
+        store.setProblemHandler([this](const QString& message) { problems << message; });
+        ASSERT_EQ(store.open(), std::nullopt);
+        const auto pages = RecordProbe(path).value(QStringLiteral("PRAGMA page_count")).toInt();
+        store.limitPages(pages);
+        store.testStarted(aTest());
+        auto big = counted(1, 1, Outcome::False);
+        big.typed = std::string(64 * 1024, 'x');
+        store.questionCounted(big);
+        store.questionCounted(counted(2, 2, Outcome::False));
+        EXPECT_FALSE(store.isOpen());
+    }
+    ASSERT_EQ(problems.size(), 1) << "told once";
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("no longer being kept")));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(rows(QStringLiteral("question")), 4);
+}
+
+TEST_F(HistoryStoreTest, DamageFoundWhileRecordingSetsTheFileAside)
+{
+    makeRecord(200);
+    auto bytes = fileBytes(path);
+    const int pageSize = 4096;
+    ASSERT_GT(bytes.size(), 4 * pageSize);
+    for (qsizetype i = pageSize; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31);
+    writeFile(path, bytes);
+
+    HistoryStore store(path);
+    store.setProblemHandler([this](const QString& message) { problems << message; });
+    ASSERT_EQ(store.open(), std::nullopt);  // the first page still looks right
+    store.testStarted(aTest());
+    store.questionCounted(counted(1, 1, Outcome::Correct));
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("renamed"))) << problems[0].toStdString();
+    EXPECT_TRUE(store.isOpen());
+    EXPECT_EQ(rows(QStringLiteral("question")), 1);
+    const auto asides = QDir(QFileInfo(path).absolutePath())
+                            .entryList({QStringLiteral("history.sqlite.damaged-*")});
+    ASSERT_FALSE(asides.isEmpty());
+    EXPECT_EQ(fileBytes(QFileInfo(path).absolutePath() + u'/' + asides.first()), bytes);
+}
+
+TEST_F(HistoryStoreTest, AnotherWindowForgettingTheRecordLosesNoLaterAnswer)
+{
+    HistoryStore first(path);
+    HistoryStore second(path);
+    ASSERT_EQ(first.open(), std::nullopt);
+    ASSERT_EQ(second.open(), std::nullopt);
+    second.testStarted(aTest());
+    second.questionCounted(counted(1, 1, Outcome::Correct));
+    QString error;
+    ASSERT_TRUE(first.forget(&error)) << error.toStdString();
+    second.questionCounted(counted(2, 2, Outcome::False));
+    EXPECT_EQ(rows(QStringLiteral("question")), 1);
+    EXPECT_EQ(rows(QStringLiteral("test")), 1);
+}
+
+TEST_F(HistoryStoreTest, ForgetDeletesTheFileAndStartsAfresh)
+{
+    makeRecord(3);
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    QString error;
+    ASSERT_TRUE(store.forget(&error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
+    ASSERT_EQ(store.open(), std::nullopt);
+    EXPECT_FALSE(store.testForReview());
+}
+
+TEST(RecordPath, LivesInTheApplicationDataFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_EQ(history::defaultRecordPath(),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                  QStringLiteral("/history.sqlite"));
+}
+
+}  // namespace

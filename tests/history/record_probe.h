@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+
+namespace quorvel::fixtures {
+
+// Looks into a record file through a connection of its own.
+class RecordProbe {
+public:
+    explicit RecordProbe(const QString& path)
+    {
+        static std::atomic<int> probes{0};
+        name_ = QStringLiteral("probe-%1").arg(++probes);
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RecordProbe() { QSqlDatabase::removeDatabase(name_); }
+
+    QVariant value(const QString& sql) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_));
+        if (!query.exec(sql) || !query.next()) return {};
+        return query.value(0);
+    }
+    bool exec(const QString& sql) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_));
+        return query.exec(sql);
+    }
+    void close() { QSqlDatabase::database(name_).close(); }
+
+private:
+    QString name_;
+};
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace quorvel::fixtures

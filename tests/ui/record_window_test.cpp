@@ -1,0 +1,335 @@
+// The learner's record through the real window: Review, Practise mistakes,
+// Forget my history and the messages about a damaged record.
+#include "drill/correction.h"
+#include "tests/history/record_probe.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/tf_prepositions.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using quorvel::fixtures::ModalWatch;
+namespace drill = quorvel::drill;
+
+namespace {
+
+ModalWatch::Handler acceptModal()
+{
+    return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); };
+}
+
+ModalWatch::Handler readMessage(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok)
+{
+    return [text, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        *text = box ? box->text() : QStringLiteral("<not a message box>");
+        if (box && box->button(button)) {
+            box->button(button)->click();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    };
+}
+
+enum class Reply { Correct, WrongFirstBlank, Emptied, Skip };
+
+}  // namespace
+
+class RecordWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reviewShowsWhatTheTestDid();
+    void practiseAsksExactlyTheMissedTemplates();
+    void nothingDueSaysWhenTheNextIs();
+    void damagedRecordIsSetAsideWithOneMessage();
+    void forgetAsksNamingTheFile();
+    void newCommandsHaveFreeShortcuts();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no child %s", name);
+        return found;
+    }
+    void openWindow();
+    // Shows the next question and replies; returns the template it drew.
+    std::size_t ask(Reply reply);
+    // Answers the rest of the test correctly.
+    void finishCorrectly();
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString recordPath;
+    std::unique_ptr<ModalWatch> modals;
+    std::unique_ptr<TfPrepositions> window;
+    QString lastWrong;     // what the last WrongFirstBlank reply wrote there
+    QString lastExpected;  // and what was correct
+};
+
+void RecordWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void RecordWindowTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    recordPath = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
+    modals = std::make_unique<ModalWatch>();
+}
+
+void RecordWindowTest::openWindow()
+{
+    window = std::make_unique<TfPrepositions>(99u, nullptr, recordPath);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void RecordWindowTest::cleanup()
+{
+    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+    QCOMPARE(modals->pending(), 0);
+    window.reset();
+    modals.reset();
+}
+
+std::size_t RecordWindowTest::ask(Reply reply)
+{
+    const auto& fields = window->drill().fields();
+    const auto before = fields.SentenceUsed;
+    child<QPushButton>("btQuestion")->click();
+    std::size_t drawn = 0;
+    while (drawn < before.size() && before[drawn] == fields.SentenceUsed[drawn])
+        ++drawn;
+    const bool last = fields.QuestionNo == fields.TestQuestions;
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    const auto answer = QString::fromStdString(fields.CurrentAnswer);
+    switch (reply) {
+        case Reply::Correct:
+            memo->setPlainText(answer);
+            break;
+        case Reply::WrongFirstBlank: {
+            const auto check = drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "");
+            const auto& blank = check.blanks.front();
+            auto typed = fields.CurrentAnswer;
+            typed.replace(blank.start, blank.length, "zzz");
+            lastWrong = QStringLiteral("zzz");
+            lastExpected = QString::fromStdString(blank.expected);
+            memo->setPlainText(QString::fromStdString(typed));
+            break;
+        }
+        case Reply::Emptied:
+            memo->clear();
+            break;
+        case Reply::Skip:
+            return drawn;
+    }
+    if (last) modals->expect(acceptModal());
+    child<QPushButton>("btAnswer")->click();
+    return drawn;
+}
+
+void RecordWindowTest::finishCorrectly()
+{
+    const auto& fields = window->drill().fields();
+    while (fields.QuestionNo < fields.TestQuestions)
+        ask(Reply::Correct);
+    QCOMPARE(window->drill().phase(), drill::Phase::Finished);
+}
+
+void RecordWindowTest::reviewShowsWhatTheTestDid()
+{
+    openWindow();
+    ask(Reply::Correct);
+    ask(Reply::WrongFirstBlank);
+    ask(Reply::Emptied);
+    ask(Reply::Skip);
+    ask(Reply::Correct);  // counts the skipped one first
+    ask(Reply::Skip);     // on screen, not counted yet
+
+    int rows = -1;
+    QStringList outcomes, spoken;
+    QString markedHtml, title;
+    bool tableHasFocus = false;
+    modals->expect([&](QWidget* modal) {
+        title = modal->windowTitle();
+        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+        rows = table->rowCount();
+        for (int row = 0; row < rows; ++row) {
+            outcomes << table->item(row, 0)->text() + u' ' + table->item(row, 1)->text();
+            spoken << table->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+        }
+        if (auto* label = qobject_cast<QLabel*>(table->cellWidget(1, 3)))
+            markedHtml = label->text();
+        tableHasFocus = modal->focusWidget() == table;
+        QTest::keyClick(table, Qt::Key_Escape);
+    });
+    child<QAction>("mTestReview")->trigger();
+    QCOMPARE(title, QStringLiteral("Review"));
+    QVERIFY(tableHasFocus);
+    QCOMPARE(rows, 5);
+    QCOMPARE(outcomes, QStringList({QStringLiteral("1 correct"), QStringLiteral("2 false"),
+                                    QStringLiteral("3 no answer"), QStringLiteral("4 no answer"),
+                                    QStringLiteral("5 correct")}));
+    QCOMPARE(spoken[1], QStringLiteral("Question 2, false: you wrote %1, correct is %2")
+                            .arg(lastWrong, lastExpected));
+    QVERIFY(spoken[2].startsWith(QStringLiteral("Question 3, no answer: correct is ")));
+    // The wrong blank is underlined, not only coloured; the others are bold.
+    QVERIFY2(markedHtml.contains(QStringLiteral("text-decoration: underline")),
+             qPrintable(markedHtml));
+    QVERIFY(markedHtml.contains(QStringLiteral("font-weight:700")));
+    QVERIFY(markedHtml.contains(lastExpected));
+
+    // A new test with nothing counted yet: Review shows the last one.
+    child<QAction>("mTestNew")->trigger();
+    modals->expect([&](QWidget* modal) {
+        rows = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"))->rowCount();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(child<QPlainTextEdit>("edQuestion"), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(rows, 5);
+}
+
+void RecordWindowTest::practiseAsksExactlyTheMissedTemplates()
+{
+    openWindow();
+    std::set<std::size_t> missed;
+    for (int k = 1; k <= 20; ++k) {
+        const bool miss = k == 2 || k == 7 || k == 13;
+        const auto drawn = ask(miss ? Reply::WrongFirstBlank : Reply::Correct);
+        if (miss) missed.insert(drawn);
+    }
+    QCOMPARE(window->drill().phase(), drill::Phase::Finished);
+    QCOMPARE(missed.size(), 3u);
+
+    child<QAction>("mTestPractise")->trigger();
+    QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
+    QCOMPARE(window->drill().fields().TestQuestions, 3);
+    std::set<std::size_t> asked;
+    for (int k = 1; k <= 3; ++k) {
+        asked.insert(ask(Reply::Correct));
+        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/3").arg(k));
+    }
+    QCOMPARE(asked, missed);
+    QCOMPARE(window->drill().phase(), drill::Phase::Finished);
+    quorvel::fixtures::RecordProbe probe(recordPath);
+    QCOMPARE(
+        probe.value(QStringLiteral("SELECT count(*) FROM test WHERE kind = 'practice'")).toInt(),
+        1);
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 2")).toInt(), 3);
+}
+
+void RecordWindowTest::nothingDueSaysWhenTheNextIs()
+{
+    openWindow();
+    QString message;
+    modals->expect(readMessage(&message));
+    child<QAction>("mTestPractise")->trigger();
+    QCOMPARE(message, QStringLiteral("Nothing to practise now."));
+
+    ask(Reply::WrongFirstBlank);
+    finishCorrectly();
+    child<QAction>("mTestPractise")->trigger();
+    ask(Reply::Correct);  // box 2: due in a day
+    const auto phase = window->drill().phase();
+    const auto heading = child<QLabel>("laQuestion")->text();
+    modals->expect(readMessage(&message));
+    child<QAction>("mTestPractise")->trigger();
+    const auto tomorrow = QLocale(QLocale::English)
+                              .toString(QDateTime::currentDateTime().addDays(1).date(),
+                                        QStringLiteral("d MMMM yyyy"));
+    QCOMPARE(
+        message,
+        QStringLiteral("Nothing to practise now. The next sentence is due on %1.").arg(tomorrow));
+    QCOMPARE(window->drill().phase(), phase);  // the test is left as it was
+    QCOMPARE(child<QLabel>("laQuestion")->text(), heading);
+}
+
+void RecordWindowTest::damagedRecordIsSetAsideWithOneMessage()
+{
+    QDir().mkpath(QFileInfo(recordPath).absolutePath());
+    quorvel::fixtures::writeFile(recordPath, "not a database at all");
+    QString message;
+    modals->expect(readMessage(&message));
+    openWindow();
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QDir::toNativeSeparators(recordPath)), qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("renamed")));
+    const auto asides = QDir(QFileInfo(recordPath).absolutePath())
+                            .entryList({QStringLiteral("history.sqlite.damaged-*")});
+    QCOMPARE(asides.size(), 1);
+    QCOMPARE(quorvel::fixtures::fileBytes(QFileInfo(recordPath).absolutePath() + u'/' + asides[0]),
+             QByteArray("not a database at all"));
+    ask(Reply::Correct);  // the drill goes on, and the fresh record keeps it
+    QCOMPARE(quorvel::fixtures::RecordProbe(recordPath)
+                 .value(QStringLiteral("SELECT count(*) FROM question"))
+                 .toInt(),
+             1);
+}
+
+void RecordWindowTest::forgetAsksNamingTheFile()
+{
+    openWindow();
+    ask(Reply::Correct);
+    QVERIFY(QFileInfo::exists(recordPath));
+    QString question;
+    modals->expect(readMessage(&question, QMessageBox::No));
+    child<QAction>("mTestForget")->trigger();
+    QVERIFY2(question.contains(QDir::toNativeSeparators(recordPath)), qPrintable(question));
+    QVERIFY(QFileInfo::exists(recordPath));
+    modals->expect(readMessage(&question, QMessageBox::Yes));
+    child<QAction>("mTestForget")->trigger();
+    QVERIFY(!QFileInfo::exists(recordPath));
+    ask(Reply::Correct);  // recording starts afresh
+    QCOMPARE(quorvel::fixtures::RecordProbe(recordPath)
+                 .value(QStringLiteral("SELECT count(*) FROM question"))
+                 .toInt(),
+             1);
+}
+
+void RecordWindowTest::newCommandsHaveFreeShortcuts()
+{
+    openWindow();
+    QCOMPARE(child<QAction>("mTestReview")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    const auto practise = child<QAction>("mTestPractise")->shortcut();
+    QVERIFY(!practise.isEmpty());
+    for (int key = QKeySequence::HelpContents; key <= QKeySequence::Backspace; ++key) {
+        const auto bindings =
+            QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(key));
+        QVERIFY2(!bindings.contains(practise), qPrintable(QString::number(key)));
+    }
+    std::set<QString> taken;
+    for (auto* action : window->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty()) continue;
+        QVERIFY2(taken.insert(action->shortcut().toString()).second,
+                 qPrintable(action->shortcut().toString()));
+    }
+}
+
+QTEST_MAIN(RecordWindowTest)
+#include "record_window_test.moc"

@@ -1,0 +1,118 @@
+#include "ui/learner_record.h"
+
+#include "drill/boxes.h"
+#include "ui/review_window.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <chrono>
+#include <map>
+
+namespace drill = quorvel::drill;
+
+namespace {
+
+const QString kCaption = QStringLiteral("English grammar");
+
+std::int64_t nowUtc()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+LearnerRecord::LearnerRecord(QWidget* parent, const QString& path) : parent_(parent), store_(path)
+{
+    store_.setProblemHandler([this](const QString& message) { tell(message); });
+}
+
+void LearnerRecord::ensureOpen()
+{
+    if (tried_) return;
+    tried_ = true;
+    if (const auto problem = store_.open()) tell(*problem);
+}
+
+void LearnerRecord::tell(const QString& message)
+{
+    QMessageBox::warning(parent_, kCaption, message);
+}
+
+void LearnerRecord::testStarted(const drill::TestStart& test)
+{
+    store_.testStarted(test);
+}
+
+void LearnerRecord::questionCounted(const drill::CountedQuestion& question)
+{
+    ensureOpen();
+    store_.questionCounted(question);
+}
+
+void LearnerRecord::review()
+{
+    ensureOpen();
+    const auto test = store_.testForReview();
+    if (!test) {
+        QMessageBox::information(parent_, kCaption,
+                                 store_.isOpen()
+                                     ? tr("There is no test to review yet.")
+                                     : tr("There is nothing to review: the record is not open."));
+        return;
+    }
+    ReviewWindow window(*test, parent_);
+    window.exec();
+}
+
+std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorvel::bank::Bank& bank,
+                                                                    const std::string& bankName,
+                                                                    int limit)
+{
+    ensureOpen();
+    std::map<std::string_view, std::size_t> indexOf;
+    for (std::size_t i = 0; i < bank.templates.size(); ++i)
+        indexOf.emplace(bank.templates[i], i);
+    auto boxes = store_.boxes(bankName);
+    std::erase_if(boxes, [&indexOf](const drill::TemplateBox& entry) {
+        return !indexOf.contains(entry.templateText);
+    });
+    const auto chosen = drill::practiceChoice(boxes, nowUtc(), limit);
+    if (chosen.empty()) {
+        QString text = tr("Nothing to practise now.");
+        if (const auto next = drill::nextDueUtc(boxes)) {
+            const auto day = QDateTime::fromSecsSinceEpoch(*next).date();
+            text +=
+                u' ' +
+                tr("The next sentence is due on %1.")
+                    .arg(QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy")));
+        }
+        QMessageBox::information(parent_, kCaption, text);
+        return std::nullopt;
+    }
+    std::vector<std::size_t> plan;
+    for (const auto& entry : chosen)
+        plan.push_back(indexOf.at(entry.templateText));
+    return plan;
+}
+
+void LearnerRecord::forget()
+{
+    const auto native = QDir::toNativeSeparators(store_.path());
+    const auto answer = QMessageBox::question(
+        parent_, kCaption,
+        tr("Delete your record of every test and answer?\n%1\n\nThis cannot be undone.")
+            .arg(native),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    QString error;
+    if (!store_.forget(&error)) {
+        tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
+    }
+    // Later answers start a fresh record.
+    tried_ = false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bank/bank.h"
+#include "drill/recorder.h"
+#include "history/history_store.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// The window's side of the learner's record: opens the store when first
+// needed, tells the learner once about a fault, and answers the Test menu's
+// record commands. The drill goes on whatever the record does.
+class LearnerRecord : public quorvel::drill::Recorder {
+    Q_DECLARE_TR_FUNCTIONS(LearnerRecord)
+
+public:
+    LearnerRecord(QWidget* parent, const QString& path);
+
+    // Opens the record unless that was tried already.
+    void ensureOpen();
+    const QString& path() const { return store_.path(); }
+
+    void testStarted(const quorvel::drill::TestStart& test) override;
+    void questionCounted(const quorvel::drill::CountedQuestion& question) override;
+
+    void review();
+    // The templates due for practice, by index in `bank`; when none are due
+    // the learner is told when the next one is, and nothing comes back.
+    std::optional<std::vector<std::size_t>> practicePlan(const quorvel::bank::Bank& bank,
+                                                         const std::string& bankName, int limit);
+    // Asks first, naming the file.
+    void forget();
+
+private:
+    void tell(const QString& message);
+
+    QWidget* parent_;
+    quorvel::history::HistoryStore store_;
+    bool tried_ = false;
+};
