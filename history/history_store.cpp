@@ -40,11 +40,6 @@ const char* const kSchema[] = {
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("history", text);
-}
-
 int primaryCode(const QSqlError& error)
 {
     bool ok = false;
@@ -209,12 +204,16 @@ std::optional<QString> HistoryStore::open()
     if (const auto damage = damageOf(path_)) {
         const auto aside = setAside(path_);
         if (!aside) {
-            return tr("The record %1 cannot be read (%2) and cannot be renamed aside. "
-                      "Your answers are not being kept.")
+            return QCoreApplication::translate(
+                       "history",
+                       "The record %1 cannot be read (%2) and cannot be renamed aside. "
+                       "Your answers are not being kept.")
                 .arg(native, *damage);
         }
-        damageNote = tr("The record %1 could not be read (%2). It has been renamed to %3, "
-                        "and a fresh record has been started.")
+        damageNote = QCoreApplication::translate(
+                         "history",
+                         "The record %1 could not be read (%2). It has been renamed to %3, "
+                         "and a fresh record has been started.")
                          .arg(native, *damage, QDir::toNativeSeparators(*aside));
     }
     bool damaged = false;
@@ -223,15 +222,19 @@ std::optional<QString> HistoryStore::open()
         close();
         const auto aside = setAside(path_);
         if (!aside) return problem;
-        damageNote = tr("The record %1 could not be read (%2). It has been renamed to %3, "
-                        "and a fresh record has been started.")
+        damageNote = QCoreApplication::translate(
+                         "history",
+                         "The record %1 could not be read (%2). It has been renamed to %3, "
+                         "and a fresh record has been started.")
                          .arg(native, *problem, QDir::toNativeSeparators(*aside));
         problem = openOnce(&damaged);
     }
     if (problem) {
         close();
         if (damaged)
-            return tr("The record %1 cannot be read (%2). Your answers are not being kept.")
+            return QCoreApplication::translate(
+                       "history",
+                       "The record %1 cannot be read (%2). Your answers are not being kept.")
                 .arg(native, *problem);
         return *problem;
     }
@@ -248,12 +251,15 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
     *damaged = false;
     const auto native = QDir::toNativeSeparators(path_);
     const auto notKept = [&native](const QString& reason) {
-        return tr("Your answers are not being kept: the record %1 cannot be written (%2).")
+        return QCoreApplication::translate(
+                   "history",
+                   "Your answers are not being kept: the record %1 cannot be written (%2).")
             .arg(native, reason);
     };
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return notKept(tr("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
+        return notKept(QCoreApplication::translate("history", "the folder %1 cannot be created")
+                           .arg(QDir::toNativeSeparators(folder)));
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(path_);
@@ -270,8 +276,10 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
     }
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
-        return tr("The record %1 was written by a newer version of Quorvel. It is left as it is, "
-                  "and your answers are not being kept.")
+        return QCoreApplication::translate(
+                   "history",
+                   "The record %1 was written by a newer version of Quorvel. It is left as it is, "
+                   "and your answers are not being kept.")
             .arg(native);
     }
     if (version == 0) {
@@ -283,7 +291,7 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
         }
         if (query.value(0).toInt() != 0) {
             *damaged = true;
-            return tr("it holds other data");
+            return QCoreApplication::translate("history", "it holds other data");
         }
     }
     // WAL: a killed process loses at most the open transaction, and a
@@ -349,22 +357,30 @@ void HistoryStore::questionCounted(const drill::CountedQuestion& question)
     const auto native = QDir::toNativeSeparators(path_);
     if (!isDamage(code)) {
         close();
-        report(tr("Your answers are no longer being kept: the record %1 cannot be written (%2).")
+        report(QCoreApplication::translate(
+                   "history",
+                   "Your answers are no longer being kept: the record %1 cannot be written (%2).")
                    .arg(native, error));
         return;
     }
     close();
     const auto aside = setAside(path_);
-    const auto reopened = aside ? open() : std::optional<QString>(tr("it cannot be renamed"));
+    const auto reopened = aside ? open()
+                                : std::optional<QString>(QCoreApplication::translate(
+                                      "history", "it cannot be renamed"));
     if (aside && !reopened && commit(question, &error, &code)) {
-        report(tr("The record %1 could not be read (%2). It has been renamed to %3, and a fresh "
-                  "record has been started.")
+        report(QCoreApplication::translate(
+                   "history",
+                   "The record %1 could not be read (%2). It has been renamed to %3, and a fresh "
+                   "record has been started.")
                    .arg(native, error, QDir::toNativeSeparators(*aside)));
         return;
     }
     close();
-    report(tr("Your answers are no longer being kept: the record %1 cannot be read (%2).")
-               .arg(native, reopened.value_or(error)));
+    report(
+        QCoreApplication::translate(
+            "history", "Your answers are no longer being kept: the record %1 cannot be read (%2).")
+            .arg(native, reopened.value_or(error)));
 }
 
 bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error, int* code)
@@ -492,7 +508,7 @@ bool HistoryStore::exportRows(const std::function<void(const HistoryRow&)>& row,
                               QString* error) const
 {
     if (!open_) {
-        *error = tr("the record is not open");
+        *error = QCoreApplication::translate("history", "the record is not open");
         return false;
     }
     QSqlQuery query(db_);
@@ -534,7 +550,7 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
 {
     *added = 0;
     if (!open_) {
-        *error = tr("the record is not open");
+        *error = QCoreApplication::translate("history", "the record is not open");
         return false;
     }
     QSqlQuery query(db_);
@@ -577,7 +593,8 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
         }
         const auto text = resolve(row.bank, row.templateIndex);
         if (!text) {
-            *error = tr("template %1 of the sentence bank \"%2\" is unknown")
+            *error = QCoreApplication::translate(
+                         "history", "template %1 of the sentence bank \"%2\" is unknown")
                          .arg(row.templateIndex)
                          .arg(row.bank);
             return fail();

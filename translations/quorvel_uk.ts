@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>BankDialogs</name>
+    <message>
+        <source>Open sentence bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sentences as bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentence banks (*.qvbank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentences.qvbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be used; the sentences in use stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and 1 more error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English grammar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LearnerRecord</name>
+    <message>
+        <source>There is no test to review yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to review: the record is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to practise now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next sentence is due on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete your record of every test and answer?
+%1
+
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 could not be deleted: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfExerciseDialog</name>
+    <message>
+        <source>Create PDF exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A different sheet for every pupil, each with its own key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each version has %1 sentences, as the test in progress. The keys follow all the question parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions of the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 questions counted, %3 correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -287,6 +470,148 @@ Version %1</source>
     <message>
         <source>Blank %1: you wrote %2, correct is %3.</source>
         <extracomment>Screen-reader text for one blank; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Practise mistakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Review last test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forget my history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open sentence bank...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Built-in sentences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create &amp;PDF exercise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print exercise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save sentences as bank...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the PDF exercise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be read (%2) and cannot be renamed aside. Your answers are not being kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 could not be read (%2). It has been renamed to %3, and a fresh record has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be read (%2). Your answers are not being kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answers are not being kept: the record %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 was written by a newer version of Quorvel. It is left as it is, and your answers are not being kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds other data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answers are no longer being kept: the record %1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your answers are no longer being kept: the record %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>template %1 of the sentence bank &quot;%2&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::exercise::SheetTexts</name>
+    <message>
+        <source>English Grammar: Prepositions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer key</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
