@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -116,6 +117,38 @@ TEST_F(HistoryStoreTest, KeepsTestsQuestionsBlanksAndBoxes)
     EXPECT_EQ(review->kind, drill::TestKind::Practice);
     ASSERT_EQ(review->questions.size(), 1u);
     EXPECT_EQ(review->questions[0].templateIndex, 11);
+}
+
+TEST_F(HistoryStoreTest, KeepsTheSentencesOfTwoBanksApart)
+{
+    // A teacher's bank may hold a sentence of the built-in one, word for word.
+    const std::string teachers = "Time and place, class 3B 0a1b2c3d";
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    store.questionCounted(counted(1, 10, Outcome::False));
+    auto other = aTest();
+    other.bank = teachers;
+    store.testStarted(other);
+    store.questionCounted(counted(1, 10, Outcome::Correct));
+    store.questionCounted(counted(2, 11, Outcome::NoAnswer));
+
+    const auto boxesOf = [&store](const std::string& bank) {
+        std::map<std::string, int> boxes;
+        for (const auto& entry : store.boxes(bank))
+            boxes[entry.templateText] = entry.box;
+        return boxes;
+    };
+    const auto text = [](int index) { return std::string(bank::sentenceBank().templates[index]); };
+    EXPECT_EQ(boxesOf(drill::kBuiltInBankName), (std::map<std::string, int>{{text(10), 1}}));
+    EXPECT_EQ(boxesOf(teachers), (std::map<std::string, int>{{text(10), 5}, {text(11), 1}}));
+
+    std::vector<QString> banks;
+    QString error;
+    ASSERT_TRUE(store.exportRows([&banks](const auto& row) { banks.push_back(row.bank); }, &error));
+    EXPECT_EQ(banks,
+              (std::vector<QString>{QStringLiteral("built-in"), QString::fromStdString(teachers),
+                                    QString::fromStdString(teachers)}));
 }
 
 TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
