@@ -53,7 +53,8 @@ void describeProgram(QCommandLineParser& parser)
     QString description = QStringLiteral("English prepositions drill.");
     if (!verbs().empty()) description += QStringLiteral("\n\nCommands (quorvel COMMAND --help):");
     for (const auto& [name, verb] : verbs())
-        description += QStringLiteral("\n  %1  %2").arg(name, QString::fromUtf8(verb.summary));
+        description += QStringLiteral("\n  %1  %2")
+                           .arg(name.leftJustified(8), QString::fromUtf8(verb.summary));
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addVersionOption();

@@ -76,6 +76,8 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         QStringLiteral("Use the record in FILE instead of %1.")
             .arg(QDir::toNativeSeparators(history::defaultRecordPath())),
         QStringLiteral("FILE"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Exports the learner's record as CSV, or adds the rows of such an export to it."));
     parser.addOptions({csv, import, record});
     parser.addPositionalArgument(QStringLiteral("history"),
                                  QStringLiteral("Export or import the learner's record."));
