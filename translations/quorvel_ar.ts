@@ -5,68 +5,83 @@
     <name>BankDialogs</name>
     <message>
         <source>Open sentence bank</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح بنك جمل</translation>
     </message>
     <message>
         <source>Save sentences as bank</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجمل كبنك</translation>
     </message>
     <message>
         <source>Sentence banks (*.qvbank)</source>
-        <translation type="unfinished"></translation>
+        <translation>بنوك الجمل (*.qvbank)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Sentences.qvbank</source>
-        <translation type="unfinished"></translation>
+        <translation>جمل.qvbank</translation>
     </message>
     <message>
         <source>The sentence bank %1 cannot be used; the sentences in use stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام بنك الجمل %1، وتبقى الجمل المستخدمة حاليًا كما هي.</translation>
     </message>
     <message>
         <source>... and 1 more error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more errors</source>
-        <translation type="unfinished"></translation>
+        <translation>... وخطأ واحد آخر</translation>
     </message>
     <message>
         <source>English grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more errors</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد اختبار لمراجعته بعد.</translation>
     </message>
     <message>
         <source>There is nothing to review: the record is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن مراجعته: السجل غير مفتوح.</translation>
     </message>
     <message>
         <source>Nothing to practise now.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن التدرب عليه الآن.</translation>
     </message>
     <message>
         <source>The next sentence is due on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>موعد التدرب على الجملة التالية: %1.</translation>
     </message>
     <message>
         <source>Delete your record of every test and answer?
 %1
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف سجل جميع اختباراتك وإجاباتك؟
+%1
+
+لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>The record %1 could not be deleted: %2.</source>
+        <translation>تعذّر حذف السجل %1: %2.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -74,114 +89,137 @@ This cannot be undone.</source>
     <name>PdfExerciseDialog</name>
     <message>
         <source>Create PDF exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تمرين PDF</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ(&amp;V):</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ</translation>
     </message>
     <message>
         <source>A different sheet for every pupil, each with its own key</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة مختلفة لكل تلميذ، لكل منها مفتاح إجابات خاص بها</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>الورق(&amp;P):</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>الورق</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف(&amp;F):</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف</translation>
     </message>
     <message>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار(&amp;C)...</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each version has %1 sentences, as the test in progress. The keys follow all the question parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>مراجعة</translation>
     </message>
     <message>
         <source>Questions of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>أسئلة الاختبار</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>ما كتبته</translation>
     </message>
     <message>
         <source>Correct sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة الصحيحة</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>صحيحة</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>خاطئة</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا إجابة</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>تدريب</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
-        <source>%1: %2 questions counted, %3 correct.</source>
+        <source>%1: 1 question counted, %2 correct.</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions counted, %2 correct.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -189,191 +227,191 @@ This cannot be undone.</source>
     <message>
         <source>English Grammar</source>
         <extracomment>Window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية</translation>
     </message>
     <message>
         <source>English Grammar: Prepositions.</source>
         <extracomment>Title line at the top of the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية: حروف الجر.</translation>
     </message>
     <message>
         <source>Question:</source>
         <extracomment>Heading above the sentence, seen only before the window starts; the program shows the heading &quot;Question&quot; or &quot;Question 3/20&quot; here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السؤال:</translation>
     </message>
     <message>
         <source>Type each preposition over its blank. F3 selects the next blank, Enter answers and then asks the next question, Shift+Enter starts a new line.</source>
         <extracomment>F3, Enter and Shift+Enter are key names; write them as the keys are labelled in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتب كل حرف جر فوق الفراغ الخاص به. يحدد المفتاح F3 الفراغ التالي، ويُرسل Enter الإجابة ثم يعرض السؤال التالي، ويبدأ Shift+Enter سطرًا جديدًا.</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>memo</comment>
         <extracomment>Screen-reader name of the box that holds the sentence to complete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Correct answer:</source>
         <extracomment>Heading above the box that shows the correct sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة:</translation>
     </message>
     <message>
         <source>Correct answer</source>
         <extracomment>Screen-reader name of the box that shows the correct sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Evaluation:</source>
         <extracomment>Heading above the score boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقييم:</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>Evaluation: how many questions have been asked so far (a count, not a button).
 ----------
 Evaluation box: how many questions have been asked so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>Evaluation: how many answers were right (a count).
 ----------
 Evaluation box: how many answers were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصحيحة</translation>
     </message>
     <message>
         <source>False</source>
         <extracomment>Evaluation: how many answers were wrong (a count).
 ----------
 Evaluation box: how many answers were wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخاطئة</translation>
     </message>
     <message>
         <source>No answer</source>
         <extracomment>Evaluation: how many questions were skipped without an answer (a count).
 ----------
 Evaluation box: how many questions were skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بلا إجابة</translation>
     </message>
     <message>
         <source>Success</source>
         <extracomment>Evaluation: the score in percent.
 ----------
 Evaluation box: the score in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسبة النجاح</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Button that shows the next sentence (choose a verb or a noun, as buttons read in your language); the letter after &amp; is its Alt shortcut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سؤال(&amp;Q)</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>button</comment>
         <extracomment>Screen-reader name of the button, without the &amp; shortcut mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سؤال</translation>
     </message>
     <message>
         <source>&amp;Answer</source>
         <extracomment>Button that checks the typed sentence; the letter after &amp; is its Alt shortcut and must differ from the Question button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابة(&amp;A)</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>button</comment>
         <extracomment>Screen-reader name of the button, without the &amp; shortcut mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابة</translation>
     </message>
     <message>
         <source>&amp;Test</source>
         <extracomment>Menu with New and Exit; a test here is one round of questions. The letter after &amp; is the Alt shortcut; menu titles need different letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختبار(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خيارات(&amp;O)</translation>
     </message>
     <message>
         <source>Answer evaluation</source>
         <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تقييم الإجابات</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافات(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Test menu: start a new test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جديد(&amp;N)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Test menu: end the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Number of questions ...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأسئلة(&amp;N)...</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي النظام</translation>
     </message>
     <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف تمرين(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حول(&amp;A)</translation>
     </message>
     <message>
         <source>An unexpected error occurred</source>
         <extracomment>Error box text when an error has no message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ غير متوقع</translation>
     </message>
     <message>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اضغط «حسنًا» للمتابعة، أو «أجهض» لإنهاء البرنامج.</translation>
     </message>
     <message>
         <source>English grammar</source>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية</translation>
     </message>
     <message>
         <source>Number of questions</source>
         <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأسئلة</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف نصي (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>This file already exists:
@@ -381,7 +419,10 @@ Evaluation box: the score in percent.</extracomment>
 
 Do you want to replace it?</source>
         <extracomment>%1 is the path of an exercise sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف موجود مسبقًا:
+%1
+
+هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>These files already exist:
@@ -389,12 +430,15 @@ Do you want to replace it?</source>
 
 Do you want to replace them?</source>
         <extracomment>%1 lists the paths of both exercise sheets, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هذه الملفات موجودة مسبقًا:
+%1
+
+هل تريد استبدالها؟</translation>
     </message>
     <message>
         <source>About &quot;Quorvel&quot;</source>
         <extracomment>Caption of the About box; Quorvel is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حول «Quorvel»</translation>
     </message>
     <message>
         <source>English grammar:
@@ -402,130 +446,117 @@ Prepositions exercise generator.
 
 Version %1</source>
         <extracomment>About box; %1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية:
+مولّد تمارين حروف الجر.
+
+الإصدار %1</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت بقية الجملة أيضًا.</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>heading</comment>
         <extracomment>Heading above the sentence before the first question of a test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Question %1/%2</source>
         <comment>heading</comment>
         <extracomment>Heading above the sentence: question %1 of %2, for example &quot;Question 3/20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السؤال %1/%2</translation>
     </message>
     <message>
         <source>All questions done. Prepositions test finished.</source>
         <extracomment>Message at the end of a test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت جميع الأسئلة. انتهى اختبار حروف الجر.</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
         <extracomment>Shown in the correct-answer box after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابتك صحيحة!</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
         <extracomment>Error after Options &gt; Number of questions; %1 is what the learner typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
     </message>
     <message>
         <source>Unable to create file &quot;%1&quot;: %2</source>
         <extracomment>Error while writing an exercise sheet; %1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الملف «%1»: %2</translation>
     </message>
     <message>
         <source>The name contains a character that file names cannot hold</source>
         <extracomment>Reason why an exercise sheet could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الاسم على حرف لا يمكن استخدامه في أسماء الملفات</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Separator between the prepositions listed for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>No answer. The prepositions are: %1.</source>
         <extracomment>Screen-reader text after a skipped or empty answer; %1 lists the prepositions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إجابة. حروف الجر هي: %1.</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too. The prepositions are: %1.</source>
         <extracomment>Screen-reader text; %1 lists the prepositions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت بقية الجملة أيضًا. حروف الجر هي: %1.</translation>
     </message>
     <message>
         <source>Blank %1: left empty, correct is %2.</source>
         <extracomment>Screen-reader text for one blank; %1 is its number, %2 the right preposition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفراغ %1: تُرك فارغًا، والصحيح %2.</translation>
     </message>
     <message>
         <source>Blank %1: you wrote %2, correct is %3.</source>
         <extracomment>Screen-reader text for one blank; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>الفراغ %1: كتبت %2، والصحيح %3.</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>التدرب على الأخطاء(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Review last test</source>
-        <translation type="unfinished"></translation>
+        <translation>مراجعة آخر اختبار(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف سجلي(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Open sentence bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح بنك جمل(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Built-in sentences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create &amp;PDF exercise...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمل المضمّنة(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Print exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة تمرين(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;Save sentences as bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الجمل كبنك(&amp;S)...</translation>
     </message>
     <message>
         <source>English Grammar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية: %1</translation>
     </message>
     <message>
         <source>Creating the PDF exercise...</source>
+        <translation>جارٍ إنشاء تمرين PDF...</translation>
+    </message>
+    <message>
+        <source>Create P&amp;DF exercise...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -533,86 +564,86 @@ Version %1</source>
     <name>history</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه مجلد</translation>
     </message>
     <message>
         <source>it is not an SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس قاعدة بيانات SQLite</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مبتور</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2) and cannot be renamed aside. Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة السجل %1 (%2)، وتتعذّر إعادة تسميته لوضعه جانبًا. لا يتم حفظ إجاباتك.</translation>
     </message>
     <message>
         <source>The record %1 could not be read (%2). It has been renamed to %3, and a fresh record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة السجل %1 (%2). أُعيدت تسميته إلى %3، وبُدئ سجل جديد.</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2). Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة السجل %1 (%2). لا يتم حفظ إجاباتك.</translation>
     </message>
     <message>
         <source>Your answers are not being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتم حفظ إجاباتك: تتعذّر الكتابة في السجل %1 (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>The record %1 was written by a newer version of Quorvel. It is left as it is, and your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب السجل %1 بإصدار أحدث من Quorvel. تُرك السجل كما هو، ولا يتم حفظ إجاباتك.</translation>
     </message>
     <message>
         <source>it holds other data</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي على بيانات أخرى</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد يتم حفظ إجاباتك: تتعذّر الكتابة في السجل %1 (%2).</translation>
     </message>
     <message>
         <source>it cannot be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر إعادة تسميته</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد يتم حفظ إجاباتك: تتعذّر قراءة السجل %1 (%2).</translation>
     </message>
     <message>
         <source>the record is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل غير مفتوح</translation>
     </message>
     <message>
         <source>template %1 of the sentence bank &quot;%2&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب %1 في بنك الجمل «%2» غير معروف</translation>
     </message>
 </context>
 <context>
     <name>quorvel::exercise::SheetTexts</name>
     <message>
         <source>English Grammar: Prepositions.</source>
-        <translation type="unfinished"></translation>
+        <translation>قواعد اللغة الإنجليزية: حروف الجر.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ:</translation>
     </message>
     <message>
         <source>Version %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة %1 من %2</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الإجابات</translation>
     </message>
 </context>
 </TS>

@@ -5,68 +5,79 @@
     <name>BankDialogs</name>
     <message>
         <source>Open sentence bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzsammlung öffnen</translation>
     </message>
     <message>
         <source>Save sentences as bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze als Satzsammlung speichern</translation>
     </message>
     <message>
         <source>Sentence banks (*.qvbank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzsammlungen (*.qvbank)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Sentences.qvbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze.qvbank</translation>
     </message>
     <message>
         <source>The sentence bank %1 cannot be used; the sentences in use stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Satzsammlung %1 kann nicht verwendet werden; die bisherigen Sätze bleiben in Gebrauch.</translation>
     </message>
     <message>
         <source>... and 1 more error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more errors</source>
-        <translation type="unfinished"></translation>
+        <translation>... und 1 weiterer Fehler</translation>
     </message>
     <message>
         <source>English grammar</source>
-        <translation type="unfinished">Englische Grammatik</translation>
+        <translation>Englische Grammatik</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more errors</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keinen Test für einen Rückblick.</translation>
     </message>
     <message>
         <source>There is nothing to review: the record is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rückblick möglich: Der Verlauf ist nicht geöffnet.</translation>
     </message>
     <message>
         <source>Nothing to practise now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit gibt es nichts zu üben.</translation>
     </message>
     <message>
         <source>The next sentence is due on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Satz ist am %1 fällig.</translation>
     </message>
     <message>
         <source>Delete your record of every test and answer?
 %1
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Verlauf Ihrer Tests und Antworten löschen?
+%1
+
+Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>The record %1 could not be deleted: %2.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -74,114 +85,129 @@ This cannot be undone.</source>
     <name>PdfExerciseDialog</name>
     <message>
         <source>Create PDF exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Übung erstellen</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versionen:</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen</translation>
     </message>
     <message>
         <source>A different sheet for every pupil, each with its own key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Blatt für jeden Schüler, jedes mit eigenen Lösungen</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auswählen...</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each version has %1 sentences, as the test in progress. The keys follow all the question parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Alle Dateien (*)</translation>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückblick</translation>
     </message>
     <message>
         <source>Questions of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen des Tests</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antwort</translation>
     </message>
     <message>
         <source>Correct sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtiger Satz</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerübung</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
-        <source>%1: %2 questions counted, %3 correct.</source>
+        <source>%1: 1 question counted, %2 correct.</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions counted, %2 correct.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,7 +353,7 @@ Evaluation box: the score in percent.</extracomment>
     <message>
         <source>&amp;Number of questions ...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>&amp;Anzahl der Fragen ...</translation>
+        <translation>&amp;Anzahl der Fragen...</translation>
     </message>
     <message>
         <source>System default</source>
@@ -337,7 +363,7 @@ Evaluation box: the score in percent.</extracomment>
     <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>Übungsdatei &amp;erstellen</translation>
+        <translation>Übungsdatei &amp;erstellen...</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -482,59 +508,43 @@ Version %1</translation>
         <translation>Lücke %1: Sie haben %2 geschrieben, richtig ist %3.</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Practise mistakes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fehler üben</translation>
     </message>
     <message>
         <source>&amp;Review last test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückblick auf den letzten Test</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen &amp;Verlauf löschen...</translation>
     </message>
     <message>
         <source>&amp;Open sentence bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Satzsammlung öffnen...</translation>
     </message>
     <message>
         <source>&amp;Built-in sentences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create &amp;PDF exercise...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitgelieferte Sätze</translation>
     </message>
     <message>
         <source>&amp;Print exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung &amp;drucken...</translation>
     </message>
     <message>
         <source>&amp;Save sentences as bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze als Satzsammlung &amp;speichern...</translation>
     </message>
     <message>
         <source>English Grammar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Englische Grammatik: %1</translation>
     </message>
     <message>
         <source>Creating the PDF exercise...</source>
+        <translation>PDF-Übung wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Create P&amp;DF exercise...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -542,86 +552,86 @@ Version %1</translation>
     <name>history</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>it is not an SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>es handelt sich nicht um eine SQLite-Datenbank</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2) and cannot be renamed aside. Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei %1 kann nicht gelesen werden (%2) und lässt sich auch nicht umbenennen. Ihre Antworten werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The record %1 could not be read (%2). It has been renamed to %3, and a fresh record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden (%2). Sie wurde in %3 umbenannt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2). Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei %1 kann nicht gelesen werden (%2). Ihre Antworten werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Your answers are not being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antworten werden nicht gespeichert: Die Verlaufsdatei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>The record %1 was written by a newer version of Quorvel. It is left as it is, and your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verlaufsdatei %1 wurde von einer neueren Version von Quorvel geschrieben. Sie bleibt unverändert, und Ihre Antworten werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>it holds other data</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält andere Daten</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antworten werden nicht mehr gespeichert: Die Verlaufsdatei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>it cannot be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Antworten werden nicht mehr gespeichert: Die Verlaufsdatei %1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>the record is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verlauf ist nicht geöffnet</translation>
     </message>
     <message>
         <source>template %1 of the sentence bank &quot;%2&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage %1 der Satzsammlung „%2“ ist unbekannt</translation>
     </message>
 </context>
 <context>
     <name>quorvel::exercise::SheetTexts</name>
     <message>
         <source>English Grammar: Prepositions.</source>
-        <translation type="unfinished">Englische Grammatik: Präpositionen.</translation>
+        <translation>Englische Grammatik: Präpositionen.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Version %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von %2</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
 </context>
 </TS>

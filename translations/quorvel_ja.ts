@@ -5,68 +5,78 @@
     <name>BankDialogs</name>
     <message>
         <source>Open sentence bank</source>
-        <translation type="unfinished"></translation>
+        <translation>例文集を開く</translation>
     </message>
     <message>
         <source>Save sentences as bank</source>
-        <translation type="unfinished"></translation>
+        <translation>例文を例文集として保存</translation>
     </message>
     <message>
         <source>Sentence banks (*.qvbank)</source>
-        <translation type="unfinished"></translation>
+        <translation>例文集 (*.qvbank)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Sentences.qvbank</source>
-        <translation type="unfinished"></translation>
+        <translation>例文.qvbank</translation>
     </message>
     <message>
         <source>The sentence bank %1 cannot be used; the sentences in use stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>例文集「%1」は使用できません。現在の例文を引き続き使用します。</translation>
     </message>
     <message>
         <source>... and 1 more error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more errors</source>
-        <translation type="unfinished"></translation>
+        <translation>...ほかに 1 件のエラーがあります</translation>
     </message>
     <message>
         <source>English grammar</source>
-        <translation type="unfinished"></translation>
+        <translation>英文法</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more errors</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>振り返るテストはまだありません。</translation>
     </message>
     <message>
         <source>There is nothing to review: the record is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>振り返る内容がありません：学習記録が開かれていません。</translation>
     </message>
     <message>
         <source>Nothing to practise now.</source>
-        <translation type="unfinished"></translation>
+        <translation>今は復習する例文がありません。</translation>
     </message>
     <message>
         <source>The next sentence is due on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の例文の復習予定日は %1 です。</translation>
     </message>
     <message>
         <source>Delete your record of every test and answer?
 %1
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのテストと解答の学習記録を削除しますか？
+%1
+
+この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>The record %1 could not be deleted: %2.</source>
+        <translation>学習記録「%1」を削除できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -74,114 +84,127 @@ This cannot be undone.</source>
     <name>PdfExerciseDialog</name>
     <message>
         <source>Create PDF exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 練習問題の作成</translation>
     </message>
     <message>
         <source>&amp;Versions:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン数(&amp;V)：</translation>
     </message>
     <message>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン数</translation>
     </message>
     <message>
         <source>A different sheet for every pupil, each with its own key</source>
-        <translation type="unfinished"></translation>
+        <translation>生徒ごとに異なる問題用紙を、それぞれの解答付きで作成します</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙(&amp;P)：</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>用紙</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>レター</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)：</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照(&amp;C)...</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each version has %1 sentences, as the test in progress. The keys follow all the question parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>振り返り</translation>
     </message>
     <message>
         <source>Questions of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>テストの問題</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した解答</translation>
     </message>
     <message>
         <source>Correct sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>正しい文</translation>
     </message>
     <message>
         <source>correct</source>
-        <translation type="unfinished"></translation>
+        <translation>正解</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>不正解</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>無回答</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>復習</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
-        <source>%1: %2 questions counted, %3 correct.</source>
+        <source>%1: 1 question counted, %2 correct.</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n questions counted, %2 correct.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -189,191 +212,191 @@ This cannot be undone.</source>
     <message>
         <source>English Grammar</source>
         <extracomment>Window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英文法</translation>
     </message>
     <message>
         <source>English Grammar: Prepositions.</source>
         <extracomment>Title line at the top of the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英文法：前置詞</translation>
     </message>
     <message>
         <source>Question:</source>
         <extracomment>Heading above the sentence, seen only before the window starts; the program shows the heading &quot;Question&quot; or &quot;Question 3/20&quot; here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題：</translation>
     </message>
     <message>
         <source>Type each preposition over its blank. F3 selects the next blank, Enter answers and then asks the next question, Shift+Enter starts a new line.</source>
         <extracomment>F3, Enter and Shift+Enter are key names; write them as the keys are labelled in your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>各空欄に前置詞を入力してください。F3 キーで次の空欄を選択します。Enter キーで解答し、もう一度押すと次の問題に進みます。Shift+Enter キーで改行します。</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>memo</comment>
         <extracomment>Screen-reader name of the box that holds the sentence to complete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>Correct answer:</source>
         <extracomment>Heading above the box that shows the correct sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正解：</translation>
     </message>
     <message>
         <source>Correct answer</source>
         <extracomment>Screen-reader name of the box that shows the correct sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正解</translation>
     </message>
     <message>
         <source>Evaluation:</source>
         <extracomment>Heading above the score boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成績：</translation>
     </message>
     <message>
         <source>Questions</source>
         <extracomment>Evaluation: how many questions have been asked so far (a count, not a button).
 ----------
 Evaluation box: how many questions have been asked so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出題数</translation>
     </message>
     <message>
         <source>Correct</source>
         <extracomment>Evaluation: how many answers were right (a count).
 ----------
 Evaluation box: how many answers were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正解数</translation>
     </message>
     <message>
         <source>False</source>
         <extracomment>Evaluation: how many answers were wrong (a count).
 ----------
 Evaluation box: how many answers were wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不正解数</translation>
     </message>
     <message>
         <source>No answer</source>
         <extracomment>Evaluation: how many questions were skipped without an answer (a count).
 ----------
 Evaluation box: how many questions were skipped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無回答数</translation>
     </message>
     <message>
         <source>Success</source>
         <extracomment>Evaluation: the score in percent.
 ----------
 Evaluation box: the score in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>得点率</translation>
     </message>
     <message>
         <source>&amp;Question</source>
         <extracomment>Button that shows the next sentence (choose a verb or a noun, as buttons read in your language); the letter after &amp; is its Alt shortcut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出題(&amp;Q)</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>button</comment>
         <extracomment>Screen-reader name of the button, without the &amp; shortcut mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出題</translation>
     </message>
     <message>
         <source>&amp;Answer</source>
         <extracomment>Button that checks the typed sentence; the letter after &amp; is its Alt shortcut and must differ from the Question button&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解答(&amp;A)</translation>
     </message>
     <message>
         <source>Answer</source>
         <comment>button</comment>
         <extracomment>Screen-reader name of the button, without the &amp; shortcut mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解答</translation>
     </message>
     <message>
         <source>&amp;Test</source>
         <extracomment>Menu with New and Exit; a test here is one round of questions. The letter after &amp; is the Alt shortcut; menu titles need different letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テスト(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>Answer evaluation</source>
         <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解答の採点方式</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Extras</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その他(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>Menu title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <extracomment>Test menu: start a new test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>Test menu: end the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Number of questions ...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題数(&amp;N)...</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>システムの既定</translation>
     </message>
     <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>練習問題ファイルの作成(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>An unexpected error occurred</source>
         <extracomment>Error box text when an error has no message of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーが発生しました</translation>
     </message>
     <message>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>続行するには [OK] を、プログラムを終了するには [中止] を押してください。</translation>
     </message>
     <message>
         <source>English grammar</source>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英文法</translation>
     </message>
     <message>
         <source>Number of questions</source>
         <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題数</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テキスト ファイル (*.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>This file already exists:
@@ -381,7 +404,10 @@ Evaluation box: the score in percent.</extracomment>
 
 Do you want to replace it?</source>
         <extracomment>%1 is the path of an exercise sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは既に存在します：
+%1
+
+置き換えますか？</translation>
     </message>
     <message>
         <source>These files already exist:
@@ -389,12 +415,15 @@ Do you want to replace it?</source>
 
 Do you want to replace them?</source>
         <extracomment>%1 lists the paths of both exercise sheets, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>これらのファイルは既に存在します：
+%1
+
+置き換えますか？</translation>
     </message>
     <message>
         <source>About &quot;Quorvel&quot;</source>
         <extracomment>Caption of the About box; Quorvel is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「Quorvel」のバージョン情報</translation>
     </message>
     <message>
         <source>English grammar:
@@ -402,130 +431,117 @@ Prepositions exercise generator.
 
 Version %1</source>
         <extracomment>About box; %1 is the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英文法：
+前置詞の練習問題作成ツール。
+
+バージョン %1</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文のほかの部分も変更されています。</translation>
     </message>
     <message>
         <source>Question</source>
         <comment>heading</comment>
         <extracomment>Heading above the sentence before the first question of a test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>Question %1/%2</source>
         <comment>heading</comment>
         <extracomment>Heading above the sentence: question %1 of %2, for example &quot;Question 3/20&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題 %1/%2</translation>
     </message>
     <message>
         <source>All questions done. Prepositions test finished.</source>
         <extracomment>Message at the end of a test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべての問題が終わりました。前置詞テストを終了します。</translation>
     </message>
     <message>
         <source>Your answer is correct!</source>
         <extracomment>Shown in the correct-answer box after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正解です！</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
         <extracomment>Error after Options &gt; Number of questions; %1 is what the learner typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な整数ではありません</translation>
     </message>
     <message>
         <source>Unable to create file &quot;%1&quot;: %2</source>
         <extracomment>Error while writing an exercise sheet; %1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を作成できません：%2</translation>
     </message>
     <message>
         <source>The name contains a character that file names cannot hold</source>
         <extracomment>Reason why an exercise sheet could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前にファイル名に使用できない文字が含まれています</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Separator between the prepositions listed for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>No answer. The prepositions are: %1.</source>
         <extracomment>Screen-reader text after a skipped or empty answer; %1 lists the prepositions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無回答です。前置詞は %1 です。</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too. The prepositions are: %1.</source>
         <extracomment>Screen-reader text; %1 lists the prepositions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文のほかの部分も変更されています。前置詞は %1 です。</translation>
     </message>
     <message>
         <source>Blank %1: left empty, correct is %2.</source>
         <extracomment>Screen-reader text for one blank; %1 is its number, %2 the right preposition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空欄 %1：未入力です。正解は %2 です。</translation>
     </message>
     <message>
         <source>Blank %1: you wrote %2, correct is %3.</source>
         <extracomment>Screen-reader text for one blank; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄 %1：%2 と入力されました。正解は %3 です。</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>間違えた問題を復習(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Review last test</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のテストを振り返る(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録を消去(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Open sentence bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>例文集を開く(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Built-in sentences</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create &amp;PDF exercise...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>組み込みの例文(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Print exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>練習問題の印刷(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;Save sentences as bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>例文を例文集として保存(&amp;S)...</translation>
     </message>
     <message>
         <source>English Grammar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>英文法：%1</translation>
     </message>
     <message>
         <source>Creating the PDF exercise...</source>
+        <translation>PDF 練習問題を作成しています...</translation>
+    </message>
+    <message>
+        <source>Create P&amp;DF exercise...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -533,86 +549,86 @@ Version %1</source>
     <name>history</name>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>it is not an SQLite database</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite データベースではありません</translation>
     </message>
     <message>
         <source>the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが途中で切れています</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2) and cannot be renamed aside. Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録「%1」を読み込めません（%2）。名前を変更して退避することもできません。解答は保存されません。</translation>
     </message>
     <message>
         <source>The record %1 could not be read (%2). It has been renamed to %3, and a fresh record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録「%1」を読み込めませんでした（%2）。ファイル名を「%3」に変更し、新しい学習記録を開始しました。</translation>
     </message>
     <message>
         <source>The record %1 cannot be read (%2). Your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録「%1」を読み込めません（%2）。解答は保存されません。</translation>
     </message>
     <message>
         <source>Your answers are not being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>解答は保存されません：学習記録「%1」に書き込めません（%2）。</translation>
     </message>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できません</translation>
     </message>
     <message>
         <source>The record %1 was written by a newer version of Quorvel. It is left as it is, and your answers are not being kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録「%1」は新しいバージョンの Quorvel で書き込まれています。ファイルはそのまま残し、解答は保存されません。</translation>
     </message>
     <message>
         <source>it holds other data</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのデータが含まれています</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以降、解答は保存されません：学習記録「%1」に書き込めません（%2）。</translation>
     </message>
     <message>
         <source>it cannot be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更できません</translation>
     </message>
     <message>
         <source>Your answers are no longer being kept: the record %1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以降、解答は保存されません：学習記録「%1」を読み込めません（%2）。</translation>
     </message>
     <message>
         <source>the record is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>学習記録が開かれていません</translation>
     </message>
     <message>
         <source>template %1 of the sentence bank &quot;%2&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>例文集「%2」のテンプレート %1 は不明です</translation>
     </message>
 </context>
 <context>
     <name>quorvel::exercise::SheetTexts</name>
     <message>
         <source>English Grammar: Prepositions.</source>
-        <translation type="unfinished"></translation>
+        <translation>英文法：前置詞</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名前：</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日付：</translation>
     </message>
     <message>
         <source>Version %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1（全 %2 種類）</translation>
     </message>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>解答</translation>
     </message>
 </context>
 </TS>

@@ -40,8 +40,8 @@ void BankDialogs::showErrors(QWidget* parent, const QString& path,
         tr("The sentence bank %1 cannot be used; the sentences in use stay.").arg(fileName) +
         QStringLiteral("\n\n") + QStringList(lines.mid(0, kShown)).join(u'\n');
     if (const auto more = lines.size() - kShown; more > 0) {
-        text += u'\n' +
-                (more == 1 ? tr("... and 1 more error") : tr("... and %1 more errors").arg(more));
+        text += u'\n' + (more == 1 ? tr("... and 1 more error")
+                                   : tr("... and %n more errors", nullptr, static_cast<int>(more)));
     }
     QMessageBox box(QMessageBox::Warning, tr("English grammar"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("bankErrors"));

@@ -112,6 +112,17 @@ void saveLanguage(const QString& choice)
     }
 }
 
+QString& shownLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
+QLocale interfaceLocale()
+{
+    return QLocale(shownLanguage());
+}
+
 QString applyLanguage(const QString& choice)
 {
     return applyLanguage(choice, QLocale::system().uiLanguages());
@@ -133,6 +144,7 @@ QString applyLanguage(const QString& choice, const QStringList& uiLanguages)
         if (translators.qt) QCoreApplication::installTranslator(translators.qt);
         if (translators.program) QCoreApplication::installTranslator(translators.program);
     }
+    shownLanguage() = language;
     QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     // Open windows retranslate now, not at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

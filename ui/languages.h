@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,8 @@ void saveLanguage(const QString& choice);
 QString applyLanguage(const QString& choice);
 // The same, with the system's preferences given (tests).
 QString applyLanguage(const QString& choice, const QStringList& uiLanguages);
+
+// The locale of the language shown, for dates and names in its texts.
+QLocale interfaceLocale();
 
 }  // namespace quorvel::ui

@@ -1,8 +1,10 @@
 #include "ui/learner_record.h"
 
 #include "drill/boxes.h"
+#include "ui/languages.h"
 #include "ui/review_window.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
@@ -15,7 +17,11 @@ namespace drill = quorvel::drill;
 
 namespace {
 
-const QString kCaption = QStringLiteral("English grammar");
+// The caption of the program's message boxes, as the window translates it.
+QString caption()
+{
+    return QCoreApplication::translate("TfPrepositions", "English grammar", "caption");
+}
 
 std::int64_t nowUtc()
 {
@@ -40,7 +46,7 @@ void LearnerRecord::ensureOpen()
 
 void LearnerRecord::tell(const QString& message)
 {
-    QMessageBox::warning(parent_, kCaption, message);
+    QMessageBox::warning(parent_, caption(), message);
 }
 
 void LearnerRecord::testStarted(const drill::TestStart& test)
@@ -59,7 +65,7 @@ void LearnerRecord::review()
     ensureOpen();
     const auto test = store_.testForReview();
     if (!test) {
-        QMessageBox::information(parent_, kCaption,
+        QMessageBox::information(parent_, caption(),
                                  store_.isOpen()
                                      ? tr("There is no test to review yet.")
                                      : tr("There is nothing to review: the record is not open."));
@@ -86,12 +92,13 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
         QString text = tr("Nothing to practise now.");
         if (const auto next = drill::nextDueUtc(boxes)) {
             const auto day = QDateTime::fromSecsSinceEpoch(*next).date();
-            text +=
-                u' ' +
-                tr("The next sentence is due on %1.")
-                    .arg(QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy")));
+            //: How the due date is written (Qt date format: d day, MMMM month name, yyyy
+            //: year); the month's name comes in the interface language.
+            const auto format = tr("d MMMM yyyy");
+            text += u' ' + tr("The next sentence is due on %1.")
+                               .arg(quorvel::ui::interfaceLocale().toString(day, format));
         }
-        QMessageBox::information(parent_, kCaption, text);
+        QMessageBox::information(parent_, caption(), text);
         return std::nullopt;
     }
     std::vector<std::size_t> plan;
@@ -104,7 +111,7 @@ void LearnerRecord::forget()
 {
     const auto native = QDir::toNativeSeparators(store_.path());
     const auto answer = QMessageBox::question(
-        parent_, kCaption,
+        parent_, caption(),
         tr("Delete your record of every test and answer?\n%1\n\nThis cannot be undone.")
             .arg(native),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -15,10 +15,13 @@ PdfExerciseDialog::PdfExerciseDialog(const QString& folder, int sentences, QWidg
     ui->setupUi(this);
     ui->cbPaper->setCurrentIndex(quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0);
     ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
-    // A sheet has at least 20 sentences, so the plural always fits.
-    ui->laLength->setText(tr("Each version has %1 sentences, as the test in progress. The keys "
-                             "follow all the question parts.")
-                              .arg(sentences));
+    // A bank of the teacher's own may be as small as one sentence.
+    ui->laLength->setText(
+        sentences == 1 ? tr("Each version has 1 sentence, as the test in progress. The answer "
+                            "keys come after all the question sheets.")
+                       : tr("Each version has %n sentences, as the test in progress. The answer "
+                            "keys come after all the question sheets.",
+                            nullptr, sentences));
     connect(ui->btChoose, &QPushButton::clicked, this, &PdfExerciseDialog::chooseFile);
     connect(ui->edFile, &QLineEdit::textChanged, this, &PdfExerciseDialog::showFileState);
     showFileState();

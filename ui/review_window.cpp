@@ -37,10 +37,12 @@ ReviewWindow::ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* 
     for (const auto& question : test.questions)
         correct += question.outcome == drill::Outcome::Correct;
     const auto kind = test.kind == drill::TestKind::Practice ? tr("Practice") : tr("Test");
-    ui->laSummary->setText(tr("%1: %2 questions counted, %3 correct.")
-                               .arg(kind)
-                               .arg(test.questions.size())
-                               .arg(correct));
+    const int counted = static_cast<int>(test.questions.size());
+    //: %1 is "Test" or "Practice", %n the questions counted, %2 the correct ones.
+    const auto summary = counted == 1
+                             ? tr("%1: 1 question counted, %2 correct.")
+                             : tr("%1: %n questions counted, %2 correct.", nullptr, counted);
+    ui->laSummary->setText(summary.arg(kind).arg(correct));
     ui->twQuestions->setRowCount(static_cast<int>(test.questions.size()));
     for (int row = 0; row < static_cast<int>(test.questions.size()); ++row)
         addRow(row, test.questions[static_cast<std::size_t>(row)]);
