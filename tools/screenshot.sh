@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the window after one question has been answered,
 # on a virtual X display. Needs Xvfb, xdotool and ImageMagick.
+#   tools/screenshot.sh [LANGUAGE OUTPUT]   e.g. tools/screenshot.sh de /tmp/de.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
+language=${1:-en}
+output=${2:-docs/screenshot.png}
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb xdotool imagemagick)"; exit 1; }
 done
@@ -13,17 +16,21 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/n
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
-QT_QPA_PLATFORM=xcb build/bin/quorvel 2>/dev/null &
+# A home of its own: the picture never shows, nor touches, the user's record
+# and settings; the language comes from the environment as on a desktop.
+HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" LANGUAGE="$language" \
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb build/bin/quorvel 2>/dev/null &
 app=$!
-window=$(xdotool search --sync --name '^English Grammar$' | head -1)
+window=$(xdotool search --sync --pid "$app" --onlyvisible --class quorvel | head -1)
 sleep 0.5
 # No window manager runs here, so give the window the keyboard by hand.
 xdotool windowfocus --sync "$window" 2>/dev/null
-xdotool key alt+q
+# Enter asks, the first blank is selected for typing, Enter answers.
+xdotool key Return
 sleep 0.3
 xdotool type --delay 30 at
-xdotool key alt+a
+xdotool key Return
 sleep 0.5
-mkdir -p docs
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+mkdir -p "$(dirname "$output")"
+import -window "$window" "$output"
+echo "wrote $output"
