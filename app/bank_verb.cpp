@@ -46,7 +46,8 @@ int check(const std::string& path)
     const auto summary = bank::summarise(load.bank->view());
     printLine(stdout, path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
                           counted(summary.lists, "list", "lists") + ", " +
-                          counted(summary.groups, "preposition group", "preposition groups"));
+                          counted(summary.groups, "preposition group", "preposition groups") +
+                          "; recorded as \"" + std::string(load.bank->view().recordName) + "\"");
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 #include "app/history_verb.h"
 
 #include "app/command_line.h"
+#include "bank/bank_file.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
 #include "history/record_file.h"
@@ -59,6 +60,24 @@ std::optional<QByteArray> readIn(const QString& file, QString* error)
     return in.readAll();
 }
 
+// Finds templates in the built-in bank and in the bank files given; a
+// teacher's bank is known by its record name, so a changed file is no match.
+struct Templates {
+    std::vector<bank::LoadedBank> banks;
+
+    std::optional<std::string> operator()(const QString& name, int index) const
+    {
+        if (auto text = history::builtInTemplate(name, index)) return text;
+        for (const auto& loaded : banks) {
+            const auto& view = loaded.view();
+            if (name.toStdString() != view.recordName) continue;
+            if (index < 0 || index >= static_cast<int>(view.templates.size())) return std::nullopt;
+            return std::string(view.templates[static_cast<std::size_t>(index)]);
+        }
+        return std::nullopt;
+    }
+};
+
 }  // namespace
 
 int runHistory(QCommandLineParser& parser, const QStringList& arguments)
@@ -78,7 +97,12 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         QStringLiteral("FILE"));
     parser.setApplicationDescription(QStringLiteral(
         "Exports the learner's record as CSV, or adds the rows of such an export to it."));
-    parser.addOptions({csv, import, record});
+    const QCommandLineOption banks(
+        QStringLiteral("bank"),
+        QStringLiteral("With --import: a sentence bank file whose tests the export holds "
+                       "(repeat for several)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({csv, import, record, banks});
     parser.addPositionalArgument(QStringLiteral("history"),
                                  QStringLiteral("Export or import the learner's record."));
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
@@ -89,6 +113,19 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
     }
     if (parser.isSet(csv) == parser.isSet(import)) {
         return usageError(parser, QStringLiteral("give either --csv FILE or --import FILE"));
+    }
+    if (parser.isSet(banks) && !parser.isSet(import)) {
+        return usageError(parser, QStringLiteral("--bank goes with --import"));
+    }
+    Templates templates;
+    for (const auto& file : parser.values(banks)) {
+        auto load = bank::loadBankFile(file.toStdString());
+        if (!load.bank) {
+            for (const auto& line : load.errorLines)
+                printTo(stderr, QString::fromStdString(line) + u'\n');
+            return kExitFailure;
+        }
+        templates.banks.push_back(std::move(*load.bank));
     }
 
     history::HistoryStore store(parser.isSet(record) ? parser.value(record)
@@ -110,7 +147,10 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
     const auto bytes = readIn(file, &error);
     if (!bytes) return fail(error);
     int added = 0;
-    if (!history::importCsv(store, *bytes, history::builtInTemplate, &added, &error)) {
+    if (!history::importCsv(
+            store, *bytes,
+            [&templates](const QString& name, int index) { return templates(name, index); }, &added,
+            &error)) {
         return fail(
             QStringLiteral("%1: %2; nothing was added").arg(QDir::toNativeSeparators(file), error));
     }

@@ -24,7 +24,7 @@ expect 0 out err -- "$program" bank --export all.qvbank
 [ ! -s out ] || fail "export wrote to standard output"
 head -1 all.qvbank | grep -qx 'Quorvel sentence bank 1' || fail "no header"
 expect 0 out err -- "$program" bank --check all.qvbank
-[ "$(cat out)" = "all.qvbank: 359 sentences, 67 lists, 483 preposition groups" ] ||
+[[ "$(cat out)" =~ ^'all.qvbank: 359 sentences, 67 lists, 483 preposition groups; recorded as "untitled '[0-9a-f]{8}'"'$ ]] ||
     fail "summary: $(cat out)"
 
 expect 0 out err -- "$program" bank --check "$examples/travelling-by-train.qvbank"

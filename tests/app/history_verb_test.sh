@@ -3,6 +3,7 @@
 # import into another record, refusal of a malformed file, usage errors.
 set -uo pipefail
 quorvel=$1
+examples=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data QT_QPA_PLATFORM=offscreen
@@ -28,6 +29,21 @@ err=$("$quorvel" history --import "$scratch/bad.csv" 2>&1 >/dev/null); status=$?
 [[ $err == *"line 2:"* ]] || fail "no line number in: $err"
 after=$(sqlite3 "$scratch/data/Quorvel/history.sqlite" 'SELECT count(*) FROM question')
 [[ $before == "$after" ]] || fail "a refused file changed the record"
+
+# A teacher's bank: its rows need its file, which a changed file cannot stand in for.
+bank="$examples/travelling-by-train.qvbank"
+name=$("$quorvel" bank --check "$bank" 2>/dev/null | sed 's/.*recorded as "\(.*\)"$/\1/')
+printf '%s\r\n%s\r\n' "$header" \
+    "2,2026-12-23T09:00:00Z,practice,$name,2,1,3,Q ___.,Q at.,Q in.,false,4.000" >"$scratch/bank.csv"
+"$quorvel" history --import "$scratch/bank.csv" >/dev/null 2>"$scratch/err"
+[[ $? == 1 ]] || fail "a row of an unknown bank was imported"
+grep -q "$name" "$scratch/err" || fail "the refusal does not name the bank: $(cat "$scratch/err")"
+out=$("$quorvel" history --import "$scratch/bank.csv" --bank "$bank") || fail "import with --bank failed"
+[[ $out == 1\ rows* ]] || fail "import with --bank said: $out"
+"$quorvel" history --csv - | grep -q ",$name,2,1,3," || fail "the bank's row is not exported"
+sed 's/^list city: /list city: Oslo | /' "$bank" >"$scratch/changed.qvbank"
+"$quorvel" history --import "$scratch/bank.csv" --bank "$scratch/changed.qvbank" >/dev/null 2>&1
+[[ $? == 1 ]] || fail "a changed bank file stood in for the one recorded"
 
 "$quorvel" history --csv "$scratch/no/such/folder/x.csv" 2>/dev/null
 [[ $? == 1 ]] || fail "export into a missing folder did not fail"
