@@ -37,13 +37,13 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... و%n خطأ آخر</numerusform>
+            <numerusform>... وخطأ واحد آخر</numerusform>
+            <numerusform>... وخطآن آخران</numerusform>
+            <numerusform>... و%n أخطاء أخرى</numerusform>
+            <numerusform>... و%n خطأً آخر</numerusform>
+            <numerusform>... و%n خطأ آخر</numerusform>
         </translation>
     </message>
 </context>
@@ -82,7 +82,7 @@ This cannot be undone.</source>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -145,17 +145,17 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي كل نسخة على جملة واحدة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تحتوي كل نسخة على %n جملة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
+            <numerusform>تحتوي كل نسخة على جملة واحدة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
+            <numerusform>تحتوي كل نسخة على جملتين، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
+            <numerusform>تحتوي كل نسخة على %n جمل، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
+            <numerusform>تحتوي كل نسخة على %n جملةً، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
+            <numerusform>تحتوي كل نسخة على %n جملة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
         </translation>
     </message>
 </context>
@@ -208,17 +208,17 @@ This cannot be undone.</source>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: احتُسب سؤال واحد، والإجابات الصحيحة: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: احتُسب %n سؤال، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب سؤال واحد، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب سؤالان، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسبت %n أسئلة، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب %n سؤالًا، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب %n سؤال، والإجابات الصحيحة: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -557,7 +557,7 @@ Version %1</source>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تمرين PDF(&amp;D)...</translation>
     </message>
 </context>
 <context>

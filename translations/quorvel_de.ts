@@ -37,9 +37,9 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weiterer Fehler</numerusform>
+            <numerusform>... und %n weitere Fehler</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +78,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -141,13 +141,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Version hat 1 Satz, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jede Version hat %n Satz, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</numerusform>
+            <numerusform>Jede Version hat %n Sätze, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</numerusform>
         </translation>
     </message>
 </context>
@@ -200,13 +200,13 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Frage gezählt, %2 richtig.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Frage gezählt, %2 richtig.</numerusform>
+            <numerusform>%1: %n Fragen gezählt, %2 richtig.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF-Übung erstellen...</translation>
     </message>
 </context>
 <context>

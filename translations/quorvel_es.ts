@@ -37,9 +37,9 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... y %n error más</numerusform>
+            <numerusform>... y %n errores más</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +78,7 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -141,13 +141,13 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada versión tiene 1 frase, como la prueba en curso. Las soluciones van después de todas las hojas de preguntas.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada versión tiene %n frase, como la prueba en curso. Las soluciones van después de todas las hojas de preguntas.</numerusform>
+            <numerusform>Cada versión tiene %n frases, como la prueba en curso. Las soluciones van después de todas las hojas de preguntas.</numerusform>
         </translation>
     </message>
 </context>
@@ -200,13 +200,13 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 pregunta contada, correctas: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pregunta contada, correctas: %2.</numerusform>
+            <numerusform>%1: %n preguntas contadas, correctas: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Versión %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear ejercicio en P&amp;DF...</translation>
     </message>
 </context>
 <context>

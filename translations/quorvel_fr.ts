@@ -37,9 +37,9 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre erreur</numerusform>
+            <numerusform>... et %n autres erreurs</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +78,7 @@ Cette opération est irréversible.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -141,13 +141,13 @@ Cette opération est irréversible.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque version comporte 1 phrase, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Chaque version comporte %n phrase, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</numerusform>
+            <numerusform>Chaque version comporte %n phrases, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</numerusform>
         </translation>
     </message>
 </context>
@@ -200,13 +200,13 @@ Cette opération est irréversible.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: 1 question comptée, réponses correctes&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %n question comptée, réponses correctes&#xa0;: %2.</numerusform>
+            <numerusform>%1&#xa0;: %n questions comptées, réponses correctes&#xa0;: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Version %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un exercice P&amp;DF...</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,9 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e %n altro errore</numerusform>
+            <numerusform>... e altri %n errori</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +78,7 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -141,13 +141,13 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni versione ha 1 frase, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni versione ha %n frase, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</numerusform>
+            <numerusform>Ogni versione ha %n frasi, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</numerusform>
         </translation>
     </message>
 </context>
@@ -200,13 +200,13 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 domanda conteggiata, corrette: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n domanda conteggiata, corrette: %2.</numerusform>
+            <numerusform>%1: %n domande conteggiate, corrette: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea esercizio P&amp;DF...</translation>
     </message>
 </context>
 <context>

@@ -37,8 +37,8 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>...ほかに %n 件のエラーがあります</numerusform>
         </translation>
     </message>
 </context>
@@ -77,7 +77,7 @@ This cannot be undone.</source>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos;</translation>
     </message>
 </context>
 <context>
@@ -140,12 +140,12 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>各バージョンの例文は、実施中のテストと同じく 1 文です。解答は、すべての問題用紙の後に付きます。</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>各バージョンの例文は、実施中のテストと同じく %n 文です。解答は、すべての問題用紙の後に付きます。</numerusform>
         </translation>
     </message>
 </context>
@@ -198,12 +198,12 @@ This cannot be undone.</source>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：集計した問題 1 問、正解 %2 問。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：集計した問題 %n 問、正解 %2 問。</numerusform>
         </translation>
     </message>
 </context>
@@ -542,7 +542,7 @@ Version %1</source>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 練習問題の作成(&amp;D)...</translation>
     </message>
 </context>
 <context>

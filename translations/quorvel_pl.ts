@@ -37,10 +37,10 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... i jeszcze %n błąd</numerusform>
+            <numerusform>... i jeszcze %n błędy</numerusform>
+            <numerusform>... i jeszcze %n błędów</numerusform>
         </translation>
     </message>
 </context>
@@ -79,7 +79,7 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -142,14 +142,14 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda wersja ma 1 zdanie, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Każda wersja ma %n zdanie, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
+            <numerusform>Każda wersja ma %n zdania, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
+            <numerusform>Każda wersja ma %n zdań, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
         </translation>
     </message>
 </context>
@@ -202,14 +202,14 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: policzono 1 pytanie, poprawnie: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: policzono %n pytanie, poprawnie: %2.</numerusform>
+            <numerusform>%1: policzono %n pytania, poprawnie: %2.</numerusform>
+            <numerusform>%1: policzono %n pytań, poprawnie: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -548,7 +548,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz ćwiczenie &amp;PDF...</translation>
     </message>
 </context>
 <context>

@@ -37,9 +37,9 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... e mais %n erro</numerusform>
+            <numerusform>... e mais %n erros</numerusform>
         </translation>
     </message>
 </context>
@@ -78,7 +78,7 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -141,13 +141,13 @@ Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada versão tem 1 frase, como o teste em andamento. Os gabaritos vêm depois de todas as folhas de perguntas.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada versão tem %n frase, como o teste em andamento. Os gabaritos vêm depois de todas as folhas de perguntas.</numerusform>
+            <numerusform>Cada versão tem %n frases, como o teste em andamento. Os gabaritos vêm depois de todas as folhas de perguntas.</numerusform>
         </translation>
     </message>
 </context>
@@ -200,13 +200,13 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 pergunta contada, corretas: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n pergunta contada, corretas: %2.</numerusform>
+            <numerusform>%1: %n perguntas contadas, corretas: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar exercício em P&amp;DF...</translation>
     </message>
 </context>
 <context>

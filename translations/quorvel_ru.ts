@@ -37,10 +37,10 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... и ещё %n ошибка</numerusform>
+            <numerusform>... и ещё %n ошибки</numerusform>
+            <numerusform>... и ещё %n ошибок</numerusform>
         </translation>
     </message>
 </context>
@@ -79,7 +79,7 @@ This cannot be undone.</source>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -142,14 +142,14 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>В каждом варианте 1 предложение, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В каждом варианте %n предложение, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
+            <numerusform>В каждом варианте %n предложения, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
+            <numerusform>В каждом варианте %n предложений, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
         </translation>
     </message>
 </context>
@@ -202,14 +202,14 @@ This cannot be undone.</source>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: учтён 1 вопрос, верно: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: учтён %n вопрос, верно: %2.</numerusform>
+            <numerusform>%1: учтено %n вопроса, верно: %2.</numerusform>
+            <numerusform>%1: учтено %n вопросов, верно: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -548,7 +548,7 @@ Version %1</source>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать &amp;упражнение в PDF...</translation>
     </message>
 </context>
 <context>

@@ -37,8 +37,8 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... ve %n hata daha</numerusform>
         </translation>
     </message>
 </context>
@@ -77,7 +77,7 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -140,12 +140,12 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sürümde, devam eden testteki gibi 1 cümle vardır. Cevap anahtarları tüm soru kağıtlarından sonra gelir.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Her sürümde, devam eden testteki gibi %n cümle vardır. Cevap anahtarları tüm soru kağıtlarından sonra gelir.</numerusform>
         </translation>
     </message>
 </context>
@@ -198,12 +198,12 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 soru sayıldı, %2 doğru.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n soru sayıldı, %2 doğru.</numerusform>
         </translation>
     </message>
 </context>
@@ -542,7 +542,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;DF alıştırması oluştur...</translation>
     </message>
 </context>
 <context>

@@ -37,10 +37,10 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... і ще %n помилка</numerusform>
+            <numerusform>... і ще %n помилки</numerusform>
+            <numerusform>... і ще %n помилок</numerusform>
         </translation>
     </message>
 </context>
@@ -79,7 +79,7 @@ This cannot be undone.</source>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -142,14 +142,14 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>У кожному варіанті 1 речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У кожному варіанті %n речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
+            <numerusform>У кожному варіанті %n речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
+            <numerusform>У кожному варіанті %n речень, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
         </translation>
     </message>
 </context>
@@ -202,14 +202,14 @@ This cannot be undone.</source>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: враховано 1 запитання, правильно: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: враховано %n запитання, правильно: %2.</numerusform>
+            <numerusform>%1: враховано %n запитання, правильно: %2.</numerusform>
+            <numerusform>%1: враховано %n запитань, правильно: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -548,7 +548,7 @@ Version %1</source>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити &amp;вправу в PDF...</translation>
     </message>
 </context>
 <context>

@@ -37,8 +37,8 @@
     </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>……另有 %n 个错误</numerusform>
         </translation>
     </message>
 </context>
@@ -77,7 +77,7 @@ This cannot be undone.</source>
     <message>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos;</translation>
     </message>
 </context>
 <context>
@@ -140,12 +140,12 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个版本有 1 个句子，与当前进行的测试相同。答案附在所有题目页之后。</translation>
     </message>
     <message numerus="yes">
         <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每个版本有 %n 个句子，与当前进行的测试相同。答案附在所有题目页之后。</numerusform>
         </translation>
     </message>
 </context>
@@ -198,12 +198,12 @@ This cannot be undone.</source>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
         <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：计入 1 道题，答对 %2 道。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n questions counted, %2 correct.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1：计入 %n 道题，答对 %2 道。</numerusform>
         </translation>
     </message>
 </context>
@@ -542,7 +542,7 @@ Version %1</source>
     </message>
     <message>
         <source>Create P&amp;DF exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 PDF 习题(&amp;D)...</translation>
     </message>
 </context>
 <context>

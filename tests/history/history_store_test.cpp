@@ -179,30 +179,32 @@ TEST_F(HistoryStoreTest, BadTextStaysData)
 
 TEST_F(HistoryStoreTest, TwoWindowsOnOneFileBothRecord)
 {
-    HistoryStore first(path);
-    HistoryStore second(path);
-    first.setProblemHandler([this](const QString& message) { problems << message; });
-    second.setProblemHandler([this](const QString& message) { problems << message; });
-    ASSERT_EQ(first.open(), std::nullopt);
-    ASSERT_EQ(second.open(), std::nullopt);
-    first.testStarted(aTest());
-    second.testStarted(aTest());
-    for (int k = 1; k <= 20; ++k) {
-        first.questionCounted(counted(k, k, Outcome::Correct));
-        second.questionCounted(counted(k, 100 + k, Outcome::False));
+    // Each window is a process of its own: within one process, closing any
+    // descriptor of the file would drop the locks SQLite holds on it.
+    HistoryStore store(path);
+    store.setProblemHandler([this](const QString& message) { problems << message; });
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    for (int k = 1; k <= 20; ++k)
+        store.questionCounted(counted(k, k, Outcome::Correct));
+    // Two more windows write at the same time; the busy timeout lets all through.
+    QProcess windows[2];
+    for (auto& window : windows) {
+        window.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--record-child"), path});
+        ASSERT_TRUE(window.waitForStarted());
     }
-    // A second process writes at the same time; the busy timeout lets both through.
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--record-child"), path});
-    ASSERT_TRUE(child.waitForStarted());
-    first.testStarted(aTest());
+    store.testStarted(aTest());
     for (int k = 1; k <= 200; ++k)
-        first.questionCounted(counted(k, k, Outcome::NoAnswer));
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0);
+        store.questionCounted(counted(k, k, Outcome::NoAnswer));
+    for (auto& window : windows) {
+        ASSERT_TRUE(window.waitForFinished(60000));
+        EXPECT_EQ(window.exitCode(), 0);
+        EXPECT_EQ(window.readAllStandardError(), QByteArray());
+    }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("test")), 4);
-    EXPECT_EQ(rows(QStringLiteral("question")), 20 + 20 + 200 + 359);
+    EXPECT_EQ(rows(QStringLiteral("question")), 20 + 200 + 2 * 359);
 }
 
 TEST_F(HistoryStoreTest, AKilledTestKeepsEveryCountedQuestion)

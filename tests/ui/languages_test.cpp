@@ -151,14 +151,26 @@ QStringList problemsOf(const QString& path, const QString& code)
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const auto type = xml.attributes().value(QLatin1String("type")).toString();
-            const auto text = xml.readElementText();
+            // A plural message holds one form per plural of the language.
+            QString text;
+            QStringList forms;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == u"translation")) {
+                if (xml.isCharacters()) text += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    forms << xml.readElementText();
+                }
+            }
+            if (forms.isEmpty()) forms << text;
             if (type == u"vanished" || type == u"obsolete") continue;
-            if (type == u"unfinished" || text.isEmpty()) {
-                problems << QStringLiteral("unfinished: ") + source;
-            } else if (placeholders(source) != placeholders(text)) {
-                problems << QStringLiteral("placeholders differ: ") + source;
-            } else if (source.contains(u'&') != text.contains(u'&')) {
-                problems << QStringLiteral("shortcut mark differs: ") + source;
+            for (const auto& form : forms) {
+                if (type == u"unfinished" || form.isEmpty()) {
+                    problems << QStringLiteral("unfinished: ") + source;
+                } else if (placeholders(source) != placeholders(form)) {
+                    problems << QStringLiteral("placeholders differ: ") + source;
+                } else if (source.contains(u'&') != form.contains(u'&')) {
+                    problems << QStringLiteral("shortcut mark differs: ") + source;
+                }
             }
         }
     }
