@@ -38,6 +38,9 @@ const char* const kSchema[] = {
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
+    // The progress figures count by test and by template without reading rows.
+    "CREATE INDEX IF NOT EXISTS question_test_outcome ON question(test_id, outcome)",
+    "CREATE INDEX IF NOT EXISTS question_sentence ON question(sentence_id, outcome, test_id)",
 };
 
 QString tr(const char* text)
