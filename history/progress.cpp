@@ -1,5 +1,6 @@
 #include "history/progress.h"
 
+#include "bank/generator.h"
 #include "drill/scoring.h"
 
 #include <QCoreApplication>
@@ -8,53 +9,56 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <limits>
 #include <map>
+#include <tuple>
 
 namespace quorvel::history {
 namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 
-// The tests of the period, as a filter every figure shares.
-const char* const kTestsOfPeriod = "SELECT id FROM test WHERE started >= :since";
+// Each figure has two forms: over the whole record it reads indexes alone;
+// over a period it walks the period's tests by their start (CROSS JOIN keeps
+// SQLite from walking every question in group order instead).
+struct Sql {
+    const char* everything;
+    const char* period;
+};
 
-// Success of each test, from its outcome counts and its scheme.
-const char* const kTestsSql =
-    "SELECT t.started, t.kind, t.scheme, count(*), sum(q.outcome = 'correct'),"
-    " sum(q.outcome = 'false')"
-    " FROM test t JOIN question q ON q.test_id = t.id"
-    " WHERE t.started >= :since GROUP BY t.id ORDER BY t.started, t.id";
+// Outcome counts of each test, as the store tallies them; its success
+// follows from them and its scheme.
+const Sql kTestsSql{
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    " FROM test t JOIN test_tally c ON c.test_id = t.id",
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    " FROM test t CROSS JOIN test_tally c ON c.test_id = t.id WHERE t.started >= :since"};
 
-// The store keeps the blanks of false answers only; the blanks asked by
-// every question are its template's [marks], split out of the template text.
-const char* const kAskedSql =
+// The store keeps the blanks of false answers only; the blanks every question
+// asked are its template's [marks], split out of the few template texts.
+const char* const kMarks =
     "WITH RECURSIVE mark(sentence_id, rest, preposition) AS ("
     "  SELECT id, text, NULL FROM sentence"
     "  UNION ALL"
     "  SELECT sentence_id, substr(rest, instr(rest, ']') + 1),"
     "   lower(substr(rest, instr(rest, '[') + 1, instr(rest, ']') - instr(rest, '[') - 1))"
     "  FROM mark WHERE instr(rest, '[') > 0 AND instr(rest, ']') > instr(rest, '[')),"
-    " asked(sentence_id, questions, correct) AS ("
-    "  SELECT sentence_id, count(*), sum(outcome = 'correct') FROM question"
-    "  WHERE test_id IN (%1) GROUP BY sentence_id)"
+    " asked(sentence_id, questions, correct) AS (%1)"
     " SELECT m.preposition, sum(a.questions), sum(a.correct)"
     " FROM mark m JOIN asked a ON a.sentence_id = m.sentence_id"
     " WHERE m.preposition IS NOT NULL GROUP BY m.preposition";
+const Sql kAskedSql{
+    "SELECT sentence_id, count(*), sum(outcome = 'correct') FROM question GROUP BY sentence_id",
+    "SELECT q.sentence_id, count(*), sum(q.outcome = 'correct') FROM test t"
+    " CROSS JOIN question q ON q.test_id = t.id WHERE t.started >= :since"
+    " GROUP BY q.sentence_id"};
 
-// Blanks of false answers: those filled right, and what stood where one was missed.
-const char* const kFalseBlanksSql =
-    "SELECT lower(b.expected), sum(b.wrong = 0 AND b.typed = b.expected)"
-    " FROM question q JOIN blank b ON b.question_id = q.id"
-    " WHERE q.test_id IN (%1) AND q.outcome = 'false' GROUP BY 1";
-
-// A blank left empty or a wrong capital is a miss but no confusion.
-const char* const kConfusionsSql =
-    "SELECT lower(b.typed), lower(b.expected), count(*)"
-    " FROM question q JOIN blank b ON b.question_id = q.id"
-    " WHERE q.test_id IN (%1) AND q.outcome = 'false' AND b.wrong = 1"
-    " AND trim(b.typed) NOT IN ('', '___') AND lower(b.typed) <> lower(b.expected)"
-    " GROUP BY 1, 2 ORDER BY 3 DESC, 2, 1 LIMIT :limit";
+// The blanks of false answers, by what was right and what stood there.
+const Sql kFalseBlanksSql{
+    "SELECT expected, typed, wrong, count(*) FROM blank GROUP BY expected, typed, wrong",
+    "SELECT b.expected, b.typed, b.wrong, count(*) FROM test t"
+    " CROSS JOIN question q ON q.test_id = t.id AND q.outcome = 'false'"
+    " CROSS JOIN blank b ON b.question_id = q.id WHERE t.started >= :since"
+    " GROUP BY b.expected, b.typed, b.wrong"};
 
 const char* const kBoxesSql =
     "SELECT box, count(*), sum(CASE box WHEN 1 THEN last_counted <= :due1"
@@ -67,16 +71,17 @@ QString tr(const char* text)
     return QCoreApplication::translate("history", text);
 }
 
-QString withPeriod(const char* sql)
-{
-    return QString::fromLatin1(sql).arg(QString::fromLatin1(kTestsOfPeriod));
-}
-
 class Queries {
 public:
-    Queries(const QSqlDatabase& db, std::int64_t since, QString* error)
+    Queries(const QSqlDatabase& db, std::optional<std::int64_t> since, QString* error)
         : db_(db), since_(since), error_(error)
     {
+    }
+
+    // The form of `sql` for the period asked.
+    QString text(const Sql& sql) const
+    {
+        return QString::fromLatin1(since_ ? sql.period : sql.everything);
     }
 
     // Prepares and runs `sql`, binding the period's start where it asks for it.
@@ -86,8 +91,8 @@ public:
         QSqlQuery query(db_);
         query.setForwardOnly(true);
         if (!query.prepare(sql)) return failed(query);
-        if (sql.contains(QLatin1String(":since")))
-            query.bindValue(QStringLiteral(":since"), static_cast<qint64>(since_));
+        if (since_ && sql.contains(QLatin1String(":since")))
+            query.bindValue(QStringLiteral(":since"), static_cast<qint64>(*since_));
         for (const auto& [name, value] : values)
             query.bindValue(name, value);
         if (!query.exec()) return failed(query);
@@ -102,52 +107,77 @@ private:
     }
 
     const QSqlDatabase& db_;
-    std::int64_t since_;
+    std::optional<std::int64_t> since_;
     QString* error_;
 };
 
 bool readTests(Queries& queries, Progress& progress)
 {
-    auto query = queries.run(QString::fromLatin1(kTestsSql));
+    auto query = queries.run(queries.text(kTestsSql));
     if (!query) return false;
+    std::vector<std::pair<qint64, TestPoint>> tests;
     auto& totals = progress.totals;
     while (query->next()) {
         TestPoint point;
-        point.startedUtc = query->value(0).toLongLong();
-        point.kind = kindFromName(query->value(1).toString()).value_or(drill::TestKind::Test);
-        const auto& scheme = drill::kSchemes[static_cast<std::size_t>(
-            std::clamp(query->value(2).toInt(), 1, static_cast<int>(drill::kSchemes.size())) - 1)];
-        point.questions = query->value(3).toInt();
-        point.correct = query->value(4).toInt();
-        point.wrong = query->value(5).toInt();
+        point.startedUtc = query->value(1).toLongLong();
+        point.kind = kindFromName(query->value(2).toString()).value_or(drill::TestKind::Test);
+        const int scheme =
+            std::clamp(query->value(3).toInt(), 1, static_cast<int>(drill::kSchemes.size()));
+        const auto& weights = drill::kSchemes[static_cast<std::size_t>(scheme - 1)];
+        point.questions = query->value(4).toInt();
+        point.correct = query->value(5).toInt();
+        point.wrong = query->value(6).toInt();
         point.success = drill::successPercent(point.questions, point.correct, point.wrong,
-                                              scheme.falseWeight, scheme.noAnswerWeight);
+                                              weights.falseWeight, weights.noAnswerWeight);
         ++totals.tests;
         totals.practices += point.kind == drill::TestKind::Practice;
         totals.questions += point.questions;
         totals.correct += point.correct;
         totals.wrong += point.wrong;
-        progress.tests.push_back(point);
+        tests.emplace_back(query->value(0).toLongLong(), point);
     }
     totals.noAnswer = totals.questions - totals.correct - totals.wrong;
+    // Sorting the few thousand tests here is cheaper than asking SQLite to.
+    std::sort(tests.begin(), tests.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.second.startedUtc, a.first) < std::tie(b.second.startedUtc, b.first);
+    });
+    progress.tests.reserve(tests.size());
+    for (const auto& [id, point] : tests)
+        progress.tests.push_back(point);
     return true;
 }
 
+// Every blank of a correct answer is a hit; of a false answer, those the
+// alignment judged right. A blank left empty or a wrong capital is a miss
+// but no confusion.
 bool readPrepositions(Queries& queries, Progress& progress)
 {
     std::map<QString, PrepositionRate> rates;
-    auto asked = queries.run(withPeriod(kAskedSql));
+    auto asked = queries.run(QString::fromLatin1(kMarks).arg(queries.text(kAskedSql)));
     if (!asked) return false;
     while (asked->next()) {
         auto& rate = rates[asked->value(0).toString()];
         rate.blanks += asked->value(1).toInt();
-        rate.hits += asked->value(2).toInt();  // every blank of a correct answer
+        rate.hits += asked->value(2).toInt();
     }
-    auto falseBlanks = queries.run(withPeriod(kFalseBlanksSql));
-    if (!falseBlanks) return false;
-    while (falseBlanks->next()) {
-        const auto found = rates.find(falseBlanks->value(0).toString());
-        if (found != rates.end()) found->second.hits += falseBlanks->value(1).toInt();
+    auto blanks = queries.run(queries.text(kFalseBlanksSql));
+    if (!blanks) return false;
+    std::map<std::pair<QString, QString>, int> confusions;  // (expected, typed) -> times
+    while (blanks->next()) {
+        const auto expectedText = blanks->value(0).toString();
+        const auto typedText = blanks->value(1).toString();
+        const bool wrong = blanks->value(2).toInt() != 0;
+        const int times = blanks->value(3).toInt();
+        const auto expected = expectedText.toLower();
+        const auto typed = typedText.trimmed().toLower();
+        if (!wrong) {
+            // Unjudged blanks of a sentence whose rest changed hold no text.
+            const auto found = rates.find(expected);
+            if (typedText == expectedText && found != rates.end()) found->second.hits += times;
+        } else if (!typed.isEmpty() && typed != QLatin1String(bank::kShortBlankText) &&
+                   typed != expected) {
+            confusions[{expected, typed}] += times;
+        }
     }
     for (auto& [preposition, rate] : rates) {
         rate.preposition = preposition;
@@ -161,18 +191,13 @@ bool readPrepositions(Queries& queries, Progress& progress)
                          if (left != right) return left < right;
                          return a.blanks > b.blanks;
                      });
-    return true;
-}
-
-bool readConfusions(Queries& queries, Progress& progress)
-{
-    auto query =
-        queries.run(withPeriod(kConfusionsSql), {{QStringLiteral(":limit"), kConfusionsShown}});
-    if (!query) return false;
-    while (query->next()) {
-        progress.confusions.push_back(
-            {query->value(0).toString(), query->value(1).toString(), query->value(2).toInt()});
-    }
+    // Most frequent first; of equal counts, by the preposition that was right.
+    for (const auto& [pair, times] : confusions)
+        progress.confusions.push_back({pair.second, pair.first, times});
+    std::stable_sort(progress.confusions.begin(), progress.confusions.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.times > b.times; });
+    if (progress.confusions.size() > static_cast<std::size_t>(kConfusionsShown))
+        progress.confusions.resize(static_cast<std::size_t>(kConfusionsShown));
     return true;
 }
 
@@ -228,12 +253,18 @@ std::optional<Progress> computeProgress(const HistoryStore& store, const Progres
         *error = tr("the record is not open");
         return std::nullopt;
     }
-    const auto since = periodStartUtc(request.period, request.nowUtc)
-                           .value_or(std::numeric_limits<std::int64_t>::min());
+    auto since = periodStartUtc(request.period, request.nowUtc);
+    // A period that holds every test is the whole record, and quicker read so.
+    QSqlQuery first(store.database());
+    if (since && first.exec(QStringLiteral("SELECT min(started) FROM test")) && first.next() &&
+        !first.value(0).isNull() && first.value(0).toLongLong() >= *since) {
+        since.reset();
+    }
+    first.finish();
     Queries queries(store.database(), since, error);
     Progress progress;
     if (!readTests(queries, progress) || !readPrepositions(queries, progress) ||
-        !readConfusions(queries, progress) || !readBoxes(queries, request, progress)) {
+        !readBoxes(queries, request, progress)) {
         return std::nullopt;
     }
     return progress;

@@ -1,6 +1,7 @@
 #include "history/progress.h"
 
 #include "drill/correction.h"
+#include "history/history_csv.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,17 +23,18 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kBankTemplates = 10;
 
 struct Sentence {
+    int templateIndex;
     const char* templateText;
     const char* question;
     const char* answer;
 };
 
-const Sentence kBorn{"She was born [in] {2}", "She was born ___ May", "She was born in May"};
-const Sentence kPast{"[in] the {4}, things were different", "___ the past, things were different",
-                     "In the past, things were different"};
-const Sentence kData{"They collect data [from] {0} [to] {0}", "They collect data ___ May ___ June",
-                     "They collect data from May to June"};
-const Sentence kSwims{"He swims [on] {12}", "He swims ___ Mondays", "He swims on Mondays"};
+const Sentence kBorn{0, "She was born [in] {2}", "She was born ___ May", "She was born in May"};
+const Sentence kPast{1, "[in] the {4}, things were different",
+                     "___ the past, things were different", "In the past, things were different"};
+const Sentence kData{2, "They collect data [from] {0} [to] {0}",
+                     "They collect data ___ May ___ June", "They collect data from May to June"};
+const Sentence kSwims{3, "He swims [on] {12}", "He swims ___ Mondays", "He swims on Mondays"};
 
 struct Asked {
     const Sentence* sentence;
@@ -51,6 +53,7 @@ drill::CountedQuestion countedQuestion(int position, const Asked& asked, std::in
 {
     drill::CountedQuestion question;
     question.position = position;
+    question.templateIndex = asked.sentence->templateIndex;
     question.templateText = asked.sentence->templateText;
     question.question = asked.sentence->question;
     question.answer = asked.sentence->answer;
@@ -303,6 +306,65 @@ TEST_F(ProgressTest, OnlyTheTenMostFrequentConfusionsAreKept)
     ASSERT_EQ(figures.prepositions.size(), 1u);
     EXPECT_EQ(figures.prepositions[0].blanks, 78);
     EXPECT_EQ(figures.prepositions[0].hits, 0);
+}
+
+void expectSameFigures(const history::Progress& a, const history::Progress& b)
+{
+    ASSERT_EQ(a.tests.size(), b.tests.size());
+    for (std::size_t i = 0; i < a.tests.size(); ++i) {
+        EXPECT_EQ(a.tests[i].startedUtc, b.tests[i].startedUtc);
+        EXPECT_EQ(a.tests[i].success, b.tests[i].success);
+        EXPECT_EQ(a.tests[i].kind, b.tests[i].kind);
+    }
+    ASSERT_EQ(a.prepositions.size(), b.prepositions.size());
+    for (std::size_t i = 0; i < a.prepositions.size(); ++i) {
+        EXPECT_EQ(a.prepositions[i].preposition, b.prepositions[i].preposition);
+        EXPECT_EQ(a.prepositions[i].blanks, b.prepositions[i].blanks);
+        EXPECT_EQ(a.prepositions[i].hits, b.prepositions[i].hits);
+    }
+    ASSERT_EQ(a.confusions.size(), b.confusions.size());
+    for (std::size_t i = 0; i < a.confusions.size(); ++i) {
+        EXPECT_EQ(a.confusions[i].typed, b.confusions[i].typed);
+        EXPECT_EQ(a.confusions[i].times, b.confusions[i].times);
+    }
+    EXPECT_EQ(a.totals.questions, b.totals.questions);
+    EXPECT_EQ(a.totals.correct, b.totals.correct);
+    EXPECT_EQ(a.boxes.inBox, b.boxes.inBox);
+}
+
+// The whole record is read through other queries than a period; a period
+// holding every test must agree with them.
+TEST_F(ProgressTest, PeriodHoldingEveryTestAgreesWithTheWholeRecord)
+{
+    record({kRecord.back()});
+    const auto week = progress(Period::LastWeek);
+    EXPECT_EQ(week.totals.questions, 6);
+    expectSameFigures(week, progress(Period::Everything));
+}
+
+// Imported questions are tallied like counted ones, and once only.
+TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
+{
+    record(kRecord);
+    QByteArray csv;
+    QString error;
+    ASSERT_TRUE(history::exportCsv(store, csv, &error)) << error.toStdString();
+    const std::vector<Sentence> sentences{kBorn, kPast, kData, kSwims};
+    const auto resolve = [&sentences](const QString&, int index) -> std::optional<std::string> {
+        if (index < 0 || index >= static_cast<int>(sentences.size())) return std::nullopt;
+        return sentences[static_cast<std::size_t>(index)].templateText;
+    };
+    history::HistoryStore copy(folder.filePath(QStringLiteral("copy.sqlite")));
+    ASSERT_EQ(copy.open(), std::nullopt);
+    for (int round = 0; round < 2; ++round) {
+        int added = 0;
+        ASSERT_TRUE(history::importCsv(copy, csv, resolve, &added, &error)) << error.toStdString();
+        EXPECT_EQ(added, round == 0 ? 13 : 0);
+        const auto imported = history::computeProgress(
+            copy, {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates}, &error);
+        ASSERT_TRUE(imported.has_value()) << error.toStdString();
+        expectSameFigures(*imported, progress(Period::Everything));
+    }
 }
 
 TEST_F(ProgressTest, ClosedRecordGivesNoFiguresButAReason)
