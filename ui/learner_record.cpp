@@ -100,19 +100,25 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
     return plan;
 }
 
-void LearnerRecord::forget()
+const quorvel::history::HistoryStore& LearnerRecord::store()
+{
+    ensureOpen();
+    return store_;
+}
+
+bool LearnerRecord::forget(QWidget* asker)
 {
     const auto native = QDir::toNativeSeparators(store_.path());
     const auto answer = QMessageBox::question(
-        parent_, kCaption,
+        asker ? asker : parent_, kCaption,
         tr("Delete your record of every test and answer?\n%1\n\nThis cannot be undone.")
             .arg(native),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (answer != QMessageBox::Yes) return false;
     QString error;
-    if (!store_.forget(&error)) {
-        tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
-    }
+    const bool forgotten = store_.forget(&error);
+    if (!forgotten) tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
     // Later answers start a fresh record.
     tried_ = false;
+    return forgotten;
 }

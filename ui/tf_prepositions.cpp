@@ -6,6 +6,7 @@
 #include "exercise/sheet_writer.h"
 #include "history/record_file.h"
 #include "ui/correction_marking.h"
+#include "ui/progress_window.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,7 @@ void TfPrepositions::connectCommands()
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
     bind(ui->mOptionsEval3, &TfPrepositions::mOptionsEval3Click);
     bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
+    bind(ui->mExtrasProgress, &TfPrepositions::mExtrasProgressClick);
     bind(ui->mHelpAbout, &TfPrepositions::mHelpAboutClick);
     connect(ui->btQuestion, &QPushButton::clicked, this,
             [this] { guarded(&TfPrepositions::btQuestionClick); });
@@ -288,6 +290,12 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
     return QMessageBox::question(this, kDialogCaption, text.arg(names.join(u'\n')),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfPrepositions::mExtrasProgressClick()
+{
+    ProgressWindow window(*record_, this);
+    window.exec();
 }
 
 void TfPrepositions::mHelpAboutClick()

@@ -44,6 +44,7 @@ private:
     void mOptionsEval2Click();
     void mOptionsEval3Click();
     void mExtrasExClick();
+    void mExtrasProgressClick();
     void mHelpAboutClick();
     void btQuestionClick();
     void btAnswerClick();
