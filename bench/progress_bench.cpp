@@ -4,6 +4,8 @@
 #include "bank/bank.h"
 #include "bench/filled_record.h"
 #include "history/progress.h"
+#include "ui/learner_record.h"
+#include "ui/progress_window.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -72,6 +74,30 @@ BENCHMARK(BM_ComputeProgress)
     ->Arg(static_cast<int>(history::Period::LastMonth))
     ->Arg(static_cast<int>(history::Period::Everything))
     ->Unit(benchmark::kMillisecond);
+
+// From nothing to the window painted: the record opened, every figure
+// computed, both charts and the four tables laid out and drawn.
+void BM_OpenProgressWindow(benchmark::State& state)
+{
+    const auto path = recordPath();
+    std::size_t tests = 0;
+    for (auto _ : state) {
+        LearnerRecord record(nullptr, path);
+        ProgressWindow window(record);
+        window.show();
+        window.repaint();
+        if (!window.figures()) {
+            state.SkipWithError("the window shows no figures");
+            return;
+        }
+        tests = window.figures()->tests.size();
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+    state.counters["tests"] = static_cast<double>(tests);
+}
+BENCHMARK(BM_OpenProgressWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

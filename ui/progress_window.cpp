@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
@@ -48,7 +49,8 @@ QString kindText(drill::TestKind kind)
 
 QString startedText(std::int64_t startedUtc)
 {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(startedUtc), QLocale::ShortFormat);
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(startedUtc),
+                              QStringLiteral("d MMM yyyy HH:mm"));
 }
 
 QString confusionText(const history::Confusion& confusion)
@@ -82,6 +84,7 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals}) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     }
     ui->tvSuccess->setModel(&success_);
     ui->tvPrepositions->setModel(&prepositions_);
@@ -95,7 +98,7 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     connect(ui->cbPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::showPeriod);
     connect(ui->btExport, &QPushButton::clicked, this, &ProgressWindow::exportRecord);
     connect(ui->btForget, &QPushButton::clicked, this, &ProgressWindow::forgetRecord);
-    resize(1000, 680);
+    resize(1120, 720);
     showPeriod();
 }
 
@@ -220,6 +223,7 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
     xAxis->setRange(QDateTime::fromSecsSinceEpoch(first - day / 2),
                     QDateTime::fromSecsSinceEpoch(std::max(last, first) + day / 2));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     replaceChart(ui->cvSuccess, chart);
 
     int lowest = 100;
@@ -292,6 +296,7 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
     rates->setLabelColor(chart->titleBrush().color());
     auto* names = new QBarCategoryAxis;
     names->append(categories);
+    names->setTruncateLabels(false);
     auto* values = new QValueAxis;
     // Past 100 so that the label of a full bar still fits.
     values->setRange(0, 115);
