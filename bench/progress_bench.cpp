@@ -1,6 +1,6 @@
 // The progress window's figures over a record of 100,000 counted questions
-// spread over a year: each figure for each period, and the window opened
-// and painted over that record.
+// spread over a year (PROGRESS_BENCH_DAYS days if set): each figure for each
+// period, and the window opened and painted over that record.
 #include "bank/bank.h"
 #include "bench/filled_record.h"
 #include "history/progress.h"
@@ -24,6 +24,12 @@ using namespace quorvel;
 constexpr int kQuestions = 100'000;
 constexpr int kDays = 365;
 
+int days()
+{
+    const int chosen = qEnvironmentVariableIntValue("PROGRESS_BENCH_DAYS");
+    return chosen > 0 ? chosen : kDays;
+}
+
 std::int64_t nowUtc()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(
@@ -36,7 +42,7 @@ QString recordPath()
     static QTemporaryDir folder;
     static const QString path = [] {
         const auto file = folder.filePath(QStringLiteral("history.sqlite"));
-        if (!benchdata::fillRecord(file, kQuestions, kDays, nowUtc())) {
+        if (!benchdata::fillRecord(file, kQuestions, days(), nowUtc())) {
             std::fprintf(stderr, "could not fill the record\n");
             std::exit(1);
         }

@@ -48,8 +48,8 @@ const char* const kSchema[] = {
     " new.outcome = 'false') ON CONFLICT(test_id) DO UPDATE SET questions = questions + 1,"
     " correct = correct + excluded.correct, wrong = wrong + excluded.wrong; END",
     "CREATE INDEX IF NOT EXISTS question_test ON question(test_id, outcome, sentence_id)",
-    "CREATE INDEX IF NOT EXISTS question_sentence ON question(sentence_id, outcome)",
-    "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong)",
+    "CREATE INDEX IF NOT EXISTS question_sentence ON question(sentence_id, outcome, test_id)",
+    "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong, question_id)",
 };
 
 QString tr(const char* text)

@@ -17,12 +17,17 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 
-// Each figure has two forms: over the whole record it reads indexes alone;
-// over a period it walks the period's tests by their start (CROSS JOIN keeps
-// SQLite from walking every question in group order instead).
+// Each figure has three forms. Over the whole record it reads indexes alone.
+// A period holding the newest tests, whose questions are the newest rows too
+// (a record written in order), reads the same indexes from a row on. Any
+// other period walks its tests by their start (CROSS JOIN keeps SQLite from
+// walking every question in group order instead), which is quick for few.
+enum class Form { Everything, Newest, Walk };
+
 struct Sql {
     const char* everything;
-    const char* period;
+    const char* newest;
+    const char* walk;
 };
 
 // Outcome counts of each test, as the store tallies them; its success
@@ -30,6 +35,8 @@ struct Sql {
 const Sql kTestsSql{
     "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
     " FROM test t JOIN test_tally c ON c.test_id = t.id",
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    " FROM test t JOIN test_tally c ON c.test_id = t.id WHERE t.id >= :firstTest",
     "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
     " FROM test t CROSS JOIN test_tally c ON c.test_id = t.id WHERE t.started >= :since"};
 
@@ -48,6 +55,8 @@ const char* const kMarks =
     " WHERE m.preposition IS NOT NULL GROUP BY m.preposition";
 const Sql kAskedSql{
     "SELECT sentence_id, count(*), sum(outcome = 'correct') FROM question GROUP BY sentence_id",
+    "SELECT sentence_id, count(*), sum(outcome = 'correct') FROM question"
+    " WHERE +test_id >= :firstTest GROUP BY sentence_id",
     "SELECT q.sentence_id, count(*), sum(q.outcome = 'correct') FROM test t"
     " CROSS JOIN question q ON q.test_id = t.id WHERE t.started >= :since"
     " GROUP BY q.sentence_id"};
@@ -55,6 +64,8 @@ const Sql kAskedSql{
 // The blanks of false answers, by what was right and what stood there.
 const Sql kFalseBlanksSql{
     "SELECT expected, typed, wrong, count(*) FROM blank GROUP BY expected, typed, wrong",
+    "SELECT expected, typed, wrong, count(*) FROM blank WHERE +question_id >= :firstQuestion"
+    " GROUP BY expected, typed, wrong",
     "SELECT b.expected, b.typed, b.wrong, count(*) FROM test t"
     " CROSS JOIN question q ON q.test_id = t.id AND q.outcome = 'false'"
     " CROSS JOIN blank b ON b.question_id = q.id WHERE t.started >= :since"
@@ -73,30 +84,47 @@ QString tr(const char* text)
 
 class Queries {
 public:
-    Queries(const QSqlDatabase& db, std::optional<std::int64_t> since, QString* error)
-        : db_(db), since_(since), error_(error)
-    {
-    }
+    Queries(const QSqlDatabase& db, QString* error) : db_(db), error_(error) {}
 
-    // The form of `sql` for the period asked.
+    // Chooses the form for the tests started at or after `since`.
+    bool choose(std::optional<std::int64_t> since);
+
     QString text(const Sql& sql) const
     {
-        return QString::fromLatin1(since_ ? sql.period : sql.everything);
+        switch (form_) {
+            case Form::Everything:
+                return QString::fromLatin1(sql.everything);
+            case Form::Newest:
+                return QString::fromLatin1(sql.newest);
+            case Form::Walk:
+                break;
+        }
+        return QString::fromLatin1(sql.walk);
     }
 
-    // Prepares and runs `sql`, binding the period's start where it asks for it.
+    // Prepares and runs `sql`, binding the period's bounds it names.
     std::optional<QSqlQuery> run(const QString& sql,
-                                 const std::vector<std::pair<QString, QVariant>>& values = {})
+                                 std::vector<std::pair<QString, QVariant>> values = {})
     {
+        values.emplace_back(QStringLiteral(":since"), since_);
+        values.emplace_back(QStringLiteral(":firstTest"), firstTest_);
+        values.emplace_back(QStringLiteral(":firstQuestion"), firstQuestion_);
         QSqlQuery query(db_);
         query.setForwardOnly(true);
         if (!query.prepare(sql)) return failed(query);
-        if (since_ && sql.contains(QLatin1String(":since")))
-            query.bindValue(QStringLiteral(":since"), static_cast<qint64>(*since_));
-        for (const auto& [name, value] : values)
-            query.bindValue(name, value);
+        for (const auto& [name, value] : values) {
+            if (sql.contains(name)) query.bindValue(name, value);
+        }
         if (!query.exec()) return failed(query);
         return query;
+    }
+
+    // The first value of the first row of `sql`, or a null one.
+    std::optional<QVariant> value(const char* sql)
+    {
+        auto query = run(QString::fromLatin1(sql));
+        if (!query) return std::nullopt;
+        return query->next() ? query->value(0) : QVariant();
     }
 
 private:
@@ -107,9 +135,47 @@ private:
     }
 
     const QSqlDatabase& db_;
-    std::optional<std::int64_t> since_;
     QString* error_;
+    Form form_ = Form::Everything;
+    qint64 since_ = 0;
+    qint64 firstTest_ = 0;
+    qint64 firstQuestion_ = 0;
 };
+
+// Walking a period's tests costs about three times reading the indexes per
+// question, so the indexes win once the period holds a third of the tests.
+constexpr int kWalkShare = 3;
+
+bool Queries::choose(std::optional<std::int64_t> since)
+{
+    form_ = Form::Everything;
+    if (!since) return true;
+    since_ = *since;
+    const auto older = value("SELECT count(*) FROM test WHERE started < :since");
+    const auto all = value("SELECT count(*) FROM test");
+    if (!older || !all) return false;
+    if (older->toLongLong() == 0) return true;  // the period holds every test
+    form_ = Form::Walk;
+    const auto inPeriod = all->toLongLong() - older->toLongLong();
+    if (inPeriod * kWalkShare < all->toLongLong()) return true;
+    // The period must be the tests from one on, and their questions the rows
+    // after every question of an older test. (id + 0 keeps SQLite on the
+    // index of the older tests rather than walking back through every row.)
+    const auto first = value("SELECT min(id) FROM test WHERE started >= :since");
+    if (!first || first->isNull()) return static_cast<bool>(first);
+    firstTest_ = first->toLongLong();
+    const auto stray =
+        value("SELECT count(*) FROM test WHERE id >= :firstTest AND started < :since");
+    const auto lastOlder = value("SELECT max(id + 0) FROM question WHERE test_id < :firstTest");
+    if (!stray || !lastOlder) return false;
+    if (stray->toLongLong() != 0) return true;
+    firstQuestion_ = lastOlder->toLongLong() + 1;
+    const auto early =
+        value("SELECT count(*) FROM question WHERE id < :firstQuestion AND test_id >= :firstTest");
+    if (!early) return false;
+    if (early->toLongLong() == 0) form_ = Form::Newest;
+    return true;
+}
 
 bool readTests(Queries& queries, Progress& progress)
 {
@@ -253,17 +319,10 @@ std::optional<Progress> computeProgress(const HistoryStore& store, const Progres
         *error = tr("the record is not open");
         return std::nullopt;
     }
-    auto since = periodStartUtc(request.period, request.nowUtc);
-    // A period that holds every test is the whole record, and quicker read so.
-    QSqlQuery first(store.database());
-    if (since && first.exec(QStringLiteral("SELECT min(started) FROM test")) && first.next() &&
-        !first.value(0).isNull() && first.value(0).toLongLong() >= *since) {
-        since.reset();
-    }
-    first.finish();
-    Queries queries(store.database(), since, error);
+    Queries queries(store.database(), error);
     Progress progress;
-    if (!readTests(queries, progress) || !readPrepositions(queries, progress) ||
+    if (!queries.choose(periodStartUtc(request.period, request.nowUtc)) ||
+        !readTests(queries, progress) || !readPrepositions(queries, progress) ||
         !readBoxes(queries, request, progress)) {
         return std::nullopt;
     }

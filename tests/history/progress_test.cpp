@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -155,12 +156,15 @@ struct PeriodCase {
     std::vector<ConfusionCase> confusions;
 };
 
-class ProgressPeriodTest : public ProgressTest, public ::testing::WithParamInterface<PeriodCase> {};
+// Each period is read from a record written in order, and from one whose
+// tests were written newest first, as an import of older tests leaves it.
+class ProgressPeriodTest : public ProgressTest,
+                           public ::testing::WithParamInterface<std::tuple<PeriodCase, bool>> {};
 
 TEST_P(ProgressPeriodTest, FiguresOfThePeriod)
 {
-    record(kRecord);
-    const auto& expected = GetParam();
+    const auto& [expected, newestFirst] = GetParam();
+    record(newestFirst ? std::vector<FixtureTest>(kRecord.rbegin(), kRecord.rend()) : kRecord);
     const auto figures = progress(expected.period);
 
     std::vector<int> success;
@@ -201,34 +205,39 @@ TEST_P(ProgressPeriodTest, FiguresOfThePeriod)
 
 INSTANTIATE_TEST_SUITE_P(
     Periods, ProgressPeriodTest,
-    ::testing::Values(
-        // "from" is never missed; "in" and "to" hit half their blanks, and
-        // the one asked more often counts as weaker.
-        PeriodCase{"Everything",
-                   Period::Everything,
-                   {33, 33, 100, 17},
-                   {TestKind::Test, TestKind::Practice, TestKind::Test, TestKind::Test},
-                   {4, 1, 13, 5, 7, 1},
-                   {{"on", 3, 0, 0}, {"in", 8, 4, 50}, {"to", 2, 1, 50}, {"from", 2, 2, 100}},
-                   {{"on", "in", 2}, {"at", "on", 1}, {"at", "to", 1}}},
-        // The practice's scheme 2 takes a point for its false answer: 33, not 67.
-        PeriodCase{"LastMonth",
-                   Period::LastMonth,
-                   {33, 100, 17},
-                   {TestKind::Practice, TestKind::Test, TestKind::Test},
-                   {3, 1, 10, 4, 6, 0},
-                   {{"on", 2, 0, 0}, {"in", 7, 3, 43}, {"from", 1, 1, 100}, {"to", 1, 1, 100}},
-                   {{"on", "in", 2}, {"at", "on", 1}}},
-        // A test started exactly seven days ago is in, one a second older is
-        // not; confusions of equal count go by the preposition that was right.
-        PeriodCase{"LastWeek",
-                   Period::LastWeek,
-                   {17},
-                   {TestKind::Test},
-                   {1, 0, 6, 1, 5, 0},
-                   {{"on", 2, 0, 0}, {"in", 4, 1, 25}},
-                   {{"on", "in", 1}, {"at", "on", 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            // "from" is never missed; "in" and "to" hit half their blanks, and
+            // the one asked more often counts as weaker.
+            PeriodCase{"Everything",
+                       Period::Everything,
+                       {33, 33, 100, 17},
+                       {TestKind::Test, TestKind::Practice, TestKind::Test, TestKind::Test},
+                       {4, 1, 13, 5, 7, 1},
+                       {{"on", 3, 0, 0}, {"in", 8, 4, 50}, {"to", 2, 1, 50}, {"from", 2, 2, 100}},
+                       {{"on", "in", 2}, {"at", "on", 1}, {"at", "to", 1}}},
+            // The practice's scheme 2 takes a point for its false answer: 33, not 67.
+            PeriodCase{"LastMonth",
+                       Period::LastMonth,
+                       {33, 100, 17},
+                       {TestKind::Practice, TestKind::Test, TestKind::Test},
+                       {3, 1, 10, 4, 6, 0},
+                       {{"on", 2, 0, 0}, {"in", 7, 3, 43}, {"from", 1, 1, 100}, {"to", 1, 1, 100}},
+                       {{"on", "in", 2}, {"at", "on", 1}}},
+            // A test started exactly seven days ago is in, one a second older is
+            // not; confusions of equal count go by the preposition that was right.
+            PeriodCase{"LastWeek",
+                       Period::LastWeek,
+                       {17},
+                       {TestKind::Test},
+                       {1, 0, 6, 1, 5, 0},
+                       {{"on", 2, 0, 0}, {"in", 4, 1, 25}},
+                       {{"on", "in", 1}, {"at", "on", 1}}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "NewestFirst" : "InOrder");
+    });
 
 TEST_F(ProgressTest, EmptyRecordHasNoFiguresButEveryTemplateNeverAsked)
 {
