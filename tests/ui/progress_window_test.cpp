@@ -45,6 +45,7 @@ private slots:
     void tablesCarryTheChartsFigures_data();
     void tablesCarryTheChartsFigures();
     void exportWritesTheHistoryCsv();
+    void exportThatFailsSaysWhy();
     void forgetAsksFirst_data();
     void forgetAsksFirst();
     void extrasMenuOpensTheWindow();
@@ -253,6 +254,39 @@ void ProgressWindowTest::exportWritesTheHistoryCsv()
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
+}
+
+// A file cannot be made inside another file: the learner is told, and the
+// file standing in the way is left as it was.
+void ProgressWindowTest::exportThatFailsSaysWhy()
+{
+    fill(10, 2);
+    const auto blocker = folder->filePath(QStringLiteral("notes.txt"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    file.close();
+    const auto target = blocker + QStringLiteral("/export.csv");
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    modals->expect([&target](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QString warning;
+    modals->expect([&warning](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        warning = box->text();
+        box->accept();
+    });
+    child<QPushButton>(&window, "btExport")->click();
+    QVERIFY2(warning.startsWith(QStringLiteral("The record could not be exported to ") +
+                                QDir::toNativeSeparators(target)),
+             qPrintable(warning));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("mine"));
 }
 
 void ProgressWindowTest::forgetAsksFirst_data()
