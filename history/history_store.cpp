@@ -38,6 +38,18 @@ const char* const kSchema[] = {
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
+    // The progress figures count by test and by template without reading rows;
+    // each test's outcomes are tallied as its questions arrive.
+    "CREATE TABLE IF NOT EXISTS test_tally(test_id INTEGER PRIMARY KEY"
+    " REFERENCES test(id) ON DELETE CASCADE, questions INTEGER NOT NULL,"
+    " correct INTEGER NOT NULL, wrong INTEGER NOT NULL)",
+    "CREATE TRIGGER IF NOT EXISTS question_tally AFTER INSERT ON question BEGIN"
+    " INSERT INTO test_tally VALUES(new.test_id, 1, new.outcome = 'correct',"
+    " new.outcome = 'false') ON CONFLICT(test_id) DO UPDATE SET questions = questions + 1,"
+    " correct = correct + excluded.correct, wrong = wrong + excluded.wrong; END",
+    "CREATE INDEX IF NOT EXISTS question_test ON question(test_id, outcome, sentence_id)",
+    "CREATE INDEX IF NOT EXISTS question_sentence ON question(sentence_id, outcome, test_id)",
+    "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong, question_id)",
 };
 
 int primaryCode(const QSqlError& error)

@@ -55,6 +55,8 @@ public:
     std::optional<QString> open();
     bool isOpen() const { return open_; }
     const QString& path() const { return path_; }
+    // For read-only figures computed beside the store, such as progress.
+    const QSqlDatabase& database() const { return db_; }
     // Told once about a fault met while recording.
     void setProblemHandler(std::function<void(const QString& message)> handler);
     // Caps the file's size in pages, as a full disk would.

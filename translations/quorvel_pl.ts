@@ -31,10 +31,6 @@
         <source>... and 1 more error</source>
         <translation>... i jeszcze 1 błąd</translation>
     </message>
-    <message>
-        <source>English grammar</source>
-        <translation>Gramatyka angielska</translation>
-    </message>
     <message numerus="yes">
         <source>... and %n more errors</source>
         <translation>
@@ -151,6 +147,285 @@ Tej operacji nie można cofnąć.</translation>
             <numerusform>Każda wersja ma %n zdania, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
             <numerusform>Każda wersja ma %n zdań, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the record as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forget my history...</source>
+        <translation type="unfinished">&amp;Usuń moją historię...</translation>
+    </message>
+    <message>
+        <source>Forget my history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Success per test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of success per test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success per test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;repositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart of the hit rate per preposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit rate per preposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Totals and boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals and boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation type="unfinished">Powtórka</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished">Test</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right: once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right: %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 could not be opened, so there is no progress to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record %1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tests yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tests in this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start of the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished">Skuteczność</translation>
+    </message>
+    <message>
+        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation type="unfinished">Pytania</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished">Poprawne</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished">Błędne</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (1 blank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 blanks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanks filled right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filled right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 blanks filled right, %4%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote</source>
+        <translation type="unfinished">Wpisano</translation>
+    </message>
+    <message>
+        <source>Where this was right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests in the period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of them practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counted questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answered correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>answered falsely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left without an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentences of the bank never asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentences in box %1 (missed, being relearned)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentences in box %1 (known)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sentences due for practice now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record could not be exported to %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished">Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -549,6 +824,10 @@ Wersja %1</translation>
     <message>
         <source>Create P&amp;DF exercise...</source>
         <translation>Utwórz ćwiczenie &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/bank_dialogs.h"
 
+#include "ui/drill_texts.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -43,7 +45,8 @@ void BankDialogs::showErrors(QWidget* parent, const QString& path,
         text += u'\n' + (more == 1 ? tr("... and 1 more error")
                                    : tr("... and %n more errors", nullptr, static_cast<int>(more)));
     }
-    QMessageBox box(QMessageBox::Warning, tr("English grammar"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, quorvel::ui::dialogCaption(), text, QMessageBox::Ok,
+                    parent);
     box.setObjectName(QStringLiteral("bankErrors"));
     if (lines.size() > kShown) box.setDetailedText(lines.join(u'\n'));
     box.exec();

@@ -149,4 +149,9 @@ QString correctionDescription(const drill::Correction& correction)
     return failed.join(u' ');
 }
 
+QString dialogCaption()
+{
+    return QCoreApplication::translate("TfPrepositions", "English grammar", "caption");
+}
+
 }  // namespace quorvel::ui

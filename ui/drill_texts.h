@@ -13,6 +13,9 @@ namespace quorvel::ui {
 // number) comes back unchanged.
 QString drillText(const std::string& english);
 
+// The caption of the program's dialogs and message boxes.
+QString dialogCaption();
+
 // The correction in words for a screen reader, in the interface language.
 QString correctionDescription(const drill::Correction& correction);
 

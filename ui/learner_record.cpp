@@ -1,6 +1,7 @@
 #include "ui/learner_record.h"
 
 #include "drill/boxes.h"
+#include "ui/drill_texts.h"
 #include "ui/languages.h"
 #include "ui/review_window.h"
 
@@ -16,12 +17,6 @@
 namespace drill = quorvel::drill;
 
 namespace {
-
-// The caption of the program's message boxes, as the window translates it.
-QString caption()
-{
-    return QCoreApplication::translate("TfPrepositions", "English grammar", "caption");
-}
 
 std::int64_t nowUtc()
 {
@@ -46,7 +41,7 @@ void LearnerRecord::ensureOpen()
 
 void LearnerRecord::tell(const QString& message)
 {
-    QMessageBox::warning(parent_, caption(), message);
+    QMessageBox::warning(parent_, quorvel::ui::dialogCaption(), message);
 }
 
 void LearnerRecord::testStarted(const drill::TestStart& test)
@@ -65,7 +60,7 @@ void LearnerRecord::review()
     ensureOpen();
     const auto test = store_.testForReview();
     if (!test) {
-        QMessageBox::information(parent_, caption(),
+        QMessageBox::information(parent_, quorvel::ui::dialogCaption(),
                                  store_.isOpen()
                                      ? tr("There is no test to review yet.")
                                      : tr("There is nothing to review: the record is not open."));
@@ -98,7 +93,7 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
             text += u' ' + tr("The next sentence is due on %1.")
                                .arg(quorvel::ui::interfaceLocale().toString(day, format));
         }
-        QMessageBox::information(parent_, caption(), text);
+        QMessageBox::information(parent_, quorvel::ui::dialogCaption(), text);
         return std::nullopt;
     }
     std::vector<std::size_t> plan;
@@ -107,19 +102,25 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
     return plan;
 }
 
-void LearnerRecord::forget()
+const quorvel::history::HistoryStore& LearnerRecord::store()
+{
+    ensureOpen();
+    return store_;
+}
+
+bool LearnerRecord::forget(QWidget* asker)
 {
     const auto native = QDir::toNativeSeparators(store_.path());
     const auto answer = QMessageBox::question(
-        parent_, caption(),
+        asker ? asker : parent_, quorvel::ui::dialogCaption(),
         tr("Delete your record of every test and answer?\n%1\n\nThis cannot be undone.")
             .arg(native),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    if (answer != QMessageBox::Yes) return false;
     QString error;
-    if (!store_.forget(&error)) {
-        tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
-    }
+    const bool forgotten = store_.forget(&error);
+    if (!forgotten) tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
     // Later answers start a fresh record.
     tried_ = false;
+    return forgotten;
 }

@@ -33,8 +33,11 @@ public:
     // the learner is told when the next one is, and nothing comes back.
     std::optional<std::vector<std::size_t>> practicePlan(const quorvel::bank::Bank& bank,
                                                          const std::string& bankName, int limit);
-    // Asks first, naming the file.
-    void forget();
+    // The record, opened unless that was tried already; for figures and export.
+    const quorvel::history::HistoryStore& store();
+    // Asks first, naming the file, in a box over `asker` (else the main
+    // window); true when the record is gone.
+    bool forget(QWidget* asker = nullptr);
 
 private:
     void tell(const QString& message);

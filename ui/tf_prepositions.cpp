@@ -14,6 +14,7 @@
 #include "ui/drill_texts.h"
 #include "ui/language_menu.h"
 #include "ui/pdf_exercise_dialog.h"
+#include "ui/progress_window.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
@@ -165,6 +166,7 @@ void TfPrepositions::connectCommands()
     bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
     bind(ui->mExtrasPdf, &TfPrepositions::mExtrasPdfClick);
     bind(ui->mExtrasPrint, &TfPrepositions::mExtrasPrintClick);
+    bind(ui->mExtrasProgress, &TfPrepositions::mExtrasProgressClick);
     bind(ui->mHelpAbout, &TfPrepositions::mHelpAboutClick);
     connect(ui->btQuestion, &QPushButton::clicked, this,
             [this] { guarded(&TfPrepositions::btQuestionClick); });
@@ -330,7 +332,7 @@ void TfPrepositions::mOptionsQuestionsClick()
 {
     QInputDialog dialog(this);
     //: Caption of the program's message boxes.
-    dialog.setWindowTitle(tr("English grammar", "caption"));
+    dialog.setWindowTitle(ui::dialogCaption());
     //: Label of the dialog that asks for the length of the next test (20 to 359).
     dialog.setLabelText(tr("Number of questions"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -454,9 +456,15 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
         //: %1 lists the paths of both exercise sheets, one a line.
         text = tr("These files already exist:\n%1\n\nDo you want to replace them?");
     }
-    return QMessageBox::question(this, tr("English grammar", "caption"),
-                                 text.arg(names.join(u'\n')), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(this, ui::dialogCaption(), text.arg(names.join(u'\n')),
+                                 QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfPrepositions::mExtrasProgressClick()
+{
+    ProgressWindow window(*record_, this);
+    window.exec();
 }
 
 void TfPrepositions::mHelpAboutClick()

@@ -57,6 +57,7 @@ private:
     void mExtrasExClick();
     void mExtrasPdfClick();
     void mExtrasPrintClick();
+    void mExtrasProgressClick();
     void mHelpAboutClick();
     void btQuestionClick();
     void btAnswerClick();

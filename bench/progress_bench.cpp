@@ -1,0 +1,120 @@
+// The progress window's figures over a record of 100,000 counted questions
+// spread over a year (PROGRESS_BENCH_DAYS days if set): each figure for each
+// period, and the window opened and painted over that record.
+#include "bank/bank.h"
+#include "bench/filled_record.h"
+#include "history/progress.h"
+#include "ui/learner_record.h"
+#include "ui/progress_window.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace quorvel;
+
+constexpr int kQuestions = 100'000;
+constexpr int kDays = 365;
+
+int days()
+{
+    const int chosen = qEnvironmentVariableIntValue("PROGRESS_BENCH_DAYS");
+    return chosen > 0 ? chosen : kDays;
+}
+
+std::int64_t nowUtc()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+QString recordPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const auto file = folder.filePath(QStringLiteral("history.sqlite"));
+        if (!benchdata::fillRecord(file, kQuestions, days(), nowUtc())) {
+            std::fprintf(stderr, "could not fill the record\n");
+            std::exit(1);
+        }
+        return file;
+    }();
+    return path;
+}
+
+void BM_ComputeProgress(benchmark::State& state)
+{
+    history::HistoryStore store(recordPath());
+    if (store.open()) {
+        state.SkipWithError("the record did not open");
+        return;
+    }
+    const auto period = static_cast<history::Period>(state.range(0));
+    const history::ProgressQuery query{period, nowUtc(), drill::kBuiltInBankName,
+                                       static_cast<int>(bank::sentenceBank().templates.size())};
+    std::size_t tests = 0;
+    for (auto _ : state) {
+        QString error;
+        const auto figures = history::computeProgress(store, query, &error);
+        if (!figures) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        tests = figures->tests.size();
+        benchmark::DoNotOptimize(figures);
+    }
+    state.counters["tests"] = static_cast<double>(tests);
+}
+BENCHMARK(BM_ComputeProgress)
+    ->ArgName("period")
+    ->Arg(static_cast<int>(history::Period::LastWeek))
+    ->Arg(static_cast<int>(history::Period::LastMonth))
+    ->Arg(static_cast<int>(history::Period::Everything))
+    ->Unit(benchmark::kMillisecond);
+
+// From nothing to the window painted: the record opened, every figure
+// computed, both charts and the four tables laid out and drawn.
+void BM_OpenProgressWindow(benchmark::State& state)
+{
+    const auto path = recordPath();
+    std::size_t tests = 0;
+    for (auto _ : state) {
+        LearnerRecord record(nullptr, path);
+        ProgressWindow window(record);
+        window.show();
+        window.repaint();
+        if (!window.figures()) {
+            state.SkipWithError("the window shows no figures");
+            return;
+        }
+        tests = window.figures()->tests.size();
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+    state.counters["tests"] = static_cast<double>(tests);
+}
+BENCHMARK(BM_OpenProgressWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    recordPath();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,341 @@
+#include "ui/progress_window.h"
+
+#include "bench/filled_record.h"
+#include "history/history_csv.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/learner_record.h"
+#include "ui/tf_prepositions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using quorvel::fixtures::ModalWatch;
+namespace history = quorvel::history;
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyRecordSaysNoTestsYet();
+    void unopenedRecordSaysSo();
+    void tablesCarryTheChartsFigures_data();
+    void tablesCarryTheChartsFigures();
+    void exportWritesTheHistoryCsv();
+    void exportThatFailsSaysWhy();
+    void forgetAsksFirst_data();
+    void forgetAsksFirst();
+    void extrasMenuOpensTheWindow();
+
+private:
+    template <typename T>
+    T* child(QWidget* parent, const char* name)
+    {
+        auto* found = parent->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no child %s", name);
+        return found;
+    }
+    void fill(int questions, int days)
+    {
+        QVERIFY(quorvel::benchdata::fillRecord(path, questions, days,
+                                               QDateTime::currentSecsSinceEpoch()));
+    }
+    // Shown text of a cell of a table view.
+    static QString cell(QTableView* table, int row, int column, int role = Qt::DisplayRole)
+    {
+        return table->model()->index(row, column).data(role).toString();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<ModalWatch> modals;
+    QString path;
+};
+
+void ProgressWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void ProgressWindowTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    path = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
+    modals = std::make_unique<ModalWatch>();
+}
+
+void ProgressWindowTest::cleanup()
+{
+    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+    QCOMPARE(modals->pending(), 0);
+    modals.reset();
+}
+
+void ProgressWindowTest::emptyRecordSaysNoTestsYet()
+{
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Progress"));
+    auto* pages = child<QStackedWidget>(&window, "stPages");
+    QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("pgMessage"));
+    QCOMPARE(child<QLabel>(&window, "laMessage")->text(), QStringLiteral("No tests yet"));
+    QVERIFY(child<QPushButton>(&window, "btExport")->isEnabled());
+}
+
+void ProgressWindowTest::unopenedRecordSaysSo()
+{
+    // The record's folder would have to be where a file already is.
+    const auto blocker = folder->filePath(QStringLiteral("Quorvel"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString warning;
+    modals->expect([&warning](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        warning = box->text();
+        box->accept();
+    });
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    QVERIFY(warning.contains(QStringLiteral("not being kept")));
+    QCOMPARE(child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName(),
+             QStringLiteral("pgMessage"));
+    const auto message = child<QLabel>(&window, "laMessage")->text();
+    QVERIFY2(message.contains(QStringLiteral("could not be opened")), qPrintable(message));
+    QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!child<QPushButton>(&window, "btExport")->isEnabled());
+    QVERIFY(!window.figures());
+}
+
+void ProgressWindowTest::tablesCarryTheChartsFigures_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::newRow("last 7 days") << 0;
+    QTest::newRow("last 30 days") << 1;
+    QTest::newRow("everything") << 2;
+}
+
+// What a screen reader reads in the tables is what the charts draw.
+void ProgressWindowTest::tablesCarryTheChartsFigures()
+{
+    QFETCH(int, period);
+    fill(600, 90);
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QComboBox>(&window, "cbPeriod")->setCurrentIndex(period);
+    const auto& figures = window.figures();
+    QVERIFY(figures);
+    QVERIFY(figures->totals.tests > 0);
+    QCOMPARE(child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName(),
+             QStringLiteral("twFigures"));
+
+    // Success: each test is one row and one point of its kind's series.
+    auto* successTable = child<QTableView>(&window, "tvSuccess");
+    auto* successChart = child<QChartView>(&window, "cvSuccess")->chart();
+    QCOMPARE(successTable->model()->rowCount(), static_cast<int>(figures->tests.size()));
+    QMap<QString, QList<QPointF>> points;
+    for (auto* series : successChart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        QVERIFY(line);
+        points[line->name()] = line->points();
+    }
+    // A kind without tests in the period has no series.
+    QCOMPARE(points.contains(QStringLiteral("Practice")), figures->totals.practices > 0);
+    QCOMPARE(points.contains(QStringLiteral("Test")),
+             figures->totals.tests > figures->totals.practices);
+    QMap<QString, int> seen;
+    for (int row = 0; row < successTable->model()->rowCount(); ++row) {
+        const auto kind = cell(successTable, row, 1);
+        const auto point = points[kind].value(seen[kind]++);
+        QCOMPARE(cell(successTable, row, 5), QStringLiteral("%1%").arg(point.y()));
+        const auto& test = figures->tests[static_cast<std::size_t>(row)];
+        QCOMPARE(qint64(point.x()), test.startedUtc * 1000);
+        QVERIFY(cell(successTable, row, 0, Qt::AccessibleTextRole)
+                    .contains(QStringLiteral("success %1%").arg(test.success)));
+    }
+    QCOMPARE(seen.value(QStringLiteral("Test")), points[QStringLiteral("Test")].size());
+    QCOMPARE(seen.value(QStringLiteral("Practice")), points[QStringLiteral("Practice")].size());
+    QVERIFY(!child<QChartView>(&window, "cvSuccess")->accessibleDescription().isEmpty());
+
+    // Prepositions: the bars, drawn bottom-up, are the table's rows read upwards.
+    auto* rateTable = child<QTableView>(&window, "tvPrepositions");
+    auto* rateChart = child<QChartView>(&window, "cvPrepositions")->chart();
+    auto* bars = qobject_cast<QHorizontalBarSeries*>(rateChart->series().value(0));
+    QVERIFY(bars);
+    QVERIFY(bars->isLabelsVisible());
+    auto* set = bars->barSets().value(0);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(rateChart->axes(Qt::Vertical).value(0));
+    QVERIFY(categories);
+    const int rows = rateTable->model()->rowCount();
+    QCOMPARE(rows, static_cast<int>(figures->prepositions.size()));
+    QCOMPARE(set->count(), rows);
+    int previous = -1;
+    for (int row = 0; row < rows; ++row) {
+        const int bar = rows - 1 - row;
+        QCOMPARE(cell(rateTable, row, 3), QStringLiteral("%1%").arg(set->at(bar)));
+        const auto blanks = cell(rateTable, row, 1);
+        const auto unit =
+            blanks == QLatin1String("1") ? QStringLiteral("blank") : QStringLiteral("blanks");
+        QCOMPARE(categories->at(bar),
+                 QStringLiteral("%1 (%2 %3)").arg(cell(rateTable, row, 0), blanks, unit));
+        const int percent = figures->prepositions[static_cast<std::size_t>(row)].percent();
+        QVERIFY2(percent >= previous, "weakest first");
+        previous = percent;
+    }
+
+    auto* confusions = child<QTableView>(&window, "tvConfusions");
+    QVERIFY(confusions->model()->rowCount() <= 10);
+    QCOMPARE(confusions->model()->rowCount(), static_cast<int>(figures->confusions.size()));
+    for (int row = 0; row < confusions->model()->rowCount(); ++row) {
+        const auto times = cell(confusions, row, 2);
+        QCOMPARE(cell(confusions, row, 0, Qt::AccessibleTextRole),
+                 QStringLiteral("wrote %1 where %2 was right: %3")
+                     .arg(cell(confusions, row, 0), cell(confusions, row, 1),
+                          times == QLatin1String("1") ? QStringLiteral("once")
+                                                      : times + QStringLiteral(" times")));
+    }
+
+    auto* totals = child<QTableView>(&window, "tvTotals");
+    QCOMPARE(cell(totals, 0, 1).toInt(), figures->totals.tests);
+    QCOMPARE(cell(totals, 2, 1).toInt(), figures->totals.questions);
+    int sentences = 0;
+    for (int row = 6; row <= 11; ++row)
+        sentences += cell(totals, row, 1).toInt();
+    QCOMPARE(sentences, 359);
+}
+
+void ProgressWindowTest::exportWritesTheHistoryCsv()
+{
+    fill(40, 5);
+    const auto target = folder->filePath(QStringLiteral("export.csv"));
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    modals->expect([&target](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    child<QPushButton>(&window, "btExport")->click();
+    QByteArray expected;
+    QString error;
+    QVERIFY(history::exportCsv(record.store(), expected, &error));
+    QVERIFY(expected.count("\r\n") == 41);
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+}
+
+// A file cannot be made inside another file: the learner is told, and the
+// file standing in the way is left as it was.
+void ProgressWindowTest::exportThatFailsSaysWhy()
+{
+    fill(10, 2);
+    const auto blocker = folder->filePath(QStringLiteral("notes.txt"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    file.close();
+    const auto target = blocker + QStringLiteral("/export.csv");
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    modals->expect([&target](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QString warning;
+    modals->expect([&warning](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        warning = box->text();
+        box->accept();
+    });
+    child<QPushButton>(&window, "btExport")->click();
+    QVERIFY2(warning.startsWith(QStringLiteral("The record could not be exported to ") +
+                                QDir::toNativeSeparators(target)),
+             qPrintable(warning));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("mine"));
+}
+
+void ProgressWindowTest::forgetAsksFirst_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void ProgressWindowTest::forgetAsksFirst()
+{
+    QFETCH(bool, confirm);
+    fill(20, 3);
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    QString question;
+    modals->expect([&question, confirm](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        question = box->text();
+        box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    child<QPushButton>(&window, "btForget")->click();
+    QVERIFY(question.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(QFile::exists(path), !confirm);
+    const bool empty = child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName() ==
+                       QStringLiteral("pgMessage");
+    QCOMPARE(empty, confirm);
+    if (confirm)
+        QCOMPARE(child<QLabel>(&window, "laMessage")->text(), QStringLiteral("No tests yet"));
+}
+
+void ProgressWindowTest::extrasMenuOpensTheWindow()
+{
+    fill(30, 3);
+    TfPrepositions main(1u, nullptr, path);
+    int tests = -1;
+    modals->expect([&tests](QWidget* modal) {
+        auto* window = qobject_cast<ProgressWindow*>(modal);
+        QVERIFY(window);
+        tests = window->figures() ? window->figures()->totals.tests : -1;
+        window->reject();
+    });
+    auto* action = main.findChild<QAction*>(QStringLiteral("mExtrasProgress"));
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("&Progress..."));
+    action->trigger();
+    QCOMPARE(tests, 3);
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"
