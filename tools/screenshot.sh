@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the window after one question has been answered,
 # on a virtual X display. Needs Xvfb, xdotool and ImageMagick.
+# With the argument "choosing" it makes docs/choosing.png instead: answering by
+# choosing, the first blank filled by its number key, with settings and a
+# record of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in Xvfb xdotool import; do
@@ -9,6 +12,13 @@ done
 [ -x build/bin/quorvel ] || ./build.sh test >/dev/null
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+picture=docs/screenshot.png
+if [ "${1:-}" = choosing ]; then
+    picture=docs/choosing.png
+    mkdir -p "$work/config/Quorvel"
+    printf '[General]\nanswerByChoosing=true\n' >"$work/config/Quorvel/Quorvel.conf"
+    export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+fi
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -21,9 +31,13 @@ sleep 0.5
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key alt+q
 sleep 0.3
-xdotool type --delay 30 at
-xdotool key alt+a
+if [ "$picture" = docs/choosing.png ]; then
+    xdotool key 2
+else
+    xdotool type --delay 30 at
+    xdotool key alt+a
+fi
 sleep 0.5
 mkdir -p docs
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window "$window" "$picture"
+echo "wrote $picture"
