@@ -40,6 +40,8 @@ const char* const kSchema[] = {
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
+    // The learner's slips are looked up by the preposition expected.
+    "CREATE INDEX blank_expected ON blank(lower(expected))",
 };
 
 int primaryCode(const QSqlError& error)

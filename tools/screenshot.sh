@@ -2,8 +2,8 @@
 # Makes docs/screenshot.png: the window after one question has been answered,
 # on a virtual X display. Needs Xvfb, xdotool and ImageMagick.
 # With the argument "choosing" it makes docs/choosing.png instead: answering by
-# choosing, the first blank filled by its number key, with settings and a
-# record of its own.
+# choosing, the first blank selected and its options offered, with settings
+# and a record of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in Xvfb xdotool import; do
@@ -31,9 +31,7 @@ sleep 0.5
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key alt+q
 sleep 0.3
-if [ "$picture" = docs/choosing.png ]; then
-    xdotool key 2
-else
+if [ "$picture" = docs/screenshot.png ]; then
     xdotool type --delay 30 at
     xdotool key alt+a
 fi
