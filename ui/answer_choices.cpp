@@ -4,6 +4,7 @@
 #include "ui/user_settings.h"
 #include "ui_answer_choices.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -42,6 +43,15 @@ AnswerChoices::AnswerChoices(QWidget* parent)
 }
 
 AnswerChoices::~AnswerChoices() = default;
+
+void AnswerChoices::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showOptions();
+    }
+    QWidget::changeEvent(event);
+}
 
 QPushButton* AnswerChoices::button(int index) const
 {

@@ -43,6 +43,7 @@ signals:
     void selectedBlankChanged();
 
 private:
+    void changeEvent(QEvent* event) override;
     void showOptions();
     QPushButton* button(int index) const;
 

@@ -3,6 +3,7 @@
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/answer_choices.h"
+#include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
 #include <QAccessible>
@@ -44,6 +45,7 @@ private slots:
     void aChosenAnswerCountsAsTheSameSentenceTyped_data();
     void aChosenAnswerCountsAsTheSameSentenceTyped();
     void typingStillCorrectsAChosenBlank();
+    void followsTheLanguage();
 
 private:
     QPlainTextEdit* memo() const { return child<QPlainTextEdit>("edQuestion"); }
@@ -329,6 +331,27 @@ void ChoosingTest::typingStillCorrectsAChosenBlank()
     QTest::keyClick(memo(), Qt::Key_Return);
     QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
              QStringLiteral("Your answer is correct!"));
+}
+
+void ChoosingTest::followsTheLanguage()
+{
+    setChoosing(true);
+    askQuestionWithBlanks(1);
+    const int blanks = static_cast<int>(prepositionsOf(window->drill().fields()).size());
+    const int asked = window->drill().fields().QuestionNo;
+    QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    const auto german = memo()->accessibleDescription();
+    const auto rowName = accessibleName(child<AnswerChoices>("choicesRow"));
+    const auto menuText = child<QAction>("mOptionsChoosing")->text();
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
+    QCOMPARE(
+        german,
+        QStringLiteral("Frage %1/20. L\u00fccke 1 von %2 ausgew\u00e4hlt").arg(asked).arg(blanks));
+    QCOMPARE(rowName, QStringLiteral("Pr\u00e4positionen zur Auswahl"));
+    QCOMPARE(menuText, QStringLiteral("Antworten durch Aus&w\u00e4hlen"));
+    QCOMPARE(accessibleName(child<AnswerChoices>("choicesRow")),
+             QStringLiteral("Prepositions to choose from"));
+    QVERIFY(child<QAction>("mOptionsChoosing")->isChecked());  // the mode stays
 }
 
 QTEST_MAIN(ChoosingTest)
