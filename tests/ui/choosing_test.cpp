@@ -1,5 +1,7 @@
 // Answering by choosing: the option row, its keys, and that a chosen answer
 // counts exactly as the same sentence typed.
+#include "drill/answer_options.h"
+#include "history/history_store.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/answer_choices.h"
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 using quorvel::fixtures::prepositionsOf;
@@ -46,6 +50,7 @@ private slots:
     void aChosenAnswerCountsAsTheSameSentenceTyped();
     void typingStillCorrectsAChosenBlank();
     void followsTheLanguage();
+    void offersTheLearnersOwnSlips();
 
 private:
     QPlainTextEdit* memo() const { return child<QPlainTextEdit>("edQuestion"); }
@@ -352,6 +357,57 @@ void ChoosingTest::followsTheLanguage()
     QCOMPARE(accessibleName(child<AnswerChoices>("choicesRow")),
              QStringLiteral("Prepositions to choose from"));
     QVERIFY(child<QAction>("mOptionsChoosing")->isChecked());  // the mode stays
+}
+
+void ChoosingTest::offersTheLearnersOwnSlips()
+{
+    // For every preposition of the bank the record holds one slip that no
+    // table of common confusions would offer.
+    const auto prepositions = quorvel::drill::bankPrepositions(quorvel::bank::sentenceBank());
+    std::map<std::string, std::string> slipFor;
+    for (const auto& preposition : prepositions) {
+        const auto common = quorvel::drill::commonConfusions(preposition);
+        for (const auto& other : prepositions) {
+            if (other != preposition &&
+                std::find(common.begin(), common.end(), other) == common.end()) {
+                slipFor[preposition] = other;
+                break;
+            }
+        }
+    }
+    {
+        quorvel::history::HistoryStore store(
+            recordFolder->filePath(QStringLiteral("history.sqlite")));
+        QCOMPARE(store.open(), std::nullopt);
+        store.testStarted({1'800'000'000, quorvel::drill::TestKind::Test, 20, 1,
+                           quorvel::drill::kBuiltInBankName});
+        int position = 0;
+        for (const auto& [preposition, slip] : slipFor) {
+            quorvel::drill::CountedQuestion question;
+            question.position = ++position;
+            question.templateText = std::string(quorvel::bank::sentenceBank().templates[0]);
+            question.question = "___.";
+            question.answer = preposition + ".";
+            question.typed = slip + ".";
+            question.outcome = quorvel::drill::Outcome::False;
+            question.blanks = {{preposition, slip, true}};
+            store.questionCounted(question);
+        }
+    }
+    setChoosing(true);
+    for (int k = 0; k < 5; ++k) {
+        QTest::keyClick(memo(), Qt::Key_Return);
+        const auto expected = prepositionsOf(window->drill().fields());
+        for (int blank = 0; blank < expected.size(); ++blank) {
+            const auto slip =
+                QString::fromStdString(slipFor.at(expected[blank].toLower().toStdString()));
+            QVERIFY2(optionFor(slip) >= 0, qPrintable(expected[blank] + u'>' + slip));
+            QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + optionFor(expected[blank])));
+        }
+        QTest::keyClick(memo(), Qt::Key_Return);
+        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
+                 QStringLiteral("Your answer is correct!"));
+    }
 }
 
 QTEST_MAIN(ChoosingTest)
