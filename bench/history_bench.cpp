@@ -1,8 +1,9 @@
 // The learner's record on this machine's disk: committing one counted
-// question, choosing a practice and exporting, over a record of 100,000
+// question, choosing a practice, the options of a question and exporting, over a record of 100,000
 // counted questions. The record lives beside the benchmark, not in /tmp,
 // so the figures are those of a real disk.
 #include "bench/record_fixture.h"
+#include "drill/answer_options.h"
 #include "drill/boxes.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,29 @@ void ChoosePractice(benchmark::State& state)
     state.counters["due"] = static_cast<double>(chosen);
 }
 BENCHMARK(ChoosePractice)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// What showing one question costs when answering by choosing: the learner's
+// slips for each of its three blanks, and the options drawn from them.
+void OptionsOfOneQuestion(benchmark::State& state)
+{
+    history::HistoryStore store(largeRecord());
+    if (store.open()) state.SkipWithError("record did not open");
+    const auto question = falseAnswer(1);
+    const auto prepositions = drill::bankPrepositions(bank::sentenceBank());
+    const drill::ConfusionSource confusions = [&store](const std::string& preposition) {
+        return store.confusions("built-in", preposition);
+    };
+    bank::RandomEngine engine{7};
+    for (auto _ : state) {
+        auto options = drill::optionsForQuestion(question.question, question.answer, confusions,
+                                                 prepositions, engine);
+        benchmark::DoNotOptimize(options);
+    }
+}
+BENCHMARK(OptionsOfOneQuestion)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,7 @@
 #include "drill/answer_options.h"
 
+#include "drill/correction.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -120,6 +122,19 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
         offer(preposition);
 
     std::shuffle(options.begin(), options.end(), engine);
+    return options;
+}
+
+std::vector<std::vector<std::string>> optionsForQuestion(
+    std::string_view question, std::string_view answer, const ConfusionSource& confusionsOf,
+    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine)
+{
+    std::vector<std::vector<std::string>> options;
+    for (const auto& blank : checkBlanks(question, answer, {}).blanks) {
+        const auto correct = lowered(blank.expected);
+        const auto confusions = confusionsOf ? confusionsOf(correct) : std::vector<std::string>{};
+        options.push_back(chooseOptions(correct, {confusions, bankPrepositions}, engine));
+    }
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include "bank/generator.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,16 @@ inline constexpr std::size_t kOptionCount = 4;
 std::vector<std::string> chooseOptions(std::string_view correct, const OptionSources& sources,
                                        bank::RandomEngine& engine,
                                        std::size_t count = kOptionCount);
+
+// What the learner has written in the place of a preposition, most frequent
+// first.
+using ConfusionSource = std::function<std::vector<std::string>(const std::string& preposition)>;
+
+// The options of each blank of a question, in order, the learner's
+// confusions asked for each blank's correct group.
+std::vector<std::vector<std::string>> optionsForQuestion(
+    std::string_view question, std::string_view answer, const ConfusionSource& confusionsOf,
+    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine);
 
 // The prepositions often mistaken for this one, closest first.
 std::vector<std::string> commonConfusions(std::string_view preposition);

@@ -7,10 +7,7 @@
 namespace quorvel::drill {
 namespace {
 
-struct Span {
-    std::size_t start;
-    std::size_t length;
-};
+using Span = EntrySpan;
 
 std::vector<std::string_view> fixedPieces(std::string_view question, std::string_view blank)
 {
@@ -63,6 +60,12 @@ std::optional<std::vector<Span>> align(std::string_view text,
 }
 
 }  // namespace
+
+std::optional<std::vector<EntrySpan>> entrySpans(std::string_view question, std::string_view text,
+                                                 std::string_view blank)
+{
+    return align(text, fixedPieces(question, blank), true);
+}
 
 Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
                        std::string_view blank)

@@ -3,6 +3,7 @@
 #include "bank/generator.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,16 @@ struct Correction {
 // blanks of the question, and the correct sentence likewise, blank by blank.
 Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
                        std::string_view blank = bank::kShortBlankText);
+
+// Where each blank's entry stands in text, as byte offsets: text must be the
+// question's fixed words with anything (also nothing) in place of each blank.
+// Nothing when the fixed words were changed, or for a question without blanks.
+struct EntrySpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+std::optional<std::vector<EntrySpan>> entrySpans(std::string_view question, std::string_view text,
+                                                 std::string_view blank = bank::kShortBlankText);
 
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."

@@ -193,6 +193,7 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
     counted.answer = fields_.CurrentAnswer;
     counted.typed = std::move(typed);
     counted.outcome = outcome;
+    counted.chosen = choosing_;
     counted.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - shownAt_)
                                .count();

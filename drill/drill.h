@@ -71,6 +71,10 @@ public:
     void setQuestionCount(std::string_view text);
     // Scheme 1 to 3; takes effect at the next new test.
     void chooseScheme(int scheme);
+    // Whether the learner answers by choosing among options; the record
+    // notes it with every question counted from now on.
+    void setChoosing(bool on) { choosing_ = on; }
+    bool choosing() const { return choosing_; }
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
@@ -92,6 +96,7 @@ private:
     DrillFields fields_;
     Recorder* recorder_;
     int scheme_ = 1;
+    bool choosing_ = false;
     Phase phase_ = Phase::Ready;
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;

@@ -1,4 +1,5 @@
 #include "bank/generator.h"
+#include "drill/blank_position.h"
 #include "drill/correction.h"
 #include "fuzz/check.h"
 
@@ -28,5 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             FUZZ_CHECK(!check.wrong);
     }
     (void)drill::describeCorrection(correction);
+
+    // The blank a cursor stands in, anywhere in the text being edited.
+    if (const auto spans = drill::blanksInText(question, typed)) {
+        FUZZ_CHECK(spans->size() == correction.blanks.size());
+        for (const auto& span : *spans)
+            FUZZ_CHECK(span.start + span.length <= typed.size());
+        for (std::size_t at = 0; at <= typed.size(); ++at) {
+            const auto blank = drill::blankAt(question, typed, at, at);
+            if (!blank) continue;
+            FUZZ_CHECK(blank->count == spans->size() && blank->index < blank->count);
+            FUZZ_CHECK(blank->entry.start <= at && at <= blank->entry.start + blank->entry.length);
+        }
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "history/history_store.h"
 
+#include "bank/generator.h"
 #include "drill/correction.h"
 #include "history/record_file.h"
 
@@ -25,7 +26,8 @@ constexpr int kSqliteNotADatabase = 26;
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
-    " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL)",
+    " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL,"
+    " chosen INTEGER NOT NULL DEFAULT 0 CHECK(chosen IN (0, 1)))",
     "CREATE INDEX test_identity ON test(started, kind, bank, scheme)",
     "CREATE TABLE sentence(id INTEGER PRIMARY KEY, bank TEXT NOT NULL, text TEXT NOT NULL,"
     " box INTEGER CHECK(box BETWEEN 1 AND 5), last_counted INTEGER, UNIQUE(bank, text))",
@@ -50,6 +52,8 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS question_test ON question(test_id, outcome, sentence_id)",
     "CREATE INDEX IF NOT EXISTS question_sentence ON question(sentence_id, outcome, test_id)",
     "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong, question_id)",
+    // The learner's slips are looked up by the preposition expected.
+    "CREATE INDEX IF NOT EXISTS blank_expected ON blank(lower(expected))",
 };
 
 int primaryCode(const QSqlError& error)
@@ -416,6 +420,11 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         if (!run(query, error, code)) return fail();
         testId_ = query.lastInsertId().toLongLong();
     }
+    if (question.chosen) {
+        query.prepare(QStringLiteral("UPDATE test SET chosen = 1 WHERE id = ? AND chosen = 0"));
+        query.addBindValue(testId_);
+        if (!run(query, error, code)) return fail();
+    }
     const auto bank = QString::fromStdString(test_->bank);
     const auto text = QString::fromStdString(question.templateText);
     query.prepare(QStringLiteral("SELECT id, box FROM sentence WHERE bank = ? AND text = ?"));
@@ -513,6 +522,27 @@ std::vector<drill::TemplateBox> HistoryStore::boxes(const std::string& bank) con
         result.push_back(
             {utf8(query.value(0).toString()), query.value(1).toInt(), query.value(2).toLongLong()});
     }
+    return result;
+}
+
+std::vector<std::string> HistoryStore::confusions(const std::string& bank,
+                                                  const std::string& preposition) const
+{
+    std::vector<std::string> result;
+    if (!open_) return result;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral(
+        "SELECT lower(trim(b.typed)) AS slip FROM blank b"
+        " JOIN question q ON q.id = b.question_id JOIN test t ON t.id = q.test_id"
+        " WHERE t.bank = ? AND lower(b.expected) = lower(?) AND b.wrong = 1"
+        " AND trim(b.typed) NOT IN ('', ?) AND lower(trim(b.typed)) <> lower(b.expected)"
+        " GROUP BY slip ORDER BY count(*) DESC, max(q.counted) DESC, slip"));
+    query.addBindValue(QString::fromStdString(bank));
+    query.addBindValue(QString::fromStdString(preposition));
+    query.addBindValue(QString::fromLatin1(bank::kShortBlankText));
+    if (!query.exec()) return result;
+    while (query.next())
+        result.push_back(utf8(query.value(0).toString()));
     return result;
 }
 

@@ -39,7 +39,9 @@ struct ReviewedTest {
 // The template text of index `index` in the bank named `bank`, if known.
 using TemplateResolver = std::function<std::optional<std::string>(const QString& bank, int index)>;
 
-// The learner's record in an SQLite file. Each counted question is one
+// The learner's record in an SQLite file. A test's column `chosen` is 1 when
+// any of its questions was answered by choosing among options, 0 when all
+// were typed. Each counted question is one
 // transaction; a fault never stops the drill: the store reports it once
 // through the problem handler and, for a damaged file, sets it aside and
 // starts afresh.
@@ -68,6 +70,10 @@ public:
     // The test in progress when it has counted questions, else the latest.
     std::optional<ReviewedTest> testForReview() const;
     std::vector<drill::TemplateBox> boxes(const std::string& bank) const;
+    // What the learner has written in the place of `preposition` in false
+    // answers on the bank, in lower case, most frequent first.
+    std::vector<std::string> confusions(const std::string& bank,
+                                        const std::string& preposition) const;
     // Rows in test and position order; false (with the reason) on a failure.
     bool exportRows(const std::function<void(const HistoryRow&)>& row, QString* error) const;
     // Adds the rows not yet there and recomputes every box; all or nothing.

@@ -2,8 +2,15 @@
 # Makes docs/screenshot.png: the window after one question has been answered,
 # on a virtual X display. Needs Xvfb, xdotool and ImageMagick.
 #   tools/screenshot.sh [LANGUAGE OUTPUT]   e.g. tools/screenshot.sh de /tmp/de.png
+# With the argument "choosing" it makes docs/choosing.png instead: answering by
+# choosing, the first blank selected and its options offered.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=typing
+if [ "${1:-}" = choosing ]; then
+    mode=choosing
+    set -- en docs/choosing.png
+fi
 language=${1:-en}
 output=${2:-docs/screenshot.png}
 for tool in Xvfb xdotool import; do
@@ -12,6 +19,10 @@ done
 [ -x build/bin/quorvel ] || ./build.sh test >/dev/null
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+if [ "$mode" = choosing ]; then
+    mkdir -p "$work/config/Quorvel"
+    printf '[General]\nanswerByChoosing=true\n' >"$work/config/Quorvel/Quorvel.conf"
+fi
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -28,8 +39,10 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 # Enter asks, the first blank is selected for typing, Enter answers.
 xdotool key Return
 sleep 0.3
-xdotool type --delay 30 at
-xdotool key Return
+if [ "$mode" = typing ]; then
+    xdotool type --delay 30 at
+    xdotool key Return
+fi
 sleep 0.5
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"

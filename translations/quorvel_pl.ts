@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AnswerChoices</name>
+    <message>
+        <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
+        <extracomment>Tooltip of the row of four prepositions below the sentence.</extracomment>
+        <translation>Kliknij przyimek albo naciśnij jego numer w polu pytania, aby wstawić go w zaznaczoną lukę.</translation>
+    </message>
+    <message>
+        <source>Prepositions to choose from</source>
+        <extracomment>Screen-reader name of the row of four prepositions to choose from.</extracomment>
+        <translation>Przyimki do wyboru</translation>
+    </message>
+    <message>
+        <source>Option %1: %2</source>
+        <extracomment>Screen-reader name of an option button: %1 is its number (the key that chooses it), %2 the English preposition it puts into the blank.</extracomment>
+        <translation>Opcja %1: %2</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <extracomment>Screen-reader name of an option button while no blank is selected; %1 is its number.</extracomment>
+        <translation>Opcja %1</translation>
+    </message>
+</context>
+<context>
     <name>BankDialogs</name>
     <message>
         <source>Open sentence bank</source>
@@ -828,6 +851,16 @@ Wersja %1</translation>
     <message>
         <source>&amp;Progress...</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer by &amp;choosing</source>
+        <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Odpowiadaj przez &amp;wybór</translation>
+    </message>
+    <message>
+        <source>%1. Blank %2 of %3 selected</source>
+        <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
+        <translation>%1. Zaznaczona luka %2 z %3</translation>
     </message>
 </context>
 <context>

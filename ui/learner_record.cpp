@@ -55,6 +55,13 @@ void LearnerRecord::questionCounted(const drill::CountedQuestion& question)
     store_.questionCounted(question);
 }
 
+std::vector<std::string> LearnerRecord::confusions(const std::string& bankName,
+                                                   const std::string& preposition)
+{
+    ensureOpen();
+    return store_.confusions(bankName, preposition);
+}
+
 void LearnerRecord::review()
 {
     ensureOpen();

@@ -28,6 +28,11 @@ public:
     void testStarted(const quorvel::drill::TestStart& test) override;
     void questionCounted(const quorvel::drill::CountedQuestion& question) override;
 
+    // What the learner has written in the place of a preposition; nothing
+    // when the record is not open.
+    std::vector<std::string> confusions(const std::string& bankName,
+                                        const std::string& preposition);
+
     void review();
     // The templates due for practice, by index in `bank`; when none are due
     // the learner is told when the next one is, and nothing comes back.

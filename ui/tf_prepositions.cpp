@@ -2,6 +2,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/bank_text.h"
+#include "drill/answer_options.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
 #include "exercise/exercise_sheet.h"
@@ -9,6 +10,7 @@
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
 #include "history/record_file.h"
+#include "ui/answer_choices.h"
 #include "ui/bank_dialogs.h"
 #include "ui/correction_marking.h"
 #include "ui/drill_texts.h"
@@ -75,6 +77,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
     ui->edQuestion->installEventFilter(this);
+    ui->choicesRow->setMemo(ui->edQuestion);
+    connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
+            &TfPrepositions::showHeading);
     connectCommands();
     drill_.setRecorder(record_.get());
     FormCreate(seed);
@@ -93,8 +98,12 @@ void TfPrepositions::setProgramExit(std::function<void(int status)> exitProgram)
 void TfPrepositions::FormCreate(std::optional<unsigned> seed)
 {
     ExerciseDir = fromStd(exercise::initialExerciseDir());
-    engine_.seed(seed.value_or(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())));
+    const auto seedValue = seed.value_or(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    engine_.seed(seedValue);
+    optionEngine_.seed(seedValue + 1);
+    ui->mOptionsChoosing->setChecked(ui::savedChoosing());
+    applyChoosing();
     showSchemeChecks();
     showBankInUse();
     ui->mTestNew->trigger();
@@ -109,6 +118,12 @@ bool TfPrepositions::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
         selectNextBlank();
+        return true;
+    }
+    const bool plainKey = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ui->mOptionsChoosing->isChecked() && plainKey && key->key() >= Qt::Key_1 &&
+        key->key() < Qt::Key_1 + AnswerChoices::kButtons &&
+        ui->choicesRow->choose(key->key() - Qt::Key_1)) {
         return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -163,6 +178,7 @@ void TfPrepositions::connectCommands()
     bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
     bind(ui->mOptionsEval3, &TfPrepositions::mOptionsEval3Click);
+    bind(ui->mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick);
     bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
     bind(ui->mExtrasPdf, &TfPrepositions::mExtrasPdfClick);
     bind(ui->mExtrasPrint, &TfPrepositions::mExtrasPrintClick);
@@ -357,6 +373,40 @@ void TfPrepositions::mOptionsEval3Click()
     chooseScheme(3);
 }
 
+void TfPrepositions::mOptionsChoosingClick()
+{
+    ui::saveChoosing(ui->mOptionsChoosing->isChecked());
+    applyChoosing();
+}
+
+void TfPrepositions::applyChoosing()
+{
+    const bool on = ui->mOptionsChoosing->isChecked();
+    drill_.setChoosing(on);
+    ui->choicesRow->setVisible(on);
+    showChoices();
+    showHeading();
+}
+
+void TfPrepositions::showChoices()
+{
+    auto* row = ui->choicesRow;
+    if (!drill_.choosing() || drill_.phase() != drill::Phase::Asking) {
+        row->clearQuestion();
+        return;
+    }
+    if (row->hasQuestion()) return;
+    const auto& fields = drill_.fields();
+    const auto bankName = drill_.bankName();
+    const auto confusions = [this, &bankName](const std::string& preposition) {
+        return record_->confusions(bankName, preposition);
+    };
+    row->setQuestion(
+        fields.CurrentQuestion,
+        drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
+                                  drill::bankPrepositions(drill_.bank()), optionEngine_));
+}
+
 void TfPrepositions::chooseScheme(int scheme)
 {
     drill_.chooseScheme(scheme);
@@ -504,12 +554,21 @@ void TfPrepositions::showHeading()
 {
     const QString heading = ui::drillText(heading_);
     ui->laQuestion->setText(heading);
-    // The memo's name stays "Question"; a screen reader hears the progress too.
-    ui->edQuestion->setAccessibleDescription(heading);
+    // The memo's name stays "Question"; a screen reader hears the progress
+    // too, and which blank the options fill.
+    const auto blank = drill_.choosing() ? ui->choicesRow->selectedBlank() : std::nullopt;
+    ui->edQuestion->setAccessibleDescription(
+        //: Screen-reader description of the sentence box while answering by
+        //: choosing: %1 is the heading such as "Question 3/20", then which
+        //: blank of how many the options fill.
+        blank
+            ? tr("%1. Blank %2 of %3 selected").arg(heading).arg(blank->index + 1).arg(blank->count)
+            : heading);
 }
 
 void TfPrepositions::setQuestionText(const std::string& text)
 {
+    ui->choicesRow->clearQuestion();
     ui->edQuestion->setPlainText(fromStd(text));
 }
 
@@ -564,6 +623,7 @@ void TfPrepositions::setButtons(bool questionEnabled, bool answerEnabled)
 {
     ui->btQuestion->setEnabled(questionEnabled);
     ui->btAnswer->setEnabled(answerEnabled);
+    showChoices();
 }
 
 void TfPrepositions::showInformation(const std::string& caption, const std::string& text)

@@ -54,6 +54,7 @@ private:
     void mOptionsEval1Click();
     void mOptionsEval2Click();
     void mOptionsEval3Click();
+    void mOptionsChoosingClick();
     void mExtrasExClick();
     void mExtrasPdfClick();
     void mExtrasPrintClick();
@@ -74,6 +75,10 @@ private:
     void showFeedback();
     void chooseScheme(int scheme);
     void showSchemeChecks();
+    // Shows or hides the option row as the Answer by choosing check says.
+    void applyChoosing();
+    // Gives the row the options of the question being asked, or clears it.
+    void showChoices();
     std::optional<QString> askExercisePath();
     QString bankFolder() const;
     void useBank(const quorvel::bank::Bank& bank);
@@ -98,6 +103,8 @@ private:
 
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::bank::RandomEngine engine_;
+    // Options draw apart, so the questions of a seed stay the same in both modes.
+    quorvel::bank::RandomEngine optionEngine_;
     quorvel::drill::Drill drill_;
     std::unique_ptr<LearnerRecord> record_;
     QString ExerciseDir;

@@ -111,6 +111,37 @@ TEST(BankPrepositions, BuiltInBankAsksFortyThree)
     EXPECT_EQ(bankPrepositions(bank::sentenceBank()).size(), 43u);
 }
 
+TEST(OptionsForQuestion, EachBlankOffersItsOwnCorrectGroupAndTheLearnersSlips)
+{
+    std::vector<std::string> asked;
+    const ConfusionSource confusions = [&asked](const std::string& preposition) {
+        asked.push_back(preposition);
+        return preposition == "in" ? std::vector<std::string>{"by", "with", "until"}
+                                   : std::vector<std::string>{};
+    };
+    bank::RandomEngine engine(3);
+    const auto options =
+        optionsForQuestion("___ May we went ___ Rome, out ___ the cold.",
+                           "In May we went to Rome, out of the cold.", confusions, kBank, engine);
+    // The capitalised "In" is asked and offered in lower case.
+    EXPECT_EQ(asked, (std::vector<std::string>{"in", "to", "of"}));
+    ASSERT_EQ(options.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(options[0].begin(), options[0].end()),
+              (std::set<std::string>{"in", "by", "with", "until"}));
+    for (std::size_t blank = 0; blank < options.size(); ++blank) {
+        EXPECT_EQ(options[blank].size(), kOptionCount);
+        EXPECT_NE(std::find(options[blank].begin(), options[blank].end(), asked[blank]),
+                  options[blank].end());
+    }
+}
+
+TEST(OptionsForQuestion, NothingForAnAnswerOfAnotherQuestion)
+{
+    bank::RandomEngine engine(3);
+    EXPECT_TRUE(
+        optionsForQuestion("We met ___ noon.", "Something else.", {}, kBank, engine).empty());
+}
+
 TEST(OptionForBlank, CapitalisesOnlyAtTheSentenceStart)
 {
     EXPECT_EQ(optionForBlank("out of", true), "Out of");

@@ -121,4 +121,25 @@ TEST_F(RecordingTest, PracticeAsksTheGivenTemplatesInOrder)
     EXPECT_EQ(drill.fields().TestQuestions, 20);
 }
 
+TEST_F(RecordingTest, NotesTheQuestionsCountedWhileAnsweringByChoosing)
+{
+    drill.newTest();
+    drill.nextQuestion();  // 1: typed
+    view.question = drill.fields().CurrentAnswer;
+    drill.answer();
+    drill.setChoosing(true);  // switched on in the middle of the test
+    drill.nextQuestion();     // 2: chosen, false
+    view.question = "wrong";
+    drill.answer();
+    drill.nextQuestion();
+    drill.nextQuestion();      // 3: skipped while choosing
+    drill.setChoosing(false);  // 4: typed
+    view.question = drill.fields().CurrentAnswer;
+    drill.answer();
+    ASSERT_EQ(recorder.counted.size(), 4u);
+    const bool chosen[] = {false, true, true, false};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(recorder.counted[i].chosen, chosen[i]) << i;
+}
+
 }  // namespace

@@ -151,6 +151,68 @@ TEST_F(HistoryStoreTest, KeepsTheSentencesOfTwoBanksApart)
                                     QString::fromStdString(teachers)}));
 }
 
+// A false answer whose blanks held these entries where these were expected.
+drill::CountedQuestion falseAnswer(int position,
+                                   std::vector<std::pair<std::string, std::string>> blanks)
+{
+    auto question = counted(position, position, Outcome::False, kNow + position);
+    question.blanks.clear();
+    for (const auto& [expected, typed] : blanks)
+        question.blanks.push_back({expected, typed, expected != typed});
+    return question;
+}
+
+TEST_F(HistoryStoreTest, ConfusionsAreTheLearnersOwnSlipsMostFrequentFirst)
+{
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    store.questionCounted(falseAnswer(1, {{"in", "by"}, {"to", "for"}}));
+    store.questionCounted(falseAnswer(2, {{"In", "At"}, {"at", "in"}}));
+    store.questionCounted(falseAnswer(3, {{"in", " at "}, {"in", "in"}}));
+    store.questionCounted(falseAnswer(4, {{"in", "___"}, {"in", ""}}));
+    store.questionCounted(falseAnswer(5, {{"in", "on"}, {"in", "at"}}));
+    // The same slip on another bank is that bank's.
+    store.testStarted({kNow, drill::TestKind::Test, 20, 1, "my bank"});
+    store.questionCounted(falseAnswer(1, {{"in", "by"}, {"in", "by"}}));
+
+    // "at" three times (case and spaces aside), then "on" and "by" once,
+    // the later one first; empty blanks and the right entry are no slips.
+    EXPECT_EQ(store.confusions(drill::kBuiltInBankName, "in"),
+              (std::vector<std::string>{"at", "on", "by"}));
+    EXPECT_EQ(store.confusions(drill::kBuiltInBankName, "to"), std::vector<std::string>{"for"});
+    EXPECT_EQ(store.confusions("my bank", "in"), std::vector<std::string>{"by"});
+    EXPECT_TRUE(store.confusions(drill::kBuiltInBankName, "over").empty());
+}
+
+TEST_F(HistoryStoreTest, ATestIsMarkedAnsweredByChoosingOnceAQuestionOfItWas)
+{
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    const bool chosen[][3] = {{false, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& test : chosen) {
+        store.testStarted(aTest());
+        for (int k = 0; k < 3; ++k) {
+            auto question = counted(k + 1, k + 1, Outcome::Correct);
+            question.chosen = test[k];
+            store.questionCounted(question);
+        }
+    }
+    RecordProbe probe(path);
+    EXPECT_EQ(probe
+                  .value(QStringLiteral("SELECT group_concat(chosen, ',') FROM"
+                                        " (SELECT chosen FROM test ORDER BY id)"))
+                  .toString(),
+              QStringLiteral("0,1,1"));
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    // Both kinds can be counted apart.
+    EXPECT_EQ(probe
+                  .value(QStringLiteral("SELECT count(*) FROM question q JOIN test t"
+                                        " ON t.id = q.test_id WHERE t.chosen = 1"))
+                  .toInt(),
+              6);
+}
+
 TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
 {
     makeRecord(3);

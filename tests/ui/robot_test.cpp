@@ -1,10 +1,12 @@
 // A seeded robot that drives the real window with random actions and checks,
 // after every one, what must always hold, the learner's record included.
 // QUORVEL_ROBOT_SEED replays a run, QUORVEL_ROBOT_ACTIONS sets its length.
+#include "drill/blank_position.h"
 #include "drill/correction.h"
 #include "drill/scoring.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/modal_watch.h"
+#include "ui/answer_choices.h"
 #include "ui/tf_prepositions.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -96,6 +99,9 @@ private:
     void review();
     void practise();
     void restart();
+    void switchChoosing();
+    void choose();
+    void checkChoosing(const QString& context);
     void checkInvariants(const char* action);
     void checkRecord(const char* action);
     // Questions the boxes of the test on screen have counted.
@@ -109,6 +115,7 @@ private:
     std::unique_ptr<ModalWatch> modals;
     QTemporaryDir folder;
     QTemporaryDir recordFolder;
+    QTemporaryDir settingsFolder;
     QString recordPath;
     std::unique_ptr<quorvel::fixtures::RecordProbe> probe;
     int keptBefore = 0;    // counted questions of the tests left behind
@@ -118,6 +125,8 @@ private:
     int reviews = 0;
     int sheetsWritten = 0;
     int dialogsAnswered = 0;
+    int blanksChosen = 0;
+    bool testChosen = false;  // a question of the test on screen was counted while choosing
 };
 
 namespace {
@@ -143,6 +152,11 @@ void RobotTest::initTestCase()
     QVERIFY(folder.isValid());
     QVERIFY(recordFolder.isValid());
     recordPath = recordFolder.filePath(QStringLiteral("history.sqlite"));
+    // The robot switches the mode that windows read at start; other test
+    // programs must not see it.
+    QVERIFY(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    quorvel::ui::saveChoosing(false);
 }
 
 QString RobotTest::randomText()
@@ -396,6 +410,7 @@ void RobotTest::leaveTest()
     const int counted = countedNow();
     keptBefore += counted;
     if (counted > 0) lastTestKept = counted;
+    testChosen = false;
 }
 
 void RobotTest::review()
@@ -450,6 +465,73 @@ void RobotTest::restart()
     window->show();
 }
 
+void RobotTest::switchChoosing()
+{
+    child<QAction>("mOptionsChoosing")->trigger();
+}
+
+// A digit key or a click on an option button, in either mode; a choice made
+// must put the option into the blank the cursor stood in and select the next.
+void RobotTest::choose()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* row = child<AnswerChoices>("choicesRow");
+    const int index = pick(AnswerChoices::kButtons + 1);  // the last is no option
+    const auto blank = row->selectedBlank();
+    auto* button = index < AnswerChoices::kButtons
+                       ? child<QPushButton>(QStringLiteral("btOption%1").arg(index + 1).toLatin1())
+                       : nullptr;
+    const bool chooses = row->isVisible() && blank && button && button->isEnabled();
+    const auto label = button ? button->text() : QString();
+    if (button && pick(2) == 0) {
+        button->click();
+    } else {
+        QTest::keyClick(memo, Qt::Key(Qt::Key_1 + index));
+    }
+    if (!chooses) return;
+    ++blanksChosen;
+    const auto text = memo->toPlainText().toStdString();
+    const auto& question = window->drill().fields().CurrentQuestion;
+    const auto spans = drill::blanksInText(question, text);
+    if (!spans || spans->size() != blank->count) QFAIL("the sentence lost its blanks");
+    const auto& entry = (*spans)[blank->index];
+    QCOMPARE(QString::fromStdString(text.substr(entry.start, entry.length)), label.mid(3));
+    const auto next = row->selectedBlank();
+    if (blank->index + 1 < blank->count) {
+        QVERIFY(next && next->index == blank->index + 1);
+    }
+}
+
+void RobotTest::checkChoosing(const QString& context)
+{
+    const auto fail = [&](const QString& what) { QFAIL(qPrintable(what + u' ' + context)); };
+    const bool on = child<QAction>("mOptionsChoosing")->isChecked();
+    auto* row = child<AnswerChoices>("choicesRow");
+    if (row->isVisible() != (on && window->isVisible()) || window->drill().choosing() != on) {
+        return fail(QStringLiteral("option row disagrees with the mode"));
+    }
+    const auto heading = child<QLabel>("laQuestion")->text();
+    const auto description = child<QPlainTextEdit>("edQuestion")->accessibleDescription();
+    const auto blank =
+        on && window->drill().phase() == drill::Phase::Asking ? row->selectedBlank() : std::nullopt;
+    const auto expected = blank ? QStringLiteral("%1. Blank %2 of %3 selected")
+                                      .arg(heading)
+                                      .arg(blank->index + 1)
+                                      .arg(blank->count)
+                                : heading;
+    if (description != expected) return fail(QStringLiteral("description ") + description);
+    QStringList offered;
+    for (int i = 0; i < AnswerChoices::kButtons; ++i) {
+        auto* button = child<QPushButton>(QStringLiteral("btOption%1").arg(i + 1).toLatin1());
+        if (button->isEnabled() && !blank) return fail(QStringLiteral("an option without a blank"));
+        if (!button->isEnabled()) continue;
+        const auto preposition = button->text().mid(3);
+        if (offered.contains(preposition, Qt::CaseInsensitive)) return fail("an option twice");
+        offered << preposition;
+    }
+    if (blank && offered.isEmpty()) return fail(QStringLiteral("a blank without options"));
+}
+
 void RobotTest::checkRecord(const char* action)
 {
     const int kept = probe->value(QStringLiteral("SELECT count(*) FROM question")).toInt();
@@ -491,7 +573,7 @@ void RobotTest::checkInvariants(const char* action)
         if (heading != QStringLiteral("Question") || !boxesEmpty || f.QuestionNo != 0) {
             return fail("ready state shown wrongly");
         }
-        return;
+        return checkChoosing(context);
     }
     const int shownNo = std::min(f.QuestionNo, f.TestQuestions);
     if (heading != QStringLiteral("Question %1/%2").arg(shownNo).arg(f.TestQuestions)) {
@@ -499,7 +581,7 @@ void RobotTest::checkInvariants(const char* action)
     }
     if (boxesEmpty) {
         if (f.QuestionNo != 1 || f.CorrectCount + f.FalseCount != 0) return fail("boxes missing");
-        return;
+        return checkChoosing(context);
     }
     const int q = boxes[0].chopped(1).toInt();
     const int noAnswer = q - f.CorrectCount - f.FalseCount;
@@ -516,6 +598,7 @@ void RobotTest::checkInvariants(const char* action)
         if (boxes[i] != expected[i]) return fail(QStringLiteral("box ") + boxes[i]);
     }
     if (success < 0 || success > 100) return fail("success out of range");
+    checkChoosing(context);
 }
 
 void RobotTest::randomActionsKeepEveryInvariant()
@@ -548,6 +631,8 @@ void RobotTest::randomActionsKeepEveryInvariant()
         {"Review", 2, &RobotTest::review},
         {"Practise", 2, &RobotTest::practise},
         {"restart", 1, &RobotTest::restart},
+        {"choosing", 2, &RobotTest::switchChoosing},
+        {"choose", 14, &RobotTest::choose},
     };
     int total = 0;
     for (const auto& action : table)
@@ -563,6 +648,8 @@ void RobotTest::randomActionsKeepEveryInvariant()
             }
             roll -= action.weight;
         }
+        const int countedBefore = keptBefore + countedNow();
+        const bool choosingBefore = window->drill().choosing();
         (this->*chosen->run)();
         if (QTest::currentTestFailed()) {
             QFAIL(qPrintable(
@@ -570,8 +657,18 @@ void RobotTest::randomActionsKeepEveryInvariant()
         }
         checkInvariants(chosen->name);
         if (QTest::currentTestFailed()) return;
+        // A question counted while choosing marks its test in the record.
+        if (keptBefore + countedNow() > countedBefore && choosingBefore) testChosen = true;
         checkRecord(chosen->name);
         if (QTest::currentTestFailed()) return;
+        if (countedNow() > 0 &&
+            probe->value(QStringLiteral("SELECT chosen FROM test ORDER BY id DESC LIMIT 1"))
+                    .toBool() != testChosen) {
+            QFAIL(qPrintable(QStringLiteral("step %1 (%2): the test's mark is not %3")
+                                 .arg(step)
+                                 .arg(chosen->name)
+                                 .arg(testChosen)));
+        }
         if (!modals->unexpected().isEmpty() || modals->pending() != 0) {
             QFAIL(qPrintable(QStringLiteral("modal dialogs out of step at step %1 (%2): %3")
                                  .arg(step)
@@ -585,9 +682,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
         summary += QStringLiteral("%1 %2, ").arg(name.c_str()).arg(count);
     qInfo(
         "actions run: %s%d sheets written, %d count dialogs, %d reviews, %d practices, %d "
-        "restarts, %d questions kept",
+        "restarts, %d blanks chosen, %d questions kept",
         qPrintable(summary), sheetsWritten, dialogsAnswered, reviews, practices, restarts,
-        keptBefore + countedNow());
+        blanksChosen, keptBefore + countedNow());
 }
 
 QTEST_MAIN(RobotTest)

@@ -25,6 +25,7 @@
 #include <memory>
 
 using quorvel::fixtures::ModalWatch;
+using quorvel::fixtures::prepositionsOf;
 
 namespace {
 
@@ -428,17 +429,6 @@ void TfPrepositionsTest::exitClosesTheWindow()
 }
 
 namespace {
-
-// The prepositions of the question on screen, in order.
-QStringList prepositionsOf(const quorvel::drill::DrillFields& fields)
-{
-    QStringList prepositions;
-    for (const auto& check :
-         quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks) {
-        prepositions << QString::fromStdString(check.expected);
-    }
-    return prepositions;
-}
 
 QTextCharFormat formatAt(QPlainTextEdit* memo, int position)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/correction.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
 
@@ -11,6 +12,18 @@
 #include <memory>
 
 namespace quorvel::fixtures {
+
+// The prepositions of the question on screen, blank by blank, as the correct
+// sentence writes them.
+inline QStringList prepositionsOf(const drill::DrillFields& fields)
+{
+    QStringList prepositions;
+    for (const auto& check :
+         drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks) {
+        prepositions << QString::fromStdString(check.expected);
+    }
+    return prepositions;
+}
 
 // What a window test starts and ends with: a fresh window on a fixed seed,
 // a watch on its modal dialogs, a temporary folder of its own and a record
