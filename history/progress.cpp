@@ -33,11 +33,11 @@ struct Sql {
 // Outcome counts of each test, as the store tallies them; its success
 // follows from them and its scheme.
 const Sql kTestsSql{
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
     " FROM test t JOIN test_tally c ON c.test_id = t.id",
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
     " FROM test t JOIN test_tally c ON c.test_id = t.id WHERE t.id >= :firstTest",
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
     " FROM test t CROSS JOIN test_tally c ON c.test_id = t.id WHERE t.started >= :since"};
 
 // The store keeps the blanks of false answers only; the blanks every question
@@ -193,10 +193,12 @@ bool readTests(Queries& queries, Progress& progress)
         point.questions = query->value(4).toInt();
         point.correct = query->value(5).toInt();
         point.wrong = query->value(6).toInt();
+        point.chosen = query->value(7).toInt() != 0;
         point.success = drill::successPercent(point.questions, point.correct, point.wrong,
                                               weights.falseWeight, weights.noAnswerWeight);
         ++totals.tests;
         totals.practices += point.kind == drill::TestKind::Practice;
+        totals.chosen += point.chosen;
         totals.questions += point.questions;
         totals.correct += point.correct;
         totals.wrong += point.wrong;

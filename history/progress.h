@@ -20,6 +20,7 @@ std::optional<std::int64_t> periodStartUtc(Period period, std::int64_t nowUtc);
 struct TestPoint {
     std::int64_t startedUtc = 0;
     drill::TestKind kind = drill::TestKind::Test;
+    bool chosen = false;  // answered by choosing among options
     int questions = 0;
     int correct = 0;
     int wrong = 0;
@@ -48,6 +49,7 @@ struct Totals {
     int correct = 0;
     int wrong = 0;
     int noAnswer = 0;
+    int chosen = 0;  // tests answered by choosing among options
 };
 
 // Where the bank's templates stand now, whatever the period.

@@ -41,10 +41,12 @@ constexpr int kEverything = 2;
 constexpr int kBarHeight = 22;
 constexpr int kChartMargin = 90;
 
-QString kindText(drill::TestKind kind)
+QString kindText(const history::TestPoint& test)
 {
-    return kind == drill::TestKind::Practice ? ProgressWindow::tr("Practice")
-                                             : ProgressWindow::tr("Test");
+    const auto kind = test.kind == drill::TestKind::Practice ? ProgressWindow::tr("Practice")
+                                                             : ProgressWindow::tr("Test");
+    //: %1 is "Test" or "Practice": a test answered with the option buttons.
+    return test.chosen ? ProgressWindow::tr("%1, by choosing").arg(kind) : kind;
 }
 
 QString startedText(std::int64_t startedUtc)
@@ -248,7 +250,7 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
             if (role == Qt::TextAlignmentRole) return alignment(column, 2);
             if (role == Qt::AccessibleTextRole) {
                 return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6%")
-                    .arg(kindText(test.kind), startedText(test.startedUtc))
+                    .arg(kindText(test), startedText(test.startedUtc))
                     .arg(test.questions)
                     .arg(test.correct)
                     .arg(test.wrong)
@@ -259,7 +261,7 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
                 case 0:
                     return startedText(test.startedUtc);
                 case 1:
-                    return kindText(test.kind);
+                    return kindText(test);
                 case 2:
                     return test.questions;
                 case 3:
@@ -385,6 +387,7 @@ void ProgressWindow::showTotals(const history::Progress& figures)
     std::vector<std::pair<QString, int>> rows{
         {tr("Tests in the period"), totals.tests},
         {tr("of them practice"), totals.practices},
+        {tr("of them answered by choosing"), totals.chosen},
         {tr("Counted questions"), totals.questions},
         {tr("answered correctly"), totals.correct},
         {tr("answered falsely"), totals.wrong},

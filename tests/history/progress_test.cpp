@@ -376,6 +376,23 @@ TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
     }
 }
 
+TEST_F(ProgressTest, TestsAnsweredByChoosingAreToldApart)
+{
+    for (const bool chosen : {false, true, false}) {
+        store.testStarted({kNow - kDay, TestKind::Test, 1, 1, drill::kBuiltInBankName});
+        auto question = countedQuestion(1, {&kBorn, "She was born in May"}, kNow - kDay + 1);
+        question.chosen = chosen;
+        store.questionCounted(question);
+    }
+    const auto figures = progress(Period::Everything);
+    ASSERT_EQ(figures.tests.size(), 3u);
+    EXPECT_EQ(std::vector<bool>(
+                  {figures.tests[0].chosen, figures.tests[1].chosen, figures.tests[2].chosen}),
+              std::vector<bool>({false, true, false}));
+    EXPECT_EQ(figures.totals.chosen, 1);
+    EXPECT_EQ(figures.totals.tests, 3);
+}
+
 TEST_F(ProgressTest, ClosedRecordGivesNoFiguresButAReason)
 {
     history::HistoryStore closed(folder.filePath(QStringLiteral("never-opened.sqlite")));

@@ -226,9 +226,10 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
 
     auto* totals = child<QTableView>(&window, "tvTotals");
     QCOMPARE(cell(totals, 0, 1).toInt(), figures->totals.tests);
-    QCOMPARE(cell(totals, 2, 1).toInt(), figures->totals.questions);
+    QCOMPARE(cell(totals, 2, 1).toInt(), figures->totals.chosen);
+    QCOMPARE(cell(totals, 3, 1).toInt(), figures->totals.questions);
     int sentences = 0;
-    for (int row = 6; row <= 11; ++row)
+    for (int row = 7; row <= 12; ++row)
         sentences += cell(totals, row, 1).toInt();
     QCOMPARE(sentences, 359);
 }
