@@ -174,279 +174,279 @@ Cette opération est irréversible.</translation>
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la période</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Export the record as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique au format CSV</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished">Effacer mon &amp;historique...</translation>
+        <translation>Effacer mon &amp;historique...</translation>
     </message>
     <message>
         <source>Forget my history</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer mon historique</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>&amp;Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réussite par test</translation>
     </message>
     <message>
         <source>Chart of success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la réussite par test</translation>
     </message>
     <message>
         <source>Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite par test</translation>
     </message>
     <message>
         <source>P&amp;repositions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prép&amp;ositions</translation>
     </message>
     <message>
         <source>Chart of the hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du taux de réussite par préposition</translation>
     </message>
     <message>
         <source>Hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite par préposition</translation>
     </message>
     <message>
         <source>&amp;Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confusions</translation>
     </message>
     <message>
         <source>The ten most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dix confusions les plus fréquentes</translation>
     </message>
     <message>
         <source>&amp;Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totaux et boîtes</translation>
     </message>
     <message>
         <source>Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux et boîtes</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Entraînement</translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit au lieu de %2&#xa0;: une fois</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit au lieu de %2&#xa0;: %3 fois</translation>
     </message>
     <message>
         <source>The record %1 could not be opened, so there is no progress to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être ouvert, il n&apos;y a donc aucune progression à afficher.</translation>
     </message>
     <message>
         <source>The record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test pour l&apos;instant</translation>
     </message>
     <message>
         <source>No tests in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun test sur cette période</translation>
     </message>
     <message>
         <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: %1 (entraînements&#xa0;: %2). Questions comptées&#xa0;: %3, dont %4&#xa0;% de réponses correctes. Phrases à revoir maintenant&#xa0;: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du test</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Réussite</translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests&#xa0;: %1, du %2 au %3, réussite entre %4&#xa0;% et %5&#xa0;%. Le tableau à côté du graphique présente tous les tests.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Questions</translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Correctes</translation>
+        <translation>Correctes</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished">Fausses</translation>
+        <translation>Fausses</translation>
     </message>
     <message>
         <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 du %2&#xa0;: %3 questions, %4 correctes, %5 fausses, réussite %6&#xa0;%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Hit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite</translation>
     </message>
     <message>
         <source>%1 (1 blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 trou)</translation>
     </message>
     <message>
         <source>%1 (%2 blanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 trous)</translation>
     </message>
     <message>
         <source>Blanks filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Trous bien remplis</translation>
     </message>
     <message>
         <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépositions&#xa0;: %1, de la plus faible à la plus forte. La plus faible&#xa0;: %2, %3&#xa0;% de %4 trous&#xa0;; la plus forte&#xa0;: %5, %6&#xa0;% de %7 trous. Le tableau à côté du graphique les présente toutes.</translation>
     </message>
     <message>
         <source>Preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Préposition</translation>
     </message>
     <message>
         <source>Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Trous</translation>
     </message>
     <message>
         <source>Filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien remplis</translation>
     </message>
     <message>
         <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 trous sur %3 bien remplis, %4&#xa0;%</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished">Votre réponse</translation>
+        <translation>Votre réponse</translation>
     </message>
     <message>
         <source>Where this was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois</translation>
     </message>
     <message>
         <source>Tests in the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests sur la période</translation>
     </message>
     <message>
         <source>of them practice</source>
-        <translation type="unfinished"></translation>
+        <translation>dont entraînements</translation>
     </message>
     <message>
         <source>Counted questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions comptées</translation>
     </message>
     <message>
         <source>answered correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses correctes</translation>
     </message>
     <message>
         <source>answered falsely</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses fausses</translation>
     </message>
     <message>
         <source>left without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sans réponse</translation>
     </message>
     <message>
         <source>Sentences of the bank never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases de la banque jamais posées</translation>
     </message>
     <message>
         <source>Sentences in box %1 (missed, being relearned)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases dans la boîte %1 (ratées, en cours de réapprentissage)</translation>
     </message>
     <message>
         <source>Sentences in box %1 (known)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases dans la boîte %1 (acquises)</translation>
     </message>
     <message>
         <source>Sentences due for practice now</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrases à revoir maintenant</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicateur</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The record could not be exported to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Export the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Tous les fichiers (*)</translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +847,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progression...</translation>
     </message>
     <message>
         <source>Answer by &amp;choosing</source>

@@ -174,279 +174,279 @@ Esta ação não pode ser desfeita.</translation>
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período:</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Export the record as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o histórico como CSV</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished">&amp;Esquecer meu histórico...</translation>
+        <translation>&amp;Esquecer meu histórico...</translation>
     </message>
     <message>
         <source>Forget my history</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer meu histórico</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>&amp;Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aproveitamento por teste</translation>
     </message>
     <message>
         <source>Chart of success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do aproveitamento por teste</translation>
     </message>
     <message>
         <source>Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproveitamento por teste</translation>
     </message>
     <message>
         <source>P&amp;repositions</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;reposições</translation>
     </message>
     <message>
         <source>Chart of the hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico da taxa de acerto por preposição</translation>
     </message>
     <message>
         <source>Hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de acerto por preposição</translation>
     </message>
     <message>
         <source>&amp;Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confusões</translation>
     </message>
     <message>
         <source>The ten most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>As dez confusões mais frequentes</translation>
     </message>
     <message>
         <source>&amp;Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totais e caixas</translation>
     </message>
     <message>
         <source>Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais e caixas</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Prática</translation>
+        <translation>Prática</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Teste</translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: once</source>
-        <translation type="unfinished"></translation>
+        <translation>escreveu %1 onde o certo era %2: uma vez</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>escreveu %1 onde o certo era %2: %3 vezes</translation>
     </message>
     <message>
         <source>The record %1 could not be opened, so there is no progress to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de histórico %1, então não há progresso para mostrar.</translation>
     </message>
     <message>
         <source>The record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de histórico %1: %2.</translation>
     </message>
     <message>
         <source>No tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há testes</translation>
     </message>
     <message>
         <source>No tests in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum teste neste período</translation>
     </message>
     <message>
         <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes: %1 (prática: %2). Perguntas contadas: %3, %4% respondidas corretamente. Frases para praticar agora: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do teste</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Aproveitamento</translation>
+        <translation>Aproveitamento</translation>
     </message>
     <message>
         <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes: %1, de %2 a %3, aproveitamento entre %4% e %5%. A tabela ao lado do gráfico lista todos os testes.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Perguntas</translation>
+        <translation>Perguntas</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Corretas</translation>
+        <translation>Corretas</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished">Erradas</translation>
+        <translation>Erradas</translation>
     </message>
     <message>
         <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2: %3 perguntas, %4 corretas, %5 erradas, aproveitamento de %6%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Hit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de acerto</translation>
     </message>
     <message>
         <source>%1 (1 blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 lacuna)</translation>
     </message>
     <message>
         <source>%1 (%2 blanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lacunas)</translation>
     </message>
     <message>
         <source>Blanks filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacunas preenchidas corretamente</translation>
     </message>
     <message>
         <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preposições: %1, da mais fraca para a mais forte. Mais fraca: %2, %3% de %4 lacunas; mais forte: %5, %6% de %7 lacunas. A tabela ao lado do gráfico lista todas.</translation>
     </message>
     <message>
         <source>Preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Preposição</translation>
     </message>
     <message>
         <source>Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacunas</translation>
     </message>
     <message>
         <source>Filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchidas corretamente</translation>
     </message>
     <message>
         <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 lacunas preenchidas corretamente, %4%</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished">Você escreveu</translation>
+        <translation>Você escreveu</translation>
     </message>
     <message>
         <source>Where this was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezes</translation>
     </message>
     <message>
         <source>Tests in the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes no período</translation>
     </message>
     <message>
         <source>of them practice</source>
-        <translation type="unfinished"></translation>
+        <translation>dos quais de prática</translation>
     </message>
     <message>
         <source>Counted questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas contadas</translation>
     </message>
     <message>
         <source>answered correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>respondidas corretamente</translation>
     </message>
     <message>
         <source>answered falsely</source>
-        <translation type="unfinished"></translation>
+        <translation>respondidas incorretamente</translation>
     </message>
     <message>
         <source>left without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>Sentences of the bank never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases do banco nunca perguntadas</translation>
     </message>
     <message>
         <source>Sentences in box %1 (missed, being relearned)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases na caixa %1 (erradas, sendo reaprendidas)</translation>
     </message>
     <message>
         <source>Sentences in box %1 (known)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases na caixa %1 (já aprendidas)</translation>
     </message>
     <message>
         <source>Sentences due for practice now</source>
-        <translation type="unfinished"></translation>
+        <translation>Frases para praticar agora</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The record could not be exported to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar o histórico para %1: %2.</translation>
     </message>
     <message>
         <source>Export the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar o histórico</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Todos os arquivos (*)</translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -847,7 +847,7 @@ Versão %1</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progresso...</translation>
     </message>
     <message>
         <source>Answer by &amp;choosing</source>

@@ -172,279 +172,279 @@ Bu işlem geri alınamaz.</translation>
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dönem:</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönem</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 7 gün</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Son 30 gün</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa &amp;aktar...</translation>
     </message>
     <message>
         <source>Export the record as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı CSV olarak dışa aktar</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished">Geçmişimi &amp;unut...</translation>
+        <translation>Geçmişimi &amp;unut...</translation>
     </message>
     <message>
         <source>Forget my history</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişimi unut</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Göstergeler</translation>
     </message>
     <message>
         <source>&amp;Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test başına başarı</translation>
     </message>
     <message>
         <source>Chart of success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test başına başarı grafiği</translation>
     </message>
     <message>
         <source>Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test başına başarı</translation>
     </message>
     <message>
         <source>P&amp;repositions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edatlar</translation>
     </message>
     <message>
         <source>Chart of the hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edat başına isabet oranı grafiği</translation>
     </message>
     <message>
         <source>Hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edat başına isabet oranı</translation>
     </message>
     <message>
         <source>&amp;Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karışıklıklar</translation>
     </message>
     <message>
         <source>The ten most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>En sık yapılan on karışıklık</translation>
     </message>
     <message>
         <source>&amp;Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;oplamlar ve kutular</translation>
     </message>
     <message>
         <source>Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplamlar ve kutular</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Çalışma</translation>
+        <translation>Çalışma</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 doğruyken %1 yazıldı: bir kez</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 doğruyken %1 yazıldı: %3 kez</translation>
     </message>
     <message>
         <source>The record %1 could not be opened, so there is no progress to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı açılamadı, bu yüzden gösterilecek bir ilerleme yok.</translation>
     </message>
     <message>
         <source>The record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kaydı okunamadı: %2.</translation>
     </message>
     <message>
         <source>No tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz test yok</translation>
     </message>
     <message>
         <source>No tests in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dönemde test yok</translation>
     </message>
     <message>
         <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testler: %1 (çalışma: %2). Sayılan sorular: %3, doğru cevaplanan: %%4. Şu anda çalışılması gereken cümleler: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testin başlangıcı</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Başarı</translation>
+        <translation>Başarı</translation>
     </message>
     <message>
         <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testler: %1, %2 ile %3 arası, başarı %%4 ile %%5 arasında. Grafiğin yanındaki tablo tüm testleri listeler.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Sorular</translation>
+        <translation>Sorular</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Doğru</translation>
+        <translation>Doğru</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished">Yanlış</translation>
+        <translation>Yanlış</translation>
     </message>
     <message>
         <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): %3 soru, %4 doğru, %5 yanlış, başarı %%6</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%%1</translation>
     </message>
     <message>
         <source>Hit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>İsabet oranı</translation>
     </message>
     <message>
         <source>%1 (1 blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 boşluk)</translation>
     </message>
     <message>
         <source>%1 (%2 blanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 boşluk)</translation>
     </message>
     <message>
         <source>Blanks filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru doldurulan boşluklar</translation>
     </message>
     <message>
         <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edatlar: %1, en zayıf olan önce. En zayıf: %2, %4 boşlukta %%3; en güçlü: %5, %7 boşlukta %%6. Grafiğin yanındaki tablo hepsini listeler.</translation>
     </message>
     <message>
         <source>Preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edat</translation>
     </message>
     <message>
         <source>Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşluklar</translation>
     </message>
     <message>
         <source>Filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğru doldurulan</translation>
     </message>
     <message>
         <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 boşluktan %2 tanesi doğru dolduruldu, %%4</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished">Yazdığınız</translation>
+        <translation>Yazdığınız</translation>
     </message>
     <message>
         <source>Where this was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrusu</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Kez</translation>
     </message>
     <message>
         <source>Tests in the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönemdeki testler</translation>
     </message>
     <message>
         <source>of them practice</source>
-        <translation type="unfinished"></translation>
+        <translation>bunlardan çalışma olanlar</translation>
     </message>
     <message>
         <source>Counted questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayılan sorular</translation>
     </message>
     <message>
         <source>answered correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>doğru cevaplanan</translation>
     </message>
     <message>
         <source>answered falsely</source>
-        <translation type="unfinished"></translation>
+        <translation>yanlış cevaplanan</translation>
     </message>
     <message>
         <source>left without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>cevapsız bırakılan</translation>
     </message>
     <message>
         <source>Sentences of the bank never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankadaki hiç sorulmamış cümleler</translation>
     </message>
     <message>
         <source>Sentences in box %1 (missed, being relearned)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kutudaki cümleler (yanlış yapıldı, yeniden öğreniliyor)</translation>
     </message>
     <message>
         <source>Sentences in box %1 (known)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. kutudaki cümleler (biliniyor)</translation>
     </message>
     <message>
         <source>Sentences due for practice now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda çalışılması gereken cümleler</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterge</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The record could not be exported to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt %1 konumuna dışa aktarılamadı: %2.</translation>
     </message>
     <message>
         <source>Export the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydı dışa aktar</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyası (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Tüm dosyalar (*)</translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -844,7 +844,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;lerleme...</translation>
     </message>
     <message>
         <source>Answer by &amp;choosing</source>

@@ -176,279 +176,279 @@ This cannot be undone.</source>
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогрес</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Період:</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Період</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 7 днів</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні 30 днів</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь час</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт...</translation>
     </message>
     <message>
         <source>Export the record as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортувати історію в CSV</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished">&amp;Очистити історію відповідей...</translation>
+        <translation>&amp;Очистити історію відповідей...</translation>
     </message>
     <message>
         <source>Forget my history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію відповідей</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>&amp;Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Успішність тестів</translation>
     </message>
     <message>
         <source>Chart of success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма успішності тестів</translation>
     </message>
     <message>
         <source>Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>Успішність тестів</translation>
     </message>
     <message>
         <source>P&amp;repositions</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;рийменники</translation>
     </message>
     <message>
         <source>Chart of the hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Діаграма частки правильних відповідей за прийменниками</translation>
     </message>
     <message>
         <source>Hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка правильних відповідей за прийменниками</translation>
     </message>
     <message>
         <source>&amp;Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Часті помилки</translation>
     </message>
     <message>
         <source>The ten most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Десять найчастіших помилок</translation>
     </message>
     <message>
         <source>&amp;Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Під&amp;сумки та коробки</translation>
     </message>
     <message>
         <source>Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумки та коробки</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">Робота над помилками</translation>
+        <translation>Робота над помилками</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Тест</translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: once</source>
-        <translation type="unfinished"></translation>
+        <translation>написано %1 там, де треба %2: один раз</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>написано %1 там, де треба %2; скільки разів: %3</translation>
     </message>
     <message>
         <source>The record %1 could not be opened, so there is no progress to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити файл історії %1, тому немає прогресу для показу.</translation>
     </message>
     <message>
         <source>The record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл історії %1: %2.</translation>
     </message>
     <message>
         <source>No tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестів ще немає</translation>
     </message>
     <message>
         <source>No tests in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає тестів за цей період</translation>
     </message>
     <message>
         <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестів: %1 (робота над помилками: %2). Враховано запитань: %3, правильних відповідей: %4%. Речень для повторення зараз: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок тесту</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">Успішність</translation>
+        <translation>Успішність</translation>
     </message>
     <message>
         <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестів: %1, з %2 по %3, успішність від %4% до %5%. У таблиці поруч із діаграмою наведено всі тести.</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">Запитань</translation>
+        <translation>Запитань</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">Правильно</translation>
+        <translation>Правильно</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished">Неправильно</translation>
+        <translation>Неправильно</translation>
     </message>
     <message>
         <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 від %2: запитань: %3, правильно: %4, неправильно: %5, успішність %6%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Hit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка правильних</translation>
     </message>
     <message>
         <source>%1 (1 blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (1 пропуск)</translation>
     </message>
     <message>
         <source>%1 (%2 blanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (пропусків: %2)</translation>
     </message>
     <message>
         <source>Blanks filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно заповнені пропуски</translation>
     </message>
     <message>
         <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийменники: %1, спершу найслабші. Найслабший: %2, %3% (пропусків: %4); найсильніший: %5, %6% (пропусків: %7). У таблиці поруч із діаграмою наведено всі.</translation>
     </message>
     <message>
         <source>Preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Прийменник</translation>
     </message>
     <message>
         <source>Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропусків</translation>
     </message>
     <message>
         <source>Filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнено правильно</translation>
     </message>
     <message>
         <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: правильно заповнено пропусків: %2 з %3, %4%</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished">Ваша відповідь</translation>
+        <translation>Ваша відповідь</translation>
     </message>
     <message>
         <source>Where this was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Треба було</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки разів</translation>
     </message>
     <message>
         <source>Tests in the period</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестів за період</translation>
     </message>
     <message>
         <source>of them practice</source>
-        <translation type="unfinished"></translation>
+        <translation>з них робота над помилками</translation>
     </message>
     <message>
         <source>Counted questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Враховано запитань</translation>
     </message>
     <message>
         <source>answered correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>з правильною відповіддю</translation>
     </message>
     <message>
         <source>answered falsely</source>
-        <translation type="unfinished"></translation>
+        <translation>з неправильною відповіддю</translation>
     </message>
     <message>
         <source>left without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>без відповіді</translation>
     </message>
     <message>
         <source>Sentences of the bank never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення з банку, які жодного разу не траплялися</translation>
     </message>
     <message>
         <source>Sentences in box %1 (missed, being relearned)</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення в коробці %1 (з помилками, на повторенні)</translation>
     </message>
     <message>
         <source>Sentences in box %1 (known)</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення в коробці %1 (вивчені)</translation>
     </message>
     <message>
         <source>Sentences due for practice now</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення для повторення зараз</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Показник</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The record could not be exported to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося експортувати історію в %1: %2.</translation>
     </message>
     <message>
         <source>Export the record</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт історії</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">Усі файли (*)</translation>
+        <translation>Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -850,7 +850,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прогрес...</translation>
     </message>
     <message>
         <source>Answer by &amp;choosing</source>

@@ -172,279 +172,279 @@ This cannot be undone.</source>
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>学习进度</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间范围(&amp;P)：</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>时间范围</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 7 天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 30 天</translation>
     </message>
     <message>
         <source>Everything</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;E)...</translation>
     </message>
     <message>
         <source>Export the record as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>将学习记录导出为 CSV</translation>
     </message>
     <message>
         <source>&amp;Forget my history...</source>
-        <translation type="unfinished">清除我的学习记录(&amp;F)...</translation>
+        <translation>清除我的学习记录(&amp;F)...</translation>
     </message>
     <message>
         <source>Forget my history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除我的学习记录</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>统计数据</translation>
     </message>
     <message>
         <source>&amp;Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>每次测试的得分率(&amp;S)</translation>
     </message>
     <message>
         <source>Chart of success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>每次测试的得分率图表</translation>
     </message>
     <message>
         <source>Success per test</source>
-        <translation type="unfinished"></translation>
+        <translation>每次测试的得分率</translation>
     </message>
     <message>
         <source>P&amp;repositions</source>
-        <translation type="unfinished"></translation>
+        <translation>介词(&amp;R)</translation>
     </message>
     <message>
         <source>Chart of the hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>各介词的正确率图表</translation>
     </message>
     <message>
         <source>Hit rate per preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>各介词的正确率</translation>
     </message>
     <message>
         <source>&amp;Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>混淆(&amp;C)</translation>
     </message>
     <message>
         <source>The ten most frequent confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>最常见的十种混淆</translation>
     </message>
     <message>
         <source>&amp;Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>总计与卡片盒(&amp;T)</translation>
     </message>
     <message>
         <source>Totals and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>总计与卡片盒</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished">练习</translation>
+        <translation>练习</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">测试</translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: once</source>
-        <translation type="unfinished"></translation>
+        <translation>应填 %2 时填了 %1：1 次</translation>
     </message>
     <message>
         <source>wrote %1 where %2 was right: %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>应填 %2 时填了 %1：%3 次</translation>
     </message>
     <message>
         <source>The record %1 could not be opened, so there is no progress to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开学习记录“%1”，因此没有可显示的进度。</translation>
     </message>
     <message>
         <source>The record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取学习记录“%1”：%2。</translation>
     </message>
     <message>
         <source>No tests yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有测试</translation>
     </message>
     <message>
         <source>No tests in this period</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间范围内没有测试</translation>
     </message>
     <message>
         <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：%1 次（练习：%2 次）。计入题目：%3 道，答对 %4%。当前需要练习的句子：%5 个。</translation>
     </message>
     <message>
         <source>Start of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试开始时间</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished">得分率</translation>
+        <translation>得分率</translation>
     </message>
     <message>
         <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：%1 次，从 %2 到 %3，得分率介于 %4% 和 %5% 之间。图表旁的表格列出了每次测试。</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished">题数</translation>
+        <translation>题数</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished">正确</translation>
+        <translation>正确</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 的%1：%3 道题，答对 %4 道，答错 %5 道，得分率 %6%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Hit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>正确率</translation>
     </message>
     <message>
         <source>%1 (1 blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（1 个空）</translation>
     </message>
     <message>
         <source>%1 (%2 blanks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 个空）</translation>
     </message>
     <message>
         <source>Blanks filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>填对的空</translation>
     </message>
     <message>
         <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation type="unfinished"></translation>
+        <translation>介词：%1 个，由弱到强排列。最弱：%2，%4 个空中填对 %3%；最强：%5，%7 个空中填对 %6%。图表旁的表格列出了每个介词。</translation>
     </message>
     <message>
         <source>Preposition</source>
-        <translation type="unfinished"></translation>
+        <translation>介词</translation>
     </message>
     <message>
         <source>Blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>空数</translation>
     </message>
     <message>
         <source>Filled right</source>
-        <translation type="unfinished"></translation>
+        <translation>填对数</translation>
     </message>
     <message>
         <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%3 个空中填对 %2 个，%4%</translation>
     </message>
     <message>
         <source>You wrote</source>
-        <translation type="unfinished">您的答案</translation>
+        <translation>您的答案</translation>
     </message>
     <message>
         <source>Where this was right</source>
-        <translation type="unfinished"></translation>
+        <translation>正确答案</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
     <message>
         <source>Tests in the period</source>
-        <translation type="unfinished"></translation>
+        <translation>此时间范围内的测试</translation>
     </message>
     <message>
         <source>of them practice</source>
-        <translation type="unfinished"></translation>
+        <translation>其中练习</translation>
     </message>
     <message>
         <source>Counted questions</source>
-        <translation type="unfinished"></translation>
+        <translation>计入的题目</translation>
     </message>
     <message>
         <source>answered correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>答对</translation>
     </message>
     <message>
         <source>answered falsely</source>
-        <translation type="unfinished"></translation>
+        <translation>答错</translation>
     </message>
     <message>
         <source>left without an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>未作答</translation>
     </message>
     <message>
         <source>Sentences of the bank never asked</source>
-        <translation type="unfinished"></translation>
+        <translation>句库中从未出过的句子</translation>
     </message>
     <message>
         <source>Sentences in box %1 (missed, being relearned)</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 盒中的句子（答错过，正在重新学习）</translation>
     </message>
     <message>
         <source>Sentences in box %1 (known)</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 盒中的句子（已掌握）</translation>
     </message>
     <message>
         <source>Sentences due for practice now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前需要练习的句子</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>The record could not be exported to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将学习记录导出到“%1”：%2。</translation>
     </message>
     <message>
         <source>Export the record</source>
-        <translation type="unfinished"></translation>
+        <translation>导出学习记录</translation>
     </message>
     <message>
         <source>CSV file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished">所有文件 (*)</translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -844,7 +844,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>学习进度(&amp;P)...</translation>
     </message>
     <message>
         <source>Answer by &amp;choosing</source>
