@@ -456,6 +456,15 @@ This cannot be undone.</source>
         <source>All files (*)</source>
         <translation>كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1، بالاختيار</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>منها بالإجابة بالاختيار</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -448,6 +448,15 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, durch Auswählen</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>davon durch Auswählen beantwortet</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -448,6 +448,15 @@ Esta acción no se puede deshacer.</translation>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, eligiendo</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>de ellas, respondidas eligiendo</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -448,6 +448,15 @@ Cette opération est irréversible.</translation>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, par choix</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>dont réponses par choix</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -448,6 +448,15 @@ L&apos;operazione non può essere annullata.</translation>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, scegliendo</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>di cui con risposte a scelta</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -446,6 +446,15 @@ This cannot be undone.</source>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1（選んで解答）</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>うち選んで解答</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

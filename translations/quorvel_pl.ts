@@ -450,6 +450,15 @@ Tej operacji nie można cofnąć.</translation>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, przez wybór</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>w tym z odpowiedziami przez wybór</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

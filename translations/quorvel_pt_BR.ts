@@ -448,6 +448,15 @@ Esta ação não pode ser desfeita.</translation>
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, escolhendo</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>dos quais respondidos escolhendo</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -450,6 +450,15 @@ This cannot be undone.</source>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, выбором</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>из них с ответами выбором</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

@@ -446,6 +446,15 @@ Bu işlem geri alınamaz.</translation>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1, seçerek</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>bunlardan seçerek yanıtlananlar</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>

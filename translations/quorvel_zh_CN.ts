@@ -446,6 +446,15 @@ This cannot be undone.</source>
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>%1, by choosing</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;: a test answered with the option buttons.</extracomment>
+        <translation>%1（选择作答）</translation>
+    </message>
+    <message>
+        <source>of them answered by choosing</source>
+        <translation>其中选择作答</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
