@@ -131,6 +131,33 @@ TEST_F(SheetVerbTest, CountConvertsAsInTheWindow)
     }
 }
 
+TEST_F(SheetVerbTest, BankFileGivesTheSentencesAndTheCountRange)
+{
+    QByteArray text = "Quorvel sentence bank 1\nlist place: box\n";
+    for (int k = 1; k <= 25; ++k)
+        text += "Sentence " + QByteArray::number(k) + " lies [in] the {place}\n";
+    putFile(path(QStringLiteral("bank.qvbank")), text);
+    const QStringList bank{QStringLiteral("--bank=bank.qvbank"), QStringLiteral("--txt=Bank.txt"),
+                           QStringLiteral("--force")};
+    // A bank of 25 sentences ranges from 20 to 25.
+    const std::pair<QStringList, int> cases[] = {
+        {{}, 20}, {{QStringLiteral("--count=50")}, 25}, {{QStringLiteral("--count=2")}, 20}};
+    for (const auto& [count, entries] : cases) {
+        SCOPED_TRACE(count.join(u' ').toStdString());
+        const auto run = sheet(bank + count);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const auto answers = readFile(path(QStringLiteral("Bank (Answers).txt")));
+        EXPECT_EQ(answers.count("\r\n\r\n"), entries);
+        EXPECT_EQ(answers.count(" lies in the box."), entries) << answers.toStdString();
+    }
+
+    putFile(path(QStringLiteral("broken.qvbank")), "Quorvel sentence bank 1\nWe met {month}\n");
+    const auto run = sheet({QStringLiteral("--bank=broken.qvbank"), QStringLiteral("--txt=B.txt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("broken.qvbank:2:"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("B (Questions).txt"))));
+}
+
 TEST_F(SheetVerbTest, SameSeedGivesTheSameFilesAndEachVersionItsNumber)
 {
     const QStringList arguments{QStringLiteral("--seed=77"), QStringLiteral("--versions=12"),
