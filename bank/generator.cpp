@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kShortBlank = kShortBlankText;
 constexpr std::string_view kLongBlank = kLongBlankText;
 
-std::size_t drawUnusedTemplate(UsedTable& used, RandomEngine& engine)
+std::size_t drawFrom(UsedTable& used, RandomEngine& engine)
 {
     // Redrawing on a used template is cheap while most are free; after a few
     // misses pick the k-th unused one instead. Both choices are uniform among
@@ -148,17 +148,28 @@ void capitaliseFirstLetter(std::string& text)
     }
 }
 
-Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
-                          RandomEngine& engine)
+std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, RandomEngine& engine)
 {
     if (SentenceUsed.size() != bank.templates.size()) {
         throw std::invalid_argument("used table does not match the bank");
     }
-    const auto index = drawUnusedTemplate(SentenceUsed, engine);
+    return drawFrom(SentenceUsed, engine);
+}
+
+Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,
+                      RandomEngine& engine)
+{
     auto sentence = fillPlaceholders(bank.templates[index], bank.wordLists, engine);
     closeSentence(sentence);
     const auto blank = blankStyle == kBlankStyleFile ? kLongBlank : kShortBlank;
     return {blankGroups(sentence, blank), completeSentence(sentence)};
+}
+
+Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
+                          RandomEngine& engine)
+{
+    const auto index = drawUnusedTemplate(bank, SentenceUsed, engine);
+    return fillTemplate(bank, index, blankStyle, engine);
 }
 
 }  // namespace quorvel::bank

@@ -31,6 +31,14 @@ struct Question {
 // every question starts this way.
 void capitaliseFirstLetter(std::string& text);
 
+// Draws a template not yet marked in SentenceUsed and marks it; throws as
+// GenerateQuestion does.
+std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, RandomEngine& engine);
+
+// The question and answer of template `index`, its placeholders filled afresh.
+Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,
+                      RandomEngine& engine);
+
 // Draws a template not yet marked in SentenceUsed, marks it, and fills it.
 // Blank style "file" gives "________" per preposition, any other "___".
 // Throws std::runtime_error when every template is already marked, and

@@ -163,22 +163,15 @@ void Drill::evaluate()
 
 std::size_t Drill::drawTemplate()
 {
-    // The generator draws among the templates its table leaves free: a
-    // practice frees only the one it wants next.
-    auto table = fields_.SentenceUsed;
-    if (kind_ == TestKind::Practice) {
-        table.assign(table.size(), true);
-        table[practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]] = false;
-    }
-    const auto before = table;
+    // A practice asks its templates in its own order; a test draws at random.
+    const auto index = kind_ == TestKind::Practice
+                           ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
+                           : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
+    fields_.SentenceUsed[index] = true;
     auto [question, answer] =
-        bank::GenerateQuestion(*bank_, table, bank::kBlankStyleInteractive, engine_);
+        bank::fillTemplate(*bank_, index, bank::kBlankStyleInteractive, engine_);
     fields_.CurrentQuestion = std::move(question);
     fields_.CurrentAnswer = std::move(answer);
-    std::size_t index = 0;
-    while (index < table.size() && table[index] == before[index])
-        ++index;
-    fields_.SentenceUsed[index] = true;
     return index;
 }
 

@@ -51,7 +51,6 @@ public:
           Recorder* recorder = nullptr);
 
     void setRecorder(Recorder* recorder) { recorder_ = recorder; }
-    // The bank's name in the record.
     // The record's name of the bank in use; a bank without one (a test's
     // fixture) counts as the built-in one.
     std::string bankName() const;
