@@ -212,10 +212,10 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         series->setPointsVisible(true);
     }
     // Practice differs by its dashes and larger points, not by colour alone.
-    auto pen = practice->pen();
-    pen.setStyle(Qt::DashLine);
-    pen.setWidthF(2);
     if (!practicePoints.isEmpty()) {
+        auto pen = practice->pen();
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(2);
         practice->setPen(pen);
         practice->setMarkerSize(9);
     }
@@ -244,9 +244,9 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
 
     success_.setFigures(
         {tr("Started"), tr("Kind"), tr("Questions"), tr("Correct"), tr("False"), tr("Success")},
-        static_cast<int>(figures.tests.size()), [this](int row, int column, int role) -> QVariant {
-            if (!figures_) return {};
-            const auto& test = figures_->tests[static_cast<std::size_t>(row)];
+        static_cast<int>(figures.tests.size()),
+        [tests = figures.tests](int row, int column, int role) -> QVariant {
+            const auto& test = tests[static_cast<std::size_t>(row)];
             if (role == Qt::TextAlignmentRole) return alignment(column, 2);
             if (role == Qt::AccessibleTextRole) {
                 return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6%")
@@ -329,55 +329,53 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
             .arg(strongest.percent())
             .arg(strongest.blanks));
 
-    prepositions_.setFigures({tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
-                             static_cast<int>(figures.prepositions.size()),
-                             [this](int row, int column, int role) -> QVariant {
-                                 if (!figures_) return {};
-                                 const auto& rate =
-                                     figures_->prepositions[static_cast<std::size_t>(row)];
-                                 if (role == Qt::TextAlignmentRole) return alignment(column, 1);
-                                 if (role == Qt::AccessibleTextRole) {
-                                     return tr("%1: %2 of %3 blanks filled right, %4%")
-                                         .arg(rate.preposition)
-                                         .arg(rate.hits)
-                                         .arg(rate.blanks)
-                                         .arg(rate.percent());
-                                 }
-                                 if (role != Qt::DisplayRole) return {};
-                                 switch (column) {
-                                     case 0:
-                                         return rate.preposition;
-                                     case 1:
-                                         return rate.blanks;
-                                     case 2:
-                                         return rate.hits;
-                                     default:
-                                         return tr("%1%").arg(rate.percent());
-                                 }
-                             });
+    prepositions_.setFigures(
+        {tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
+        static_cast<int>(figures.prepositions.size()),
+        [rates = figures.prepositions](int row, int column, int role) -> QVariant {
+            const auto& rate = rates[static_cast<std::size_t>(row)];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+            if (role == Qt::AccessibleTextRole) {
+                return tr("%1: %2 of %3 blanks filled right, %4%")
+                    .arg(rate.preposition)
+                    .arg(rate.hits)
+                    .arg(rate.blanks)
+                    .arg(rate.percent());
+            }
+            if (role != Qt::DisplayRole) return {};
+            switch (column) {
+                case 0:
+                    return rate.preposition;
+                case 1:
+                    return rate.blanks;
+                case 2:
+                    return rate.hits;
+                default:
+                    return tr("%1%").arg(rate.percent());
+            }
+        });
 }
 
 void ProgressWindow::showConfusions(const history::Progress& figures)
 {
-    confusions_.setFigures({tr("You wrote"), tr("Where this was right"), tr("Times")},
-                           static_cast<int>(figures.confusions.size()),
-                           [this](int row, int column, int role) -> QVariant {
-                               if (!figures_) return {};
-                               const auto& confusion =
-                                   figures_->confusions[static_cast<std::size_t>(row)];
-                               if (role == Qt::TextAlignmentRole) return alignment(column, 2);
-                               if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-                                   return confusionText(confusion);
-                               if (role != Qt::DisplayRole) return {};
-                               switch (column) {
-                                   case 0:
-                                       return confusion.typed;
-                                   case 1:
-                                       return confusion.expected;
-                                   default:
-                                       return confusion.times;
-                               }
-                           });
+    confusions_.setFigures(
+        {tr("You wrote"), tr("Where this was right"), tr("Times")},
+        static_cast<int>(figures.confusions.size()),
+        [confusions = figures.confusions](int row, int column, int role) -> QVariant {
+            const auto& confusion = confusions[static_cast<std::size_t>(row)];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 2);
+            if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+                return confusionText(confusion);
+            if (role != Qt::DisplayRole) return {};
+            switch (column) {
+                case 0:
+                    return confusion.typed;
+                case 1:
+                    return confusion.expected;
+                default:
+                    return confusion.times;
+            }
+        });
 }
 
 void ProgressWindow::showTotals(const history::Progress& figures)

@@ -2,6 +2,7 @@
 
 #include "bench/filled_record.h"
 #include "history/history_csv.h"
+#include "history/history_store.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/learner_record.h"
 #include "ui/tf_prepositions.h"
@@ -42,6 +43,7 @@ private slots:
 
     void emptyRecordSaysNoTestsYet();
     void unopenedRecordSaysSo();
+    void recordWithoutPracticeDrawsTestsAlone();
     void tablesCarryTheChartsFigures_data();
     void tablesCarryTheChartsFigures();
     void exportWritesTheHistoryCsv();
@@ -132,6 +134,36 @@ void ProgressWindowTest::unopenedRecordSaysSo()
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QVERIFY(!child<QPushButton>(&window, "btExport")->isEnabled());
     QVERIFY(!window.figures());
+}
+
+void ProgressWindowTest::recordWithoutPracticeDrawsTestsAlone()
+{
+    {
+        history::HistoryStore store(path);
+        QCOMPARE(store.open(), std::nullopt);
+        const auto now = QDateTime::currentSecsSinceEpoch();
+        for (int test = 0; test < 2; ++test) {
+            store.testStarted({now - 3600 * (test + 1), quorvel::drill::TestKind::Test, 1, 1,
+                               quorvel::drill::kBuiltInBankName});
+            quorvel::drill::CountedQuestion question;
+            question.position = 1;
+            question.templateText = "It lies [in] the box";
+            question.question = "It lies ___ the box.";
+            question.answer = question.typed = "It lies in the box.";
+            question.outcome = quorvel::drill::Outcome::Correct;
+            question.countedUtc = now - 3600 * (test + 1) + 5;
+            store.questionCounted(question);
+        }
+    }
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.figures());
+    QCOMPARE(window.figures()->totals.practices, 0);
+    const auto series = child<QChartView>(&window, "cvSuccess")->chart()->series();
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(series.front()->name(), QStringLiteral("Test"));
 }
 
 void ProgressWindowTest::tablesCarryTheChartsFigures_data()
