@@ -1,9 +1,8 @@
 #include "app/bank_verb.h"
 
 #include "app/command_line.h"
-#include "bank/bank_file.h"
 #include "bank/bank_text.h"
-#include "exercise/sheet_writer.h"
+#include "exercise/file_batch.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,11 +10,6 @@
 
 namespace quorvel::app {
 namespace {
-
-void printLine(std::FILE* stream, const std::string& line)
-{
-    std::fputs((line + "\n").c_str(), stream);
-}
 
 std::string counted(std::size_t count, const char* one, const char* many)
 {
@@ -27,8 +21,7 @@ int exportBuiltIn(const std::string& path)
     try {
         exercise::writeFile(path, bank::bankFileText(bank::sentenceBank()));
     } catch (const std::exception& error) {
-        printLine(stderr, std::string("quorvel: ") + error.what());
-        return kExitFailure;
+        return fail(QString::fromUtf8(error.what()));
     }
     return kExitOk;
 }
@@ -37,17 +30,14 @@ int exportBuiltIn(const std::string& path)
 // bank gets one line of summary.
 int check(const std::string& path)
 {
-    const auto load = bank::loadBankFile(path);
-    if (!load.bank) {
-        for (const auto& line : load.errorLines)
-            printLine(stderr, line);
-        return kExitFailure;
-    }
-    const auto summary = bank::summarise(load.bank->view());
-    printLine(stdout, path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
-                          counted(summary.lists, "list", "lists") + ", " +
-                          counted(summary.groups, "preposition group", "preposition groups") +
-                          "; recorded as \"" + std::string(load.bank->view().recordName) + "\"");
+    const auto loaded = loadBankOrReport(QString::fromStdString(path));
+    if (!loaded) return kExitFailure;
+    const auto summary = bank::summarise(loaded->view());
+    print(stdout, QString::fromStdString(
+                      path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
+                      counted(summary.lists, "list", "lists") + ", " +
+                      counted(summary.groups, "preposition group", "preposition groups") +
+                      "; recorded as \"" + std::string(loaded->view().recordName) + "\"\n"));
     return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 #include "app/bank_verb.h"
 #include "app/history_verb.h"
 #include "app/sheet_verb.h"
+#include "bank/bank_file.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
@@ -20,24 +21,19 @@ namespace {
 struct VerbEntry {
     Verb run;
     const char* summary;
+    bool paints;  // draws pages, so it needs Qt Gui's fonts and painter
 };
 
 // Verbs by name. Each verb's function lives in a file of its own.
 const std::map<QString, VerbEntry>& verbs()
 {
     static const std::map<QString, VerbEntry> table{
-        {QStringLiteral("sheet"), {runSheet, "exercise sheets for a class, as PDF or text"}},
-        {QStringLiteral("bank"), {runBank, "check a sentence bank, or export the built-in one"}},
-        {QStringLiteral("history"), {runHistory, "export or import the learner's record"}},
+        {QStringLiteral("sheet"), {runSheet, "exercise sheets for a class, as PDF or text", true}},
+        {QStringLiteral("bank"),
+         {runBank, "check a sentence bank, or export the built-in one", false}},
+        {QStringLiteral("history"), {runHistory, "export or import the learner's record", false}},
     };
     return table;
-}
-
-void print(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
 }
 
 QStringList argumentList(int argc, char* argv[])
@@ -70,13 +66,25 @@ void chooseHeadlessPlatform()
     }
 }
 
-int runVerb(Verb verb, int argc, char* argv[])
+int runVerb(const VerbEntry& verb, int argc, char* argv[])
 {
-    chooseHeadlessPlatform();
-    QGuiApplication app(argc, argv);
+    std::optional<QCoreApplication> core;
+    std::optional<QGuiApplication> gui;
+    if (verb.paints) {
+        chooseHeadlessPlatform();
+        gui.emplace(argc, argv);
+    } else {
+        core.emplace(argc, argv);
+    }
     QCommandLineParser parser;
     describeProgram(parser);
-    return verb(parser, QCoreApplication::arguments());
+    return verb.run(parser, QCoreApplication::arguments());
+}
+
+void printVersion()
+{
+    print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                QCoreApplication::applicationVersion()));
 }
 
 const QCommandLineOption& bankOption()
@@ -123,16 +131,14 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[], QString& bankPath
         bankPath = files.isEmpty() ? parser.value(bankOption()) : files.first();
         return std::nullopt;
     }
+    // The usage names the program as the application sees it.
     QCoreApplication app(argc, argv);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        return usageError(parser, parser.errorText());
-    }
+    if (!parsed) return usageError(parser, parser.errorText());
     if (!help && !version) return usageError(parser, misuse);
     if (help) {
         print(stdout, parser.helpText());
     } else {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        printVersion();
     }
     return kExitOk;
 }
@@ -153,6 +159,27 @@ int runWindow(int argc, char* argv[], const QString& bankPath)
 
 }  // namespace
 
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int fail(const QString& message)
+{
+    print(stderr, QStringLiteral("quorvel: %1\n").arg(message));
+    return kExitFailure;
+}
+
+std::optional<bank::LoadedBank> loadBankOrReport(const QString& path)
+{
+    auto load = bank::loadBankFile(path.toStdString());
+    for (const auto& line : load.errorLines)
+        print(stderr, QString::fromStdString(line) + u'\n');
+    return std::move(load.bank);
+}
+
 int usageError(const QCommandLineParser& parser, const QString& message)
 {
     print(stderr, QStringLiteral("quorvel: %1\n\n%2").arg(message, parser.helpText()));
@@ -166,6 +193,10 @@ std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringL
         print(stdout, parser.helpText());
         return kExitOk;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        printVersion();
+        return kExitOk;
+    }
     return std::nullopt;
 }
 
@@ -176,7 +207,7 @@ int run(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     if (argc > 1) {
         const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
-        if (verb != verbs().end()) return runVerb(verb->second.run, argc, argv);
+        if (verb != verbs().end()) return runVerb(verb->second, argc, argv);
     }
     QString bankPath;
     if (const auto status = answerWithoutWindow(argc, argv, bankPath)) return *status;

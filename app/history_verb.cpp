@@ -1,7 +1,6 @@
 #include "app/history_verb.h"
 
 #include "app/command_line.h"
-#include "bank/bank_file.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
 #include "history/record_file.h"
@@ -14,19 +13,6 @@
 
 namespace quorvel::app {
 namespace {
-
-void printTo(std::FILE* stream, const QString& text)
-{
-    const auto bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-int fail(const QString& message)
-{
-    printTo(stderr, QStringLiteral("quorvel: %1\n").arg(message));
-    return kExitFailure;
-}
 
 bool writeOut(const QString& file, const QByteArray& bytes, QString* error)
 {
@@ -69,10 +55,9 @@ struct Templates {
     {
         if (auto text = history::builtInTemplate(name, index)) return text;
         for (const auto& loaded : banks) {
-            const auto& view = loaded.view();
-            if (name.toStdString() != view.recordName) continue;
-            if (index < 0 || index >= static_cast<int>(view.templates.size())) return std::nullopt;
-            return std::string(view.templates[static_cast<std::size_t>(index)]);
+            if (name.toStdString() == loaded.view().recordName) {
+                return history::templateAt(loaded.view(), index);
+            }
         }
         return std::nullopt;
     }
@@ -119,20 +104,16 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
     }
     Templates templates;
     for (const auto& file : parser.values(banks)) {
-        auto load = bank::loadBankFile(file.toStdString());
-        if (!load.bank) {
-            for (const auto& line : load.errorLines)
-                printTo(stderr, QString::fromStdString(line) + u'\n');
-            return kExitFailure;
-        }
-        templates.banks.push_back(std::move(*load.bank));
+        auto loaded = loadBankOrReport(file);
+        if (!loaded) return kExitFailure;
+        templates.banks.push_back(std::move(*loaded));
     }
 
     history::HistoryStore store(parser.isSet(record) ? parser.value(record)
                                                      : history::defaultRecordPath());
     if (const auto problem = store.open()) {
         if (!store.isOpen()) return fail(*problem);
-        printTo(stderr, QStringLiteral("quorvel: %1\n").arg(*problem));
+        fail(*problem);  // told, and the record is used all the same
     }
     QString error;
     if (parser.isSet(csv)) {
@@ -154,9 +135,9 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         return fail(
             QStringLiteral("%1: %2; nothing was added").arg(QDir::toNativeSeparators(file), error));
     }
-    printTo(stdout, QStringLiteral("%1 rows added to %2.\n")
-                        .arg(added)
-                        .arg(QDir::toNativeSeparators(store.path())));
+    print(stdout, QStringLiteral("%1 rows added to %2.\n")
+                      .arg(added)
+                      .arg(QDir::toNativeSeparators(store.path())));
     return kExitOk;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/command_line.h"
 #include "bank/bank.h"
-#include "bank/bank_file.h"
 #include "drill/question_count.h"
 #include "exercise/class_set.h"
 #include "exercise/file_batch.h"
@@ -10,7 +9,6 @@
 
 #include <QTextStream>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <variant>
@@ -21,7 +19,7 @@ namespace {
 enum class Format { Pdf, Text };
 
 struct SheetRequest {
-    int count = drill::kMinQuestions;
+    int count = 0;
     int versions = 1;
     unsigned seed = 0;
     exercise::Paper paper = exercise::Paper::A4;
@@ -81,17 +79,11 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
 // A parsed request, or the exit status of a usage error already reported.
 using Parsed = std::variant<SheetRequest, int>;
 
-// The sentence count converts as in the window's Number of questions box.
-std::optional<int> sentenceCount(const QString& text, drill::CountRange range)
-{
-    return drill::questionCountFromText(text.toStdString(), range);
-}
-
 Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options,
                    drill::CountRange range)
 {
     SheetRequest request;
-    request.count = std::max(range.min, std::min(request.count, range.max));
+    request.count = range.min;  // 20, or the whole of a smaller bank
     if (parser.positionalArguments().size() > 1) {
         return usageError(
             parser,
@@ -99,8 +91,10 @@ Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options
     }
     if (parser.isSet(options.count)) {
         try {
+            // The text converts as in the window's Number of questions box.
             request.count =
-                sentenceCount(parser.value(options.count), range).value_or(request.count);
+                drill::questionCountFromText(parser.value(options.count).toStdString(), range)
+                    .value_or(request.count);
         } catch (const std::exception& error) {
             return usageError(parser, QString::fromStdString(error.what()));
         }
@@ -143,12 +137,12 @@ Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options
     return request;
 }
 
+// The files of the run; a PDF's bytes are left to draw until nothing is in the way.
 std::vector<exercise::FileContent> sheetFiles(const SheetRequest& request,
                                               const exercise::ClassSet& set)
 {
     if (request.format == Format::Text) return exercise::classSetTextFiles(set, request.path);
-    return {{request.path,
-             exercise::classSetPdf(set, request.paper, exercise::SheetTexts::translated())}};
+    return {{request.path, {}}};
 }
 
 int makeSheets(const SheetRequest& request, const bank::Bank& bank)
@@ -158,7 +152,7 @@ int makeSheets(const SheetRequest& request, const bank::Bank& bank)
     try {
         bank::RandomEngine engine(request.seed);
         const auto set = exercise::drawClassSet(bank, request.count, request.versions, engine);
-        const auto files = sheetFiles(request, set);
+        auto files = sheetFiles(request, set);
         const auto existing = exercise::existingFiles(exercise::pathsOf(files));
         if (!request.force && !existing.empty()) {
             err << "quorvel: nothing written; these files already exist (--force replaces "
@@ -166,6 +160,10 @@ int makeSheets(const SheetRequest& request, const bank::Bank& bank)
             for (const auto& path : existing)
                 err << "  " << QString::fromStdString(path) << '\n';
             return kExitFailure;
+        }
+        if (request.format == Format::Pdf) {
+            files.front().bytes =
+                exercise::classSetPdf(set, request.paper, exercise::SheetTexts::translated());
         }
         exercise::writeAllOrNone(files);
         for (const auto& file : files)
@@ -186,14 +184,8 @@ int runSheet(QCommandLineParser& parser, const QStringList& arguments)
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
     std::optional<bank::LoadedBank> loaded;
     if (parser.isSet(options.bank)) {
-        auto load = bank::loadBankFile(parser.value(options.bank).toStdString());
-        if (!load.bank) {
-            QTextStream err(stderr);
-            for (const auto& line : load.errorLines)
-                err << QString::fromStdString(line) << '\n';
-            return kExitFailure;
-        }
-        loaded = std::move(load.bank);
+        loaded = loadBankOrReport(parser.value(options.bank));
+        if (!loaded) return kExitFailure;
     }
     const bank::Bank& bank = loaded ? loaded->view() : bank::sentenceBank();
     const auto parsed = readRequest(parser, options, drill::countRangeFor(bank.templates.size()));

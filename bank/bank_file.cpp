@@ -4,12 +4,15 @@
 #include <QFileInfo>
 
 namespace quorvel::bank {
+namespace {
 
 std::string errorLine(const std::string& path, const BankError& error)
 {
     return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
            error.message;
 }
+
+}  // namespace
 
 BankFileLoad loadBankFile(const std::string& path)
 {

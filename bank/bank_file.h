@@ -18,6 +18,4 @@ struct BankFileLoad {
 
 BankFileLoad loadBankFile(const std::string& path);
 
-std::string errorLine(const std::string& path, const BankError& error);
-
 }  // namespace quorvel::bank

@@ -19,11 +19,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool isNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -95,7 +90,7 @@ public:
             fail(1, 1, "the file is larger than 10 MB");
             return finish();
         }
-        if (startsWith(bytes_, kBom)) bytes_.remove_prefix(kBom.size());
+        if (bytes_.starts_with(kBom)) bytes_.remove_prefix(kBom.size());
         if (bytes_.empty()) {
             fail(1, 1,
                  "the file is empty; its first line must be \"" + std::string(kBankHeader) + "\"");
@@ -109,9 +104,9 @@ public:
             if (!isText(line)) continue;
             const auto text = trimmed(line.raw);
             if (text.empty() || text.front() == '#') continue;
-            if (startsWith(text, "title:")) {
+            if (text.starts_with("title:")) {
                 readTitle(line, text);
-            } else if (startsWith(text, "list") &&
+            } else if (text.starts_with("list") &&
                        (text.size() == 4 || text[4] == ' ' || text[4] == '\t' || text[4] == ':')) {
                 readList(line, text);
             } else {
@@ -170,7 +165,7 @@ private:
         const auto text = trimmed(line.raw);
         if (text == kBankHeader) return;
         const auto version = text.substr(std::min(text.size(), kVersionPrefix.size()));
-        if (startsWith(text, kVersionPrefix) && !version.empty() &&
+        if (text.starts_with(kVersionPrefix) && !version.empty() &&
             std::all_of(version.begin(), version.end(),
                         [](char c) { return c >= '0' && c <= '9'; })) {
             fail(line, text.data(),

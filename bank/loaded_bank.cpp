@@ -6,6 +6,24 @@
 #include <cstdio>
 
 namespace quorvel::bank {
+namespace {
+
+// The title (or "untitled") and eight hex digits of a hash of the text.
+std::string recordNameFor(std::string_view title, std::string_view canonicalText)
+{
+    // FNV-1a: short, stable across platforms and runs, and enough to tell a
+    // teacher's versions of one bank apart.
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const unsigned char byte : canonicalText) {
+        hash ^= byte;
+        hash *= 0x100000001b3u;
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>((hash >> 32) ^ hash));
+    return std::string(title.empty() ? std::string_view("untitled") : title) + " " + digits;
+}
+
+}  // namespace
 
 struct LoadedBank::Content {
     std::string title;
@@ -51,20 +69,6 @@ const Bank& LoadedBank::view() const
 std::span<const std::string> LoadedBank::listNames() const
 {
     return content_->listNames;
-}
-
-std::string recordNameFor(std::string_view title, std::string_view canonicalText)
-{
-    // FNV-1a: short, stable across platforms and runs, and enough to tell a
-    // teacher's versions of one bank apart.
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const unsigned char byte : canonicalText) {
-        hash ^= byte;
-        hash *= 0x100000001b3u;
-    }
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>((hash >> 32) ^ hash));
-    return std::string(title.empty() ? std::string_view("untitled") : title) + " " + digits;
 }
 
 }  // namespace quorvel::bank

@@ -30,7 +30,4 @@ private:
     std::unique_ptr<Content> content_;
 };
 
-// The title (or "untitled") and eight hex digits of a hash of the text.
-std::string recordNameFor(std::string_view title, std::string_view canonicalText);
-
 }  // namespace quorvel::bank

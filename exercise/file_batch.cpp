@@ -60,4 +60,9 @@ void writeAllOrNone(const std::vector<FileContent>& files)
     }
 }
 
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    writeAllOrNone({{path, bytes}});
+}
+
 }  // namespace quorvel::exercise

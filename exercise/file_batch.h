@@ -20,4 +20,7 @@ std::vector<std::string> existingFiles(const std::vector<std::string>& paths);
 // Throws std::runtime_error "Unable to create file \"path\": reason".
 void writeAllOrNone(const std::vector<FileContent>& files);
 
+// Replaces path atomically with bytes; throws as writeAllOrNone does.
+void writeFile(const std::string& path, const std::string& bytes);
+
 }  // namespace quorvel::exercise

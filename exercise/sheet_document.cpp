@@ -199,14 +199,11 @@ Paper defaultPaper(const QLocale& locale)
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
 }
 
-QPageSize pageSizeOf(Paper paper)
-{
-    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
-}
-
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
 {
-    if (paper) device.setPageSize(pageSizeOf(*paper));
+    if (paper) {
+        device.setPageSize(QPageSize(*paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
+    }
     device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                           QPageLayout::Millimeter);
 }

@@ -34,7 +34,6 @@ enum class Paper { A4, Letter };
 
 // Letter where the locale measures in US units, A4 elsewhere.
 Paper defaultPaper(const QLocale& locale = QLocale());
-QPageSize pageSizeOf(Paper paper);
 
 // The sheet's margins on the device, and its paper when one is given.
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper);

@@ -4,11 +4,6 @@
 
 namespace quorvel::exercise {
 
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    writeAllOrNone({{path, bytes}});
-}
-
 std::vector<std::string> existingTargets(const SheetNames& names)
 {
     return existingFiles({names.questions, names.answers});

@@ -20,7 +20,4 @@ std::vector<FileContent> sheetFiles(const ExerciseSheet& sheet, const SheetNames
 // were. Throws std::runtime_error "Unable to create file \"path\": reason".
 void writeExercise(const ExerciseSheet& sheet, const SheetNames& names);
 
-// Replaces path atomically with bytes; throws as writeExercise does.
-void writeFile(const std::string& path, const std::string& bytes);
-
 }  // namespace quorvel::exercise

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTimeZone>
 
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -134,7 +135,7 @@ std::optional<QString> readRow(const Record& record, HistoryRow& row)
     if (static_cast<int>(f.size()) != kColumns) {
         return fault(tr("%1 fields instead of %2").arg(f.size()).arg(kColumns));
     }
-    const auto test = wholeNumber(f[0], 1, 1LL << 40);
+    const auto test = wholeNumber(f[0], 1, std::numeric_limits<int>::max());
     if (!test) return fault(tr("the test number is not a whole number"));
     row.test = static_cast<int>(*test);
     static const QRegularExpression iso(
@@ -255,14 +256,16 @@ CsvReading readHistoryCsv(const QByteArray& bytes)
     return reading;
 }
 
+std::optional<std::string> templateAt(const bank::Bank& bank, int index)
+{
+    if (index < 0 || index >= static_cast<int>(bank.templates.size())) return std::nullopt;
+    return std::string(bank.templates[static_cast<std::size_t>(index)]);
+}
+
 std::optional<std::string> builtInTemplate(const QString& bank, int index)
 {
-    const auto& templates = bank::sentenceBank().templates;
-    if (bank != QLatin1String(drill::kBuiltInBankName) || index < 0 ||
-        index >= static_cast<int>(templates.size())) {
-        return std::nullopt;
-    }
-    return std::string(templates[static_cast<std::size_t>(index)]);
+    if (bank != QLatin1String(drill::kBuiltInBankName)) return std::nullopt;
+    return templateAt(bank::sentenceBank(), index);
 }
 
 bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error)

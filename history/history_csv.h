@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/bank.h"
 #include "history/history_store.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@ struct CsvReading {
 // Reads a whole export; any fault refuses the file as a whole.
 CsvReading readHistoryCsv(const QByteArray& bytes);
 
+// Template `index` of the bank, if it has one.
+std::optional<std::string> templateAt(const bank::Bank& bank, int index);
 // Resolves templates of the built-in bank, the only one known here.
 std::optional<std::string> builtInTemplate(const QString& bank, int index);
 
