@@ -161,6 +161,14 @@ void Drill::evaluate()
                                         fields_.TestNoAnswerWeight));
 }
 
+std::vector<BlankRecord> blankRecords(const Correction& correction)
+{
+    std::vector<BlankRecord> records;
+    for (const auto& blank : correction.blanks)
+        records.push_back({blank.expected, blank.typed, blank.wrong});
+    return records;
+}
+
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.
@@ -193,10 +201,7 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
     counted.countedUtc = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
-    if (outcome == Outcome::False && correction) {
-        for (const auto& blank : correction->blanks)
-            counted.blanks.push_back({blank.expected, blank.typed, blank.wrong});
-    }
+    if (outcome == Outcome::False && correction) counted.blanks = blankRecords(*correction);
     recorder_->questionCounted(counted);
 }
 

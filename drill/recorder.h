@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "drill/correction.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,9 @@ struct BlankRecord {
     std::string typed;
     bool wrong = true;
 };
+
+// The blanks of a checked answer, as the record keeps them.
+std::vector<BlankRecord> blankRecords(const Correction& correction);
 
 // A question as the evaluation boxes counted it.
 struct CountedQuestion {

@@ -85,12 +85,17 @@ std::string utf8(const QString& text)
 
 std::vector<drill::BlankRecord> blanksOf(const HistoryRow& row)
 {
-    std::vector<drill::BlankRecord> blanks;
-    if (row.outcome != drill::Outcome::False) return blanks;
-    const auto check = drill::checkBlanks(utf8(row.question), utf8(row.answer), utf8(row.typed));
-    for (const auto& blank : check.blanks)
-        blanks.push_back({blank.expected, blank.typed, blank.wrong});
-    return blanks;
+    if (row.outcome != drill::Outcome::False) return {};
+    return drill::blankRecords(
+        drill::checkBlanks(utf8(row.question), utf8(row.answer), utf8(row.typed)));
+}
+
+QString freshRecordNote(const QString& native, const QString& reason, const QString& aside)
+{
+    return QCoreApplication::translate("history",
+                                       "The record %1 could not be read (%2). It has been "
+                                       "renamed to %3, and a fresh record has been started.")
+        .arg(native, reason, QDir::toNativeSeparators(aside));
 }
 
 struct StoredQuestion {
@@ -226,11 +231,7 @@ std::optional<QString> HistoryStore::open()
                        "Your answers are not being kept.")
                 .arg(native, *damage);
         }
-        damageNote = QCoreApplication::translate(
-                         "history",
-                         "The record %1 could not be read (%2). It has been renamed to %3, "
-                         "and a fresh record has been started.")
-                         .arg(native, *damage, QDir::toNativeSeparators(*aside));
+        damageNote = freshRecordNote(native, *damage, *aside);
     }
     bool damaged = false;
     auto problem = openOnce(&damaged);
@@ -238,11 +239,7 @@ std::optional<QString> HistoryStore::open()
         close();
         const auto aside = setAside(path_);
         if (!aside) return problem;
-        damageNote = QCoreApplication::translate(
-                         "history",
-                         "The record %1 could not be read (%2). It has been renamed to %3, "
-                         "and a fresh record has been started.")
-                         .arg(native, *problem, QDir::toNativeSeparators(*aside));
+        damageNote = freshRecordNote(native, *problem, *aside);
         problem = openOnce(&damaged);
     }
     if (problem) {
@@ -385,11 +382,7 @@ void HistoryStore::questionCounted(const drill::CountedQuestion& question)
                                 : std::optional<QString>(QCoreApplication::translate(
                                       "history", "it cannot be renamed"));
     if (aside && !reopened && commit(question, &error, &code)) {
-        report(QCoreApplication::translate(
-                   "history",
-                   "The record %1 could not be read (%2). It has been renamed to %3, and a fresh "
-                   "record has been started.")
-                   .arg(native, error, QDir::toNativeSeparators(*aside)));
+        report(freshRecordNote(native, error, *aside));
         return;
     }
     close();
