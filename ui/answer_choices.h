@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/answer_options.h"
 #include "drill/blank_position.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class AnswerChoices : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kButtons = 4;
+    static constexpr int kButtons = static_cast<int>(quorvel::drill::kOptionCount);
 
     explicit AnswerChoices(QWidget* parent = nullptr);
     ~AnswerChoices() override;

@@ -23,7 +23,6 @@ public:
 
     // Opens the record unless that was tried already.
     void ensureOpen();
-    const QString& path() const { return store_.path(); }
 
     void testStarted(const quorvel::drill::TestStart& test) override;
     void questionCounted(const quorvel::drill::CountedQuestion& question) override;

@@ -146,6 +146,7 @@ void TfPrepositions::changeEvent(QEvent* event)
 void TfPrepositions::retranslate()
 {
     ui->retranslateUi(this);
+    showBankInUse();
     showHeading();
     showFeedback();
 }
@@ -272,14 +273,17 @@ void TfPrepositions::mTestOpenBankClick()
 
 void TfPrepositions::mTestBuiltInClick()
 {
-    // Choosing the bank in use again keeps the test going.
-    if (&drill_.bank() != &bank::sentenceBank()) useBank(bank::sentenceBank());
+    // Choosing the bank in use again keeps the test going; the check mark,
+    // which the click took away, comes back all the same.
+    if (&drill_.bank() != &bank::sentenceBank()) drill_.useBank(bank::sentenceBank());
     showBankInUse();
 }
 
 void TfPrepositions::mTestLoadedBankClick()
 {
-    if (loadedBank_ && &drill_.bank() != &loadedBank_->view()) useBank(loadedBank_->view());
+    if (loadedBank_ && &drill_.bank() != &loadedBank_->view()) {
+        drill_.useBank(loadedBank_->view());
+    }
     showBankInUse();
 }
 
@@ -301,15 +305,22 @@ void TfPrepositions::showBankInUse()
         if (name.isEmpty()) name = QFileInfo(loadedBankPath_).fileName();
         ui->mTestLoadedBank->setText(name.replace(u'&', QStringLiteral("&&")));
     }
-    const auto title = fromStd(std::string(inUse.title));
-    const auto builtInLine = tr("English Grammar: Prepositions.");
-    const auto line = title.isEmpty() ? builtInLine : tr("English Grammar: %1").arg(title);
+    const auto line = titleLine();
     auto* label = ui->StaticText1;
     // The window grows with its texts; a long bank title must not widen it
     // beyond reason, so it is cut at twice the built-in line.
-    const int room = 2 * label->fontMetrics().horizontalAdvance(builtInLine);
+    const int room =
+        2 * label->fontMetrics().horizontalAdvance(tr("English Grammar: Prepositions."));
     label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, room));
-    label->setToolTip(title.isEmpty() ? QString() : line);
+    label->setToolTip(inUse.title.empty() ? QString() : line);
+    bankPrepositions_ = drill::bankPrepositions(inUse);
+}
+
+QString TfPrepositions::titleLine() const
+{
+    const auto title = fromStd(std::string(drill_.bank().title));
+    return title.isEmpty() ? tr("English Grammar: Prepositions.")
+                           : tr("English Grammar: %1").arg(title);
 }
 
 QString TfPrepositions::bankFolder() const
@@ -401,10 +412,9 @@ void TfPrepositions::showChoices()
     const auto confusions = [this, &bankName](const std::string& preposition) {
         return record_->confusions(bankName, preposition);
     };
-    row->setQuestion(
-        fields.CurrentQuestion,
-        drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
-                                  drill::bankPrepositions(drill_.bank()), optionEngine_));
+    row->setQuestion(fields.CurrentQuestion,
+                     drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer,
+                                               confusions, bankPrepositions_, optionEngine_));
 }
 
 void TfPrepositions::chooseScheme(int scheme)
@@ -466,7 +476,7 @@ void TfPrepositions::mExtrasPrintClick()
 exercise::SheetTexts TfPrepositions::sheetTexts() const
 {
     auto texts = exercise::SheetTexts::translated();
-    texts.title = ui->StaticText1->text();
+    texts.title = titleLine();
     return texts;
 }
 

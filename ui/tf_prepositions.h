@@ -83,6 +83,8 @@ private:
     QString bankFolder() const;
     void useBank(const quorvel::bank::Bank& bank);
     void showBankInUse();
+    // "English Grammar: Prepositions.", or the line of the bank in use.
+    QString titleLine() const;
     bool mayReplace(const std::vector<std::string>& existing);
     // The worksheet's words in the program's language.
     quorvel::exercise::SheetTexts sheetTexts() const;
@@ -105,6 +107,8 @@ private:
     quorvel::bank::RandomEngine engine_;
     // Options draw apart, so the questions of a seed stay the same in both modes.
     quorvel::bank::RandomEngine optionEngine_;
+    // The groups the bank in use asks, which the options are drawn from.
+    std::vector<std::string> bankPrepositions_;
     quorvel::drill::Drill drill_;
     std::unique_ptr<LearnerRecord> record_;
     QString ExerciseDir;

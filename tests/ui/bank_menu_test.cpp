@@ -3,6 +3,7 @@
 #include "bank/bank_text.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/languages.h"
 
 #include <QAction>
 #include <QDir>
@@ -116,6 +117,12 @@ void BankMenuTest::openedBankTakesOverTheWindow()
     QVERIFY(!builtIn->isChecked());
     QVERIFY(loaded->isVisible() && loaded->isChecked());
     QCOMPARE(loaded->text(), QStringLiteral("Travelling by train"));
+    QCOMPARE(child<QLabel>("StaticText1")->text(),
+             QStringLiteral("English Grammar: Travelling by train"));
+    // A change of language keeps the bank's title line.
+    quorvel::ui::applyLanguage(QStringLiteral("de"));
+    QVERIFY(child<QLabel>("StaticText1")->text().endsWith(QStringLiteral(": Travelling by train")));
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
     QCOMPARE(child<QLabel>("StaticText1")->text(),
              QStringLiteral("English Grammar: Travelling by train"));
     // A new test started on the bank.
