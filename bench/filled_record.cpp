@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/generator.h"
+#include "history/history_csv.h"
 #include "history/history_store.h"
 
 #include <algorithm>
@@ -78,13 +79,9 @@ bool fillRecord(const QString& path, int questions, int days, std::int64_t nowUt
     }
     history::HistoryStore store(path);
     if (store.open()) return false;
-    const auto resolve = [&bank](const QString&, int index) -> std::optional<std::string> {
-        if (index < 0 || index >= static_cast<int>(bank.templates.size())) return std::nullopt;
-        return std::string(bank.templates[static_cast<std::size_t>(index)]);
-    };
     int added = 0;
     QString error;
-    return store.importRows(rows, resolve, &added, &error) && added == questions;
+    return store.importRows(rows, history::builtInTemplate, &added, &error) && added == questions;
 }
 
 }  // namespace quorvel::benchdata

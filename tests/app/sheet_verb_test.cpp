@@ -1,5 +1,6 @@
 // Runs the built program's sheet command the way a teacher would: no
 // display, no QT_QPA_PLATFORM, in a folder of its own.
+#include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
 
 #include <QDir>
@@ -17,17 +18,9 @@ struct Outcome {
     QString err;
 };
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 void putFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(quorvel::fixtures::writeFile(path, bytes));
 }
 
 class SheetVerbTest : public ::testing::Test {
@@ -125,9 +118,12 @@ TEST_F(SheetVerbTest, CountConvertsAsInTheWindow)
         const auto run = sheet({QStringLiteral("--count=") + QString::fromLatin1(text),
                                 QStringLiteral("--txt=Count.txt"), QStringLiteral("--force")});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_EQ(readFile(path(QStringLiteral("Count (Questions).txt"))).count("\r\n\r\n"),
+        EXPECT_EQ(quorvel::fixtures::fileBytes(path(QStringLiteral("Count (Questions).txt")))
+                      .count("\r\n\r\n"),
                   entries);
-        EXPECT_EQ(readFile(path(QStringLiteral("Count (Answers).txt"))).count("\r\n\r\n"), entries);
+        EXPECT_EQ(quorvel::fixtures::fileBytes(path(QStringLiteral("Count (Answers).txt")))
+                      .count("\r\n\r\n"),
+                  entries);
     }
 }
 
@@ -146,7 +142,8 @@ TEST_F(SheetVerbTest, BankFileGivesTheSentencesAndTheCountRange)
         SCOPED_TRACE(count.join(u' ').toStdString());
         const auto run = sheet(bank + count);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const auto answers = readFile(path(QStringLiteral("Bank (Answers).txt")));
+        const auto answers =
+            quorvel::fixtures::fileBytes(path(QStringLiteral("Bank (Answers).txt")));
         EXPECT_EQ(answers.count("\r\n\r\n"), entries);
         EXPECT_EQ(answers.count(" lies in the box."), entries) << answers.toStdString();
     }
@@ -182,8 +179,9 @@ TEST_F(SheetVerbTest, SameSeedGivesTheSameFilesAndEachVersionItsNumber)
     EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).size(), 24);
     QSet<QByteArray> questionSheets;
     for (const auto& name : expected) {
-        const auto first = readFile(path(QStringLiteral("first/") + name));
-        EXPECT_EQ(first, readFile(path(QStringLiteral("second/") + name))) << name.toStdString();
+        const auto first = quorvel::fixtures::fileBytes(path(QStringLiteral("first/") + name));
+        EXPECT_EQ(first, quorvel::fixtures::fileBytes(path(QStringLiteral("second/") + name)))
+            << name.toStdString();
         EXPECT_TRUE(first.startsWith("  1. ")) << name.toStdString();
         if (name.contains(QStringLiteral("Questions"))) questionSheets.insert(first);
     }
@@ -194,8 +192,9 @@ TEST_F(SheetVerbTest, SameSeedGivesTheSameFilesAndEachVersionItsNumber)
                      QStringLiteral("--txt=second/Exercise.txt")})
                   .status,
               0);
-    EXPECT_NE(readFile(path(QStringLiteral("first/Exercise 01 (Questions).txt"))),
-              readFile(path(QStringLiteral("second/Exercise 01 (Questions).txt"))));
+    EXPECT_NE(
+        quorvel::fixtures::fileBytes(path(QStringLiteral("first/Exercise 01 (Questions).txt"))),
+        quorvel::fixtures::fileBytes(path(QStringLiteral("second/Exercise 01 (Questions).txt"))));
 }
 
 TEST_F(SheetVerbTest, ExistingFilesNeedForceAndAreNamed)
@@ -211,18 +210,20 @@ TEST_F(SheetVerbTest, ExistingFilesNeedForceAndAreNamed)
     EXPECT_TRUE(run.err.contains(QStringLiteral("\n  Exercise 3 (Questions).txt\n")));
     EXPECT_TRUE(run.err.contains(QStringLiteral("--force")));
     EXPECT_EQ(files(), QStringList({"Exercise 2 (Answers).txt", "Exercise 3 (Questions).txt"}));
-    EXPECT_EQ(readFile(path(QStringLiteral("Exercise 2 (Answers).txt"))), "old answers 2\r\n");
+    EXPECT_EQ(quorvel::fixtures::fileBytes(path(QStringLiteral("Exercise 2 (Answers).txt"))),
+              "old answers 2\r\n");
 
     run = sheet(arguments + QStringList{QStringLiteral("--force")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(files().size(), 6);
-    EXPECT_TRUE(readFile(path(QStringLiteral("Exercise 2 (Answers).txt"))).startsWith("  1. "));
+    EXPECT_TRUE(quorvel::fixtures::fileBytes(path(QStringLiteral("Exercise 2 (Answers).txt")))
+                    .startsWith("  1. "));
 
     putFile(path(QStringLiteral("Class.pdf")), "old pdf");
     run = sheet({QStringLiteral("--pdf=Class.pdf")});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("\n  Class.pdf\n")));
-    EXPECT_EQ(readFile(path(QStringLiteral("Class.pdf"))), "old pdf");
+    EXPECT_EQ(quorvel::fixtures::fileBytes(path(QStringLiteral("Class.pdf"))), "old pdf");
 }
 
 TEST_F(SheetVerbTest, FailedWritesExitWithOneAndReplaceNothing)
@@ -255,7 +256,8 @@ TEST_F(SheetVerbTest, FailedWritesExitWithOneAndReplaceNothing)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(files(), before);
     }
-    EXPECT_EQ(readFile(path(QStringLiteral("Pair 1 (Questions).txt"))), "old 1\r\n");
+    EXPECT_EQ(quorvel::fixtures::fileBytes(path(QStringLiteral("Pair 1 (Questions).txt"))),
+              "old 1\r\n");
 }
 
 TEST_F(SheetVerbTest, PdfWithoutADisplayOnThePaperAskedFor)

@@ -1,6 +1,7 @@
 #include "ui/pdf_exercise_dialog.h"
 #include "ui/tf_prepositions.h"
 
+#include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
 #include "tests/ui/modal_watch.h"
 
@@ -26,12 +27,6 @@
 using quorvel::fixtures::ModalWatch;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QString pdfText(const QString& path)
 {
@@ -242,12 +237,12 @@ void PdfExerciseDialogTest::asksBeforeReplacing()
     modals->expect(pressOnMessage(&asked, QMessageBox::No));
     childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
     QVERIFY(asked.contains(QStringLiteral("Old.pdf")));
-    QCOMPARE(readFile(path), QByteArray("an older sheet"));
+    QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older sheet"));
 
     modals->expect(fillPdfDialog(1, 0, path));
     modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
     childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
-    QVERIFY(readFile(path).startsWith("%PDF"));
+    QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("%PDF"));
 }
 
 void PdfExerciseDialogTest::reportsAFileThatCannotBeCreated()

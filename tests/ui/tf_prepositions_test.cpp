@@ -1,6 +1,7 @@
 #include "ui/tf_prepositions.h"
 
 #include "drill/correction.h"
+#include "tests/support/files.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
 
@@ -53,12 +54,6 @@ ModalWatch::Handler pressOnMessage(QString* seen, QMessageBox::StandardButton bu
 QString withoutAmpersands(QString text)
 {
     return text.remove(u'&');
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 }  // namespace
@@ -377,8 +372,10 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
     QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
     const auto testAnswer = window->drill().fields().CurrentAnswer;
     chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")));
-    const auto questions = readFile(folder->filePath(QStringLiteral("Exercise (Questions).txt")));
-    const auto answers = readFile(folder->filePath(QStringLiteral("Exercise (Answers).txt")));
+    const auto questions =
+        quorvel::fixtures::fileBytes(folder->filePath(QStringLiteral("Exercise (Questions).txt")));
+    const auto answers =
+        quorvel::fixtures::fileBytes(folder->filePath(QStringLiteral("Exercise (Answers).txt")));
     QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Exercise.txt"))));
     QCOMPARE(questions.count("\r\n\r\n"), 20);
     QCOMPARE(answers.count("\r\n\r\n"), 20);
@@ -398,14 +395,14 @@ void TfPrepositionsTest::exerciseAsksBeforeReplacing()
     const auto chosen = folder->filePath(QStringLiteral("Twice.txt"));
     chooseExerciseFile(chosen);
     const auto questionsPath = folder->filePath(QStringLiteral("Twice (Questions).txt"));
-    const auto first = readFile(questionsPath);
+    const auto first = quorvel::fixtures::fileBytes(questionsPath);
     QVERIFY(first.startsWith("  1. "));
 
     QString asked;
     chooseExerciseFile(chosen, pressOnMessage(&asked, QMessageBox::No));
     QVERIFY(asked.contains(QStringLiteral("Twice (Questions).txt")));
     QVERIFY(asked.contains(QStringLiteral("Twice (Answers).txt")));
-    QCOMPARE(readFile(questionsPath), first);
+    QCOMPARE(quorvel::fixtures::fileBytes(questionsPath), first);
 }
 
 void TfPrepositionsTest::exerciseErrorForAnUnwritableTarget()
