@@ -14,12 +14,13 @@ std::string errorLine(const std::string& path, const BankError& error)
 
 }  // namespace
 
-BankFileLoad loadBankFile(const std::string& path)
+BankFileLoad loadBankFile(const std::string& path, const std::string& shownName)
 {
     BankFileLoad load;
     const auto name = QString::fromStdString(path);
+    const auto& shown = shownName.empty() ? path : shownName;
     const auto cannotRead = [&](const std::string& reason) {
-        load.errorLines.push_back(path + ": cannot read the file: " + reason);
+        load.errorLines.push_back(shown + ": cannot read the file: " + reason);
         return std::move(load);
     };
     if (path.find('\0') != std::string::npos) {
@@ -35,7 +36,7 @@ BankFileLoad loadBankFile(const std::string& path)
     auto parsed =
         parseBank(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     for (const auto& error : parsed.errors)
-        load.errorLines.push_back(errorLine(path, error));
+        load.errorLines.push_back(errorLine(shown, error));
     load.bank = std::move(parsed.bank);
     return load;
 }

@@ -16,6 +16,7 @@ struct BankFileLoad {
     std::vector<std::string> errorLines;
 };
 
-BankFileLoad loadBankFile(const std::string& path);
+// The error lines name the file as `shownName`, or as `path` when it is empty.
+BankFileLoad loadBankFile(const std::string& path, const std::string& shownName = {});
 
 }  // namespace quorvel::bank

@@ -1,5 +1,6 @@
 #include "ui/pdf_exercise_dialog.h"
 
+#include "ui/file_dialog.h"
 #include "ui_pdf_exercise_dialog.h"
 
 #include <QDir>
@@ -47,19 +48,17 @@ QString PdfExerciseDialog::path() const
 
 void PdfExerciseDialog::chooseFile()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dlgPdfExercise"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The window asks before replacing, as for the text pair.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters({tr("PDF file (*.pdf)"), tr("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QFileInfo current(path());
-    dialog.setDirectory(current.absolutePath());
-    dialog.selectFile(current.fileName());
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        ui->edFile->setText(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgPdfExercise");
+    setup.filters = {tr("PDF file (*.pdf)"), tr("All files (*)")};
+    setup.suffix = QStringLiteral("pdf");
+    setup.folder = current.absolutePath();
+    setup.fileName = current.fileName();
+    // The window asks before replacing, as for the text pair.
+    setup.confirmOverwrite = false;
+    if (const auto chosen = askForFile(this, setup)) {
+        ui->edFile->setText(QDir::toNativeSeparators(*chosen));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "history/history_csv.h"
 #include "ui/drill_texts.h"
+#include "ui/file_dialog.h"
 #include "ui/learner_record.h"
 #include "ui_progress_window.h"
 
@@ -432,18 +433,14 @@ void ProgressWindow::exportRecord()
 
 std::optional<QString> ProgressWindow::askExportPath()
 {
-    QFileDialog dialog(this, tr("Export the record"));
-    dialog.setObjectName(QStringLiteral("dlgExport"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({tr("CSV file (*.csv)"), tr("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("quorvel-history.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgExport");
+    setup.title = tr("Export the record");
+    setup.filters = {tr("CSV file (*.csv)"), tr("All files (*)")};
+    setup.suffix = QStringLiteral("csv");
+    setup.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    setup.fileName = QStringLiteral("quorvel-history.csv");
+    return askForFile(this, setup);
 }
 
 void ProgressWindow::forgetRecord()

@@ -14,6 +14,7 @@
 #include "ui/bank_dialogs.h"
 #include "ui/correction_marking.h"
 #include "ui/drill_texts.h"
+#include "ui/file_dialog.h"
 #include "ui/language_menu.h"
 #include "ui/pdf_exercise_dialog.h"
 #include "ui/progress_window.h"
@@ -253,7 +254,8 @@ void TfPrepositions::mTestExitClick()
 
 bool TfPrepositions::openBank(const QString& path)
 {
-    auto load = bank::loadBankFile(path.toStdString());
+    // The error box names the file once by its name; its lines need no folder.
+    auto load = bank::loadBankFile(path.toStdString(), QFileInfo(path).fileName().toStdString());
     if (!load.bank) {
         BankDialogs::showErrors(this, path, load.errorLines);
         return false;
@@ -482,24 +484,19 @@ exercise::SheetTexts TfPrepositions::sheetTexts() const
 
 std::optional<QString> TfPrepositions::askExercisePath()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dlgPrepositions"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setViewMode(QFileDialog::Detail);
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgPrepositions");
+    //: File type in the save dialog; keep the pattern in brackets as it is.
+    setup.filters = {tr("Text file (*.txt)"),
+                     //: File type in the save dialog; keep the pattern in brackets.
+                     tr("All files (*)")};
+    setup.folder = ExerciseDir;
+    setup.fileName = QStringLiteral("Exercise.txt");
     // The chosen name itself is never written, so the dialog has nothing to
     // confirm; existing sheets are asked about once the real names are known.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    //: File type in the save dialog; keep the pattern in brackets as it is.
-    dialog.setNameFilters({tr("Text file (*.txt)"),
-                           //: File type in the save dialog; keep the pattern in brackets.
-                           tr("All files (*)")});
-    dialog.setDirectory(ExerciseDir);
-    dialog.selectFile(QStringLiteral("Exercise.txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    setup.confirmOverwrite = false;
+    setup.detailView = true;
+    return askForFile(this, setup);
 }
 
 bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)

@@ -1,0 +1,20 @@
+#include "ui/file_dialog.h"
+
+std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup)
+{
+    QFileDialog dialog(parent, setup.title);
+    dialog.setObjectName(setup.objectName);
+    dialog.setAcceptMode(setup.mode);
+    dialog.setFileMode(setup.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+    if (setup.detailView) dialog.setViewMode(QFileDialog::Detail);
+    if (!setup.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(setup.filters);
+    if (!setup.suffix.isEmpty()) dialog.setDefaultSuffix(setup.suffix);
+    dialog.setDirectory(setup.folder);
+    if (!setup.fileName.isEmpty()) dialog.selectFile(setup.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
