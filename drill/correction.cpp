@@ -2,6 +2,7 @@
 
 #include "bank/generator.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace quorvel::drill {
@@ -109,30 +110,45 @@ Correction checkBlanks(std::string_view question, std::string_view answer, std::
     return correction;
 }
 
-std::string describeCorrection(const Correction& correction)
+namespace {
+
+// The phrase with %1, %2, ... replaced by the values, each once.
+std::string filledIn(std::string_view phrase, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    for (std::size_t pos = 0; pos < phrase.size(); ++pos) {
+        const char digit = pos + 1 < phrase.size() ? phrase[pos + 1] : '\0';
+        const auto index = static_cast<std::size_t>(digit - '1');
+        if (phrase[pos] == '%' && digit >= '1' && index < values.size()) {
+            text += *(values.begin() + index);
+            ++pos;
+        } else {
+            text += phrase[pos];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases)
 {
     std::string prepositions;
     for (const auto& check : correction.blanks) {
-        if (!prepositions.empty()) prepositions += ", ";
+        if (!prepositions.empty()) prepositions += phrases.separator;
         prepositions += check.expected;
     }
-    if (correction.noAnswer) return "No answer. The prepositions are: " + prepositions + ".";
-    if (correction.restChanged) {
-        return "The rest of the sentence was changed too. The prepositions are: " + prepositions +
-               ".";
-    }
+    if (correction.noAnswer) return filledIn(phrases.noAnswer, {prepositions});
+    if (correction.restChanged) return filledIn(phrases.restChanged, {prepositions});
     std::string text;
     for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
         const auto& check = correction.blanks[i];
         if (!check.wrong) continue;
         if (!text.empty()) text += " ";
-        text += "Blank " + std::to_string(i + 1) + ": ";
-        if (check.typed.empty() || check.typed == bank::kShortBlankText) {
-            text += "left empty";
-        } else {
-            text += "you wrote " + check.typed;
-        }
-        text += ", correct is " + check.expected + ".";
+        const auto number = std::to_string(i + 1);
+        text += check.typed.empty() || check.typed == bank::kShortBlankText
+                    ? filledIn(phrases.leftEmpty, {number, check.expected})
+                    : filledIn(phrases.wrote, {number, check.typed, check.expected});
     }
     return text;
 }

@@ -43,8 +43,18 @@ struct EntrySpan {
 std::optional<std::vector<EntrySpan>> entrySpans(std::string_view question, std::string_view text,
                                                  std::string_view blank = bank::kShortBlankText);
 
+// The sentences a correction is told in; %1, %2 and %3 stand for what each
+// says it takes. A window passes them in its language.
+struct CorrectionPhrases {
+    std::string separator = ", ";                                   // between prepositions
+    std::string noAnswer = "No answer. The prepositions are: %1.";  // %1 the prepositions
+    std::string restChanged = "The rest of the sentence was changed too. The prepositions are: %1.";
+    std::string leftEmpty = "Blank %1: left empty, correct is %2.";  // number, preposition
+    std::string wrote = "Blank %1: you wrote %2, correct is %3.";    // number, typed, preposition
+};
+
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."
-std::string describeCorrection(const Correction& correction);
+std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases = {});
 
 }  // namespace quorvel::drill

@@ -109,44 +109,27 @@ QString drillText(const std::string& english)
 
 QString correctionDescription(const drill::Correction& correction)
 {
-    QStringList prepositions;
-    for (const auto& check : correction.blanks)
-        prepositions << QString::fromStdString(check.expected);
+    const auto phrase = [](const char* english) {
+        return QCoreApplication::translate("TfPrepositions", english).toStdString();
+    };
+    drill::CorrectionPhrases phrases;
     //: Separator between the prepositions listed for a screen reader.
-    const QString list =
-        prepositions.join(QCoreApplication::translate("TfPrepositions", ", ", "list separator"));
-    if (correction.noAnswer) {
-        //: Screen-reader text after a skipped or empty answer; %1 lists the prepositions.
-        return QCoreApplication::translate("TfPrepositions", "No answer. The prepositions are: %1.")
-            .arg(list);
-    }
-    if (correction.restChanged) {
-        //: Screen-reader text; %1 lists the prepositions.
-        return QCoreApplication::translate(
-                   "TfPrepositions",
-                   "The rest of the sentence was changed too. The prepositions are: %1.")
-            .arg(list);
-    }
-    QStringList failed;
-    for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
-        const auto& check = correction.blanks[i];
-        if (!check.wrong) continue;
-        const QString number = QString::number(i + 1);
-        const QString expected = QString::fromStdString(check.expected);
-        if (check.typed.empty() || check.typed == bank::kShortBlankText) {
-            //: Screen-reader text for one blank; %1 is its number, %2 the right preposition.
-            failed << QCoreApplication::translate("TfPrepositions",
-                                                  "Blank %1: left empty, correct is %2.")
-                          .arg(number, expected);
-        } else {
-            //: Screen-reader text for one blank; %1 is its number, %2 what the learner
-            //: typed, %3 the right preposition.
-            failed << QCoreApplication::translate("TfPrepositions",
-                                                  "Blank %1: you wrote %2, correct is %3.")
-                          .arg(number, QString::fromStdString(check.typed), expected);
-        }
-    }
-    return failed.join(u' ');
+    phrases.separator =
+        QCoreApplication::translate("TfPrepositions", ", ", "list separator").toStdString();
+    //: Screen-reader text after a skipped or empty answer; %1 lists the prepositions.
+    phrases.noAnswer =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "No answer. The prepositions are: %1."));
+    //: Screen-reader text; %1 lists the prepositions.
+    phrases.restChanged = phrase(QT_TRANSLATE_NOOP(
+        "TfPrepositions", "The rest of the sentence was changed too. The prepositions are: %1."));
+    //: Screen-reader text for one blank; %1 is its number, %2 the right preposition.
+    phrases.leftEmpty =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "Blank %1: left empty, correct is %2."));
+    //: Screen-reader text for one blank; %1 is its number, %2 what the learner
+    //: typed, %3 the right preposition.
+    phrases.wrote =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "Blank %1: you wrote %2, correct is %3."));
+    return QString::fromStdString(drill::describeCorrection(correction, phrases));
 }
 
 QString dialogCaption()
