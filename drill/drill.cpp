@@ -161,14 +161,6 @@ void Drill::evaluate()
                                         fields_.TestNoAnswerWeight));
 }
 
-std::vector<BlankRecord> blankRecords(const Correction& correction)
-{
-    std::vector<BlankRecord> records;
-    for (const auto& blank : correction.blanks)
-        records.push_back({blank.expected, blank.typed, blank.wrong});
-    return records;
-}
-
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.

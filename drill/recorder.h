@@ -31,7 +31,13 @@ struct BlankRecord {
 };
 
 // The blanks of a checked answer, as the record keeps them.
-std::vector<BlankRecord> blankRecords(const Correction& correction);
+inline std::vector<BlankRecord> blankRecords(const Correction& correction)
+{
+    std::vector<BlankRecord> records;
+    for (const auto& blank : correction.blanks)
+        records.push_back({blank.expected, blank.typed, blank.wrong});
+    return records;
+}
 
 // A question as the evaluation boxes counted it.
 struct CountedQuestion {
