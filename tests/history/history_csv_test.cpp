@@ -74,13 +74,8 @@ TEST_F(HistoryCsvTest, ExportImportExportIsIdentical)
     EXPECT_EQ(exported(moved), first);
 
     // The boxes come out as the drill left them.
-    const auto boxesOf = [](const HistoryStore& store) {
-        std::map<std::string, int> boxes;
-        for (const auto& entry : store.boxes(drill::kBuiltInBankName))
-            boxes[entry.templateText] = entry.box;
-        return boxes;
-    };
-    EXPECT_EQ(boxesOf(moved), boxesOf(original));
+    EXPECT_EQ(fixtures::boxesByTemplate(moved, drill::kBuiltInBankName),
+              fixtures::boxesByTemplate(original, drill::kBuiltInBankName));
     EXPECT_EQ(fixtures::RecordProbe(moved.path())
                   .value(QStringLiteral("SELECT count(*) FROM blank"))
                   .toInt(),

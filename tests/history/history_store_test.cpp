@@ -105,9 +105,7 @@ TEST_F(HistoryStoreTest, KeepsTestsQuestionsBlanksAndBoxes)
     EXPECT_EQ(probe.value(QStringLiteral("SELECT typed || '|' || expected FROM blank")).toString(),
               "on|in");
 
-    std::map<std::string, int> boxes;
-    for (const auto& entry : store.boxes(drill::kBuiltInBankName))
-        boxes[entry.templateText] = entry.box;
+    const auto boxes = fixtures::boxesByTemplate(store, drill::kBuiltInBankName);
     const auto text = [](int index) { return std::string(bank::sentenceBank().templates[index]); };
     EXPECT_EQ(boxes, (std::map<std::string, int>{{text(10), 5}, {text(11), 2}, {text(12), 1}}));
     EXPECT_TRUE(store.boxes("another bank").empty());
@@ -133,15 +131,11 @@ TEST_F(HistoryStoreTest, KeepsTheSentencesOfTwoBanksApart)
     store.questionCounted(counted(1, 10, Outcome::Correct));
     store.questionCounted(counted(2, 11, Outcome::NoAnswer));
 
-    const auto boxesOf = [&store](const std::string& bank) {
-        std::map<std::string, int> boxes;
-        for (const auto& entry : store.boxes(bank))
-            boxes[entry.templateText] = entry.box;
-        return boxes;
-    };
     const auto text = [](int index) { return std::string(bank::sentenceBank().templates[index]); };
-    EXPECT_EQ(boxesOf(drill::kBuiltInBankName), (std::map<std::string, int>{{text(10), 1}}));
-    EXPECT_EQ(boxesOf(teachers), (std::map<std::string, int>{{text(10), 5}, {text(11), 1}}));
+    EXPECT_EQ(fixtures::boxesByTemplate(store, drill::kBuiltInBankName),
+              (std::map<std::string, int>{{text(10), 1}}));
+    EXPECT_EQ(fixtures::boxesByTemplate(store, teachers),
+              (std::map<std::string, int>{{text(10), 5}, {text(11), 1}}));
 
     std::vector<QString> banks;
     QString error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/history_store.h"
 #include "tests/support/files.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <map>
+#include <string>
 
 namespace quorvel::fixtures {
 
@@ -40,5 +43,15 @@ public:
 private:
     QString name_;
 };
+
+// Each template's box in the record, by its text.
+inline std::map<std::string, int> boxesByTemplate(const history::HistoryStore& store,
+                                                  const std::string& bank)
+{
+    std::map<std::string, int> boxes;
+    for (const auto& entry : store.boxes(bank))
+        boxes[entry.templateText] = entry.box;
+    return boxes;
+}
 
 }  // namespace quorvel::fixtures
