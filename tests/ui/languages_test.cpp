@@ -5,6 +5,7 @@
 #include "drill/drill.h"
 #include "drill/question_count.h"
 #include "exercise/sheet_writer.h"
+#include "tests/ui/find_child.h"
 
 #include <QAction>
 #include <QFile>
@@ -209,9 +210,7 @@ private:
     template <typename T>
     T* child(const char* name) const
     {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return quorvel::fixtures::childOf<T>(window.get(), name);
     }
 
     std::unique_ptr<TfPrepositions> window;

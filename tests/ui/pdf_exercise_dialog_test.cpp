@@ -3,6 +3,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
+#include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 
 #include <memory>
 
+using quorvel::fixtures::childOf;
 using quorvel::fixtures::ModalWatch;
 
 namespace {
@@ -31,14 +33,6 @@ namespace {
 QString pdfText(const QString& path)
 {
     return quorvel::fixtures::popplerOutput(QStringLiteral("pdftotext"), {}, path);
-}
-
-template <typename T>
-T* childOf(QWidget* parent, const char* name)
-{
-    auto* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no child %s", name);
-    return found;
 }
 
 // Fills the PDF dialog and presses OK.

@@ -3,6 +3,7 @@
 #include "bench/filled_record.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
+#include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/learner_record.h"
 #include "ui/tf_prepositions.h"
@@ -56,9 +57,7 @@ private:
     template <typename T>
     T* child(QWidget* parent, const char* name)
     {
-        auto* found = parent->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return quorvel::fixtures::childOf<T>(parent, name);
     }
     void fill(int questions, int days)
     {

@@ -2,6 +2,7 @@
 // Forget my history and the messages about a damaged record.
 #include "drill/correction.h"
 #include "tests/history/record_probe.h"
+#include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
 
@@ -69,9 +70,7 @@ private:
     template <typename T>
     T* child(const char* name) const
     {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return quorvel::fixtures::childOf<T>(window.get(), name);
     }
     void openWindow();
     // Shows the next question and replies; returns the template it drew.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/correction.h"
+#include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
 
@@ -65,9 +66,7 @@ protected:
     template <typename T>
     T* child(const char* name) const
     {
-        auto* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found) qFatal("no child %s", name);
-        return found;
+        return quorvel::fixtures::childOf<T>(window.get(), name);
     }
 
     std::unique_ptr<TfPrepositions> window;
