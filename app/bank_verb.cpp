@@ -56,8 +56,6 @@ int runBank(QCommandLineParser& parser, const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Checks a sentence bank file, or writes the built-in sentences as one."));
     parser.addOptions({exportOption, checkOption});
-    parser.addPositionalArgument(QStringLiteral("bank"), QStringLiteral("The command."),
-                                 QStringLiteral("bank"));
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
     // The first positional argument is the verb itself.
     const auto extra = parser.positionalArguments().mid(1);

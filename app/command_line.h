@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 
@@ -26,11 +27,24 @@ int fail(const QString& message);
 // The bank in the file, or nothing once its errors are on standard error.
 std::optional<bank::LoadedBank> loadBankOrReport(const QString& path);
 
-// Prints "quorvel: message" and the usage to standard error; returns kExitUsage.
+// Prints "quorvel: message" and "Try 'quorvel VERB --help'." to standard
+// error, the verb being the parser's first positional argument when it names
+// one; returns kExitUsage.
 int usageError(const QCommandLineParser& parser, const QString& message);
+// The parser's help, its usage line that of the verb: options after the verb.
+QString helpText(const QCommandLineParser& parser);
 // Parses for a verb: on a usage error, --help or --version it has already
 // printed and returns the status to exit with; otherwise nothing.
 std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments);
+
+// The option's whole number from min to max, or fallback when it is not
+// given; nothing once "--NAME takes a number from MIN to MAX" is reported as
+// a usage error.
+std::optional<int> numberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                int min, int max, int fallback);
+// A sheet's or quiz's length: 1 to the templates of the bank in use.
+std::optional<int> countOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                               std::size_t templates, int fallback);
 
 // The whole program: a verb when the first argument names one, else the window.
 int run(int argc, char* argv[]);

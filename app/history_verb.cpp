@@ -1,14 +1,18 @@
 #include "app/history_verb.h"
 
 #include "app/command_line.h"
+#include "exchange/anki_notes.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
 #include "history/record_file.h"
+#include "history/record_mistakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <chrono>
 #include <cstdio>
 
 namespace quorvel::app {
@@ -63,6 +67,31 @@ struct Templates {
     }
 };
 
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int exportMistakes(const history::HistoryStore& store, const QString& file)
+{
+    QString error;
+    const auto mistakes = history::recordedMistakes(store.database(), &error);
+    if (!mistakes) {
+        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(store.path()), error));
+    }
+    if (mistakes->empty()) return fail(QStringLiteral("the record holds no mistakes to export"));
+    const auto bytes = exchange::ankiPackage(exchange::mistakesDeck(*mistakes), nowMs(), &error);
+    if (!bytes || !writeOut(file, *bytes, &error)) return fail(error);
+    if (file != QLatin1String("-")) {
+        print(stdout, QStringLiteral("%1 flashcards written to %2.\n")
+                          .arg(mistakes->size())
+                          .arg(QDir::toNativeSeparators(file)));
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int runHistory(QCommandLineParser& parser, const QStringList& arguments)
@@ -80,24 +109,29 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         QStringLiteral("Use the record in FILE instead of %1.")
             .arg(QDir::toNativeSeparators(history::defaultRecordPath())),
         QStringLiteral("FILE"));
-    parser.setApplicationDescription(QStringLiteral(
-        "Exports the learner's record as CSV, or adds the rows of such an export to it."));
+    const QCommandLineOption anki(
+        QStringLiteral("anki"),
+        QStringLiteral("Write the sentences not yet learned (boxes 1 to 4) as Anki flashcards to "
+                       "FILE (.apkg), each as last missed, with what was written then."),
+        QStringLiteral("FILE"));
+    parser.setApplicationDescription(
+        QStringLiteral("Exports the learner's record as CSV, or adds the rows of such an export "
+                       "to it, or writes the learner's mistakes as flashcards for Anki."));
     const QCommandLineOption banks(
         QStringLiteral("bank"),
         QStringLiteral("With --import: a sentence bank file whose tests the export holds "
                        "(repeat for several)."),
         QStringLiteral("FILE"));
-    parser.addOptions({csv, import, record, banks});
-    parser.addPositionalArgument(QStringLiteral("history"),
-                                 QStringLiteral("Export or import the learner's record."));
+    parser.addOptions({csv, import, anki, record, banks});
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
     if (parser.positionalArguments().size() != 1) {
         return usageError(
             parser,
             QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().value(1)));
     }
-    if (parser.isSet(csv) == parser.isSet(import)) {
-        return usageError(parser, QStringLiteral("give either --csv FILE or --import FILE"));
+    if (int(parser.isSet(csv)) + int(parser.isSet(import)) + int(parser.isSet(anki)) != 1) {
+        return usageError(parser,
+                          QStringLiteral("give one of --csv FILE, --import FILE or --anki FILE"));
     }
     if (parser.isSet(banks) && !parser.isSet(import)) {
         return usageError(parser, QStringLiteral("--bank goes with --import"));
@@ -109,12 +143,18 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         templates.banks.push_back(std::move(*loaded));
     }
 
-    history::HistoryStore store(parser.isSet(record) ? parser.value(record)
-                                                     : history::defaultRecordPath());
+    const auto recordPath =
+        parser.isSet(record) ? parser.value(record) : history::defaultRecordPath();
+    // A record that is not there holds no mistakes, and is not made by looking.
+    if (parser.isSet(anki) && !QFileInfo::exists(recordPath)) {
+        return fail(QStringLiteral("the record holds no mistakes to export"));
+    }
+    history::HistoryStore store(recordPath);
     if (const auto problem = store.open()) {
         if (!store.isOpen()) return fail(*problem);
         fail(*problem);  // told, and the record is used all the same
     }
+    if (parser.isSet(anki)) return exportMistakes(store, parser.value(anki));
     QString error;
     if (parser.isSet(csv)) {
         QByteArray bytes;

@@ -1,6 +1,7 @@
 #include "app/sheet_verb.h"
 
 #include "app/command_line.h"
+#include "app/draw_options.h"
 #include "bank/bank.h"
 #include "drill/question_count.h"
 #include "exercise/class_set.h"
@@ -9,7 +10,6 @@
 
 #include <QTextStream>
 
-#include <chrono>
 #include <exception>
 #include <variant>
 
@@ -23,6 +23,7 @@ struct SheetRequest {
     int versions = 1;
     unsigned seed = 0;
     exercise::Paper paper = exercise::Paper::A4;
+    exercise::SheetLayout layout;
     bool force = false;
     Format format = Format::Pdf;
     std::string path;
@@ -30,9 +31,9 @@ struct SheetRequest {
 
 struct SheetOptions {
     QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("Sentences per sheet, %1 to %2 (default %1).")
-                                 .arg(drill::kMinQuestions)
-                                 .arg(drill::kMaxQuestions),
+                             QStringLiteral("Sentences per sheet, 1 to the number in the bank "
+                                            "(default %1, or all of a smaller bank).")
+                                 .arg(drill::kMinQuestions),
                              QStringLiteral("N")};
     QCommandLineOption versions{QStringLiteral("versions"),
                                 QStringLiteral("Different sheets, one per pupil, %1 to %2 "
@@ -48,6 +49,21 @@ struct SheetOptions {
                              QStringLiteral("Paper of the PDF: a4 or letter (default: from the "
                                             "locale)."),
                              QStringLiteral("a4|letter")};
+    QCommandLineOption parts{QStringLiteral("parts"),
+                             QStringLiteral("What the PDF holds: the questions, the keys or both "
+                                            "(default both)."),
+                             QStringLiteral("questions|keys|both")};
+    QCommandLineOption key{QStringLiteral("key"),
+                           QStringLiteral("Keys of the PDF: the complete sentences, or compact: "
+                                          "each version's answers in a few lines, several "
+                                          "versions to a page (default sentences)."),
+                           QStringLiteral("sentences|compact")};
+    QCommandLineOption duplex{QStringLiteral("duplex"),
+                              QStringLiteral("For double-sided printing: every sheet and key "
+                                             "starts on an odd page.")};
+    QCommandLineOption wordBox{QStringLiteral("word-box"),
+                               QStringLiteral("Print the prepositions of each sheet in a box "
+                                              "under the name, to choose from.")};
     QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replace existing files.")};
     QCommandLineOption bank{QStringLiteral("bank"),
                             QStringLiteral("Draw from this sentence bank instead of the built-in "
@@ -70,62 +86,78 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
         QStringLiteral("Writes exercise sheets with their answer keys, a different sheet for "
                        "every pupil. Existing files are replaced only with --force, and a run "
                        "writes all its files or none."));
-    parser.addPositionalArgument(QStringLiteral("sheet"), QStringLiteral("The command."),
-                                 QStringLiteral("sheet"));
-    parser.addOptions({options.count, options.versions, options.seed, options.paper, options.force,
-                       options.bank, options.pdf, options.txt});
+    parser.addOptions({options.count, options.versions, options.seed, options.paper, options.parts,
+                       options.key, options.duplex, options.wordBox, options.force, options.bank,
+                       options.pdf, options.txt});
 }
 
 // A parsed request, or the exit status of a usage error already reported.
 using Parsed = std::variant<SheetRequest, int>;
 
+// The value of an option that takes one of a few words, or nothing once a
+// usage error naming them is reported.
+template <typename Value>
+std::optional<Value> choiceOption(const QCommandLineParser& parser,
+                                  const QCommandLineOption& option,
+                                  std::initializer_list<std::pair<const char*, Value>> choices)
+{
+    const auto given = parser.value(option).toLower();
+    QStringList names;
+    for (const auto& [name, value] : choices) {
+        if (given == QLatin1String(name)) return value;
+        names << QString::fromLatin1(name);
+    }
+    const auto last = names.takeLast();
+    usageError(parser,
+               QStringLiteral("--%1 takes %2 or %3")
+                   .arg(option.names().constFirst(), names.join(QStringLiteral(", ")), last));
+    return std::nullopt;
+}
+
 Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options,
-                   drill::CountRange range)
+                   std::size_t templates)
 {
     SheetRequest request;
-    request.count = range.min;  // 20, or the whole of a smaller bank
     if (parser.positionalArguments().size() > 1) {
         return usageError(
             parser,
             QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().at(1)));
     }
-    if (parser.isSet(options.count)) {
-        try {
-            // The text converts as in the window's Number of questions box.
-            request.count =
-                drill::questionCountFromText(parser.value(options.count).toStdString(), range)
-                    .value_or(request.count);
-        } catch (const std::exception& error) {
-            return usageError(parser, QString::fromStdString(error.what()));
-        }
+    const auto count =
+        countOption(parser, options.count, templates, drill::countRangeFor(templates).min);
+    if (!count) return kExitUsage;
+    request.count = *count;
+    if (const auto status = readVersions(parser, options.versions, request.versions)) {
+        return *status;
     }
-    if (parser.isSet(options.versions)) {
-        bool ok = false;
-        request.versions = parser.value(options.versions).trimmed().toInt(&ok);
-        if (!ok || request.versions < exercise::kMinVersions ||
-            request.versions > exercise::kMaxVersions) {
-            return usageError(parser, QStringLiteral("--versions takes a number from %1 to %2")
-                                          .arg(exercise::kMinVersions)
-                                          .arg(exercise::kMaxVersions));
-        }
-    }
-    if (parser.isSet(options.seed)) {
-        bool ok = false;
-        request.seed = parser.value(options.seed).trimmed().toUInt(&ok);
-        if (!ok) return usageError(parser, QStringLiteral("--seed takes a whole number from 0"));
-    } else {
-        request.seed =
-            static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-    }
+    if (const auto status = readSeed(parser, options.seed, request.seed)) return *status;
     request.paper = exercise::defaultPaper();
     if (parser.isSet(options.paper)) {
-        const auto paper = parser.value(options.paper).toLower();
-        if (paper != QStringLiteral("a4") && paper != QStringLiteral("letter")) {
-            return usageError(parser, QStringLiteral("--paper takes a4 or letter"));
-        }
-        request.paper =
-            paper == QStringLiteral("a4") ? exercise::Paper::A4 : exercise::Paper::Letter;
+        const auto paper = choiceOption<exercise::Paper>(
+            parser, options.paper,
+            {{"a4", exercise::Paper::A4}, {"letter", exercise::Paper::Letter}});
+        if (!paper) return kExitUsage;
+        request.paper = *paper;
     }
+    if (parser.isSet(options.parts)) {
+        const auto parts =
+            choiceOption<exercise::SheetParts>(parser, options.parts,
+                                               {{"questions", exercise::SheetParts::Questions},
+                                                {"keys", exercise::SheetParts::Keys},
+                                                {"both", exercise::SheetParts::Both}});
+        if (!parts) return kExitUsage;
+        request.layout.parts = *parts;
+    }
+    if (parser.isSet(options.key)) {
+        const auto key =
+            choiceOption<exercise::KeyStyle>(parser, options.key,
+                                             {{"sentences", exercise::KeyStyle::Sentences},
+                                              {"compact", exercise::KeyStyle::Compact}});
+        if (!key) return kExitUsage;
+        request.layout.key = *key;
+    }
+    request.layout.duplex = parser.isSet(options.duplex);
+    request.layout.wordBox = parser.isSet(options.wordBox);
     request.force = parser.isSet(options.force);
     if (parser.isSet(options.pdf) == parser.isSet(options.txt)) {
         return usageError(parser, QStringLiteral("give one of --pdf FILE and --txt FILE"));
@@ -162,8 +194,10 @@ int makeSheets(const SheetRequest& request, const bank::Bank& bank)
             return kExitFailure;
         }
         if (request.format == Format::Pdf) {
+            auto texts = exercise::SheetTexts::translated();
+            texts.titleBank(bank.title);
             files.front().bytes =
-                exercise::classSetPdf(set, request.paper, exercise::SheetTexts::translated());
+                exercise::classSetPdf(set, request.paper, texts, request.layout).bytes;
         }
         exercise::writeAllOrNone(files);
         for (const auto& file : files)
@@ -182,13 +216,11 @@ int runSheet(QCommandLineParser& parser, const QStringList& arguments)
     const SheetOptions options;
     describe(parser, options);
     if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    std::optional<bank::LoadedBank> loaded;
-    if (parser.isSet(options.bank)) {
-        loaded = loadBankOrReport(parser.value(options.bank));
-        if (!loaded) return kExitFailure;
-    }
-    const bank::Bank& bank = loaded ? loaded->view() : bank::sentenceBank();
-    const auto parsed = readRequest(parser, options, drill::countRangeFor(bank.templates.size()));
+    int status = kExitOk;
+    const auto runBank = RunBank::fromOption(parser, options.bank, status);
+    if (!runBank) return status;
+    const bank::Bank& bank = runBank->view();
+    const auto parsed = readRequest(parser, options, bank.templates.size());
     if (const auto* status = std::get_if<int>(&parsed)) return *status;
     return makeSheets(std::get<SheetRequest>(parsed), bank);
 }

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -89,17 +90,21 @@ BENCHMARK(OpenLargeRecord)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// The record's tests lie months back, so every box is due, box 5 too.
 void ChoosePractice(benchmark::State& state)
 {
     history::HistoryStore store(largeRecord());
     if (store.open()) state.SkipWithError("record did not open");
-    std::size_t chosen = 0;
+    std::vector<drill::TemplateBox> chosen;
     for (auto _ : state) {
         const auto boxes = store.boxes("built-in");
-        chosen = drill::practiceChoice(boxes, 1'800'000'000, 359).size();
+        chosen = drill::practiceChoice(boxes, 1'800'000'000, 359);
         benchmark::DoNotOptimize(chosen);
     }
-    state.counters["due"] = static_cast<double>(chosen);
+    state.counters["due"] = static_cast<double>(chosen.size());
+    state.counters["due_box5"] = static_cast<double>(std::count_if(
+        chosen.begin(), chosen.end(),
+        [](const drill::TemplateBox& entry) { return entry.box == drill::kHighestBox; }));
 }
 BENCHMARK(ChoosePractice)
     ->Unit(benchmark::kMillisecond)

@@ -3,6 +3,7 @@
 // period, and the window opened and painted over that record.
 #include "bank/bank.h"
 #include "bench/filled_record.h"
+#include "drill/answer_options.h"
 #include "history/progress.h"
 #include "ui/learner_record.h"
 #include "ui/progress_window.h"
@@ -60,7 +61,8 @@ void BM_ComputeProgress(benchmark::State& state)
     }
     const auto period = static_cast<history::Period>(state.range(0));
     const history::ProgressQuery query{period, nowUtc(), drill::kBuiltInBankName,
-                                       static_cast<int>(bank::sentenceBank().templates.size())};
+                                       static_cast<int>(bank::sentenceBank().templates.size()),
+                                       drill::bankPrepositions(bank::sentenceBank())};
     std::size_t tests = 0;
     for (auto _ : state) {
         QString error;

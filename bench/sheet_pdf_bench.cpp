@@ -23,12 +23,27 @@ void BM_ClassSetPdf(benchmark::State& state)
     for (auto _ : state) {
         const auto set = exercise::drawClassSet(bank::sentenceBank(), 40, 30, engine);
         const auto pdf = exercise::classSetPdf(set, exercise::Paper::A4, {});
-        exercise::writeAllOrNone({{path, pdf}});
-        bytes = pdf.size();
+        exercise::writeAllOrNone({{path, pdf.bytes}});
+        bytes = pdf.bytes.size();
     }
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ClassSetPdf)->Unit(benchmark::kMillisecond);
+
+// A class of 30 on one page each, the keys compact: the teacher's everyday set.
+void BM_ClassSetCompactKeyPdf(benchmark::State& state)
+{
+    bank::RandomEngine engine(1);
+    exercise::SheetLayout layout;
+    layout.key = exercise::KeyStyle::Compact;
+    int pages = 0;
+    for (auto _ : state) {
+        const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 30, engine);
+        pages = exercise::classSetPdf(set, exercise::Paper::A4, {}, layout).pages;
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ClassSetCompactKeyPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,9 +10,9 @@ namespace {
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::array<std::int64_t, kHighestBox> kWaitDays{0, 1, 3, 7, 30};
 
-bool practised(int box)
+bool boxed(int box)
 {
-    return box >= kLowestBox && box < kHighestBox;
+    return box >= kLowestBox && box <= kHighestBox;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ std::vector<TemplateBox> practiceChoice(std::vector<TemplateBox> boxes, std::int
                                         int limit)
 {
     std::erase_if(boxes, [nowUtc](const TemplateBox& entry) {
-        return !practised(entry.box) || dueAtUtc(entry.box, entry.lastCountedUtc) > nowUtc;
+        return !boxed(entry.box) || dueAtUtc(entry.box, entry.lastCountedUtc) > nowUtc;
     });
     std::stable_sort(boxes.begin(), boxes.end(), [](const TemplateBox& a, const TemplateBox& b) {
         if (a.box != b.box) return a.box < b.box;
@@ -53,7 +53,7 @@ std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes)
 {
     std::optional<std::int64_t> next;
     for (const auto& entry : boxes) {
-        if (!practised(entry.box)) continue;
+        if (!boxed(entry.box)) continue;
         const auto due = dueAtUtc(entry.box, entry.lastCountedUtc);
         if (!next || due < *next) next = due;
     }

@@ -14,7 +14,8 @@ inline constexpr int kHighestBox = 5;
 
 // The box a template moves to when a question of it is counted. A miss sends
 // it to box 1; a first count that is correct sends it straight to the top,
-// so boxes 1 to 4 hold only sentences the learner has missed.
+// so boxes 1 to 4 hold only sentences the learner has missed. The top box
+// keeps a sentence answered right when it comes back.
 int nextBox(std::optional<int> box, Outcome outcome);
 
 // When a template in `box` becomes due, counted from its last counted question.
@@ -26,12 +27,12 @@ struct TemplateBox {
     std::int64_t lastCountedUtc = 0;
 };
 
-// The templates due for practice at `nowUtc`, boxes 1 to 4 only: lowest box
+// The templates due for practice at `nowUtc`, of every box: lowest box
 // first, then the one waiting longest; at most `limit`, none twice.
 std::vector<TemplateBox> practiceChoice(std::vector<TemplateBox> boxes, std::int64_t nowUtc,
                                         int limit);
 
-// The earliest time a template of boxes 1 to 4 falls due, if any waits.
+// The earliest time a template falls due, if any waits.
 std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes);
 
 }  // namespace quorvel::drill

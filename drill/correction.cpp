@@ -2,6 +2,7 @@
 
 #include "bank/generator.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -60,7 +61,50 @@ std::optional<std::vector<Span>> align(std::string_view text,
     return entries;
 }
 
+// Every run of spaces made one space; with `trim`, none left at either end.
+std::string oneSpaced(std::string_view text, bool trim)
+{
+    std::string result;
+    for (const char c : text) {
+        if (c == ' ' && (result.empty() ? trim : result.back() == ' ')) continue;
+        result += c;
+    }
+    if (trim && !result.empty() && result.back() == ' ') result.pop_back();
+    return result;
+}
+
+std::string lowerAscii(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    });
+    return result;
+}
+
 }  // namespace
+
+Slip slipOf(std::string_view typed, std::string_view expected)
+{
+    if (typed == expected) return Slip::None;
+    const auto spaced = oneSpaced(typed, true);
+    const bool spaces = spaced != typed;
+    if (spaced == expected) return Slip::Spaces;
+    if (lowerAscii(spaced) != lowerAscii(expected)) return Slip::None;
+    return spaces ? Slip::CapitalAndSpaces : Slip::Capital;
+}
+
+bool matchesForgiving(std::string_view question, std::string_view answer, std::string_view typed)
+{
+    const auto spacedTyped = oneSpaced(typed, false);
+    const auto spacedAnswer = oneSpaced(answer, false);
+    if (spacedTyped == spacedAnswer) return true;
+    const auto correction = checkBlanks(oneSpaced(question, false), spacedAnswer, spacedTyped);
+    if (correction.blanks.empty() || correction.noAnswer || correction.restChanged) return false;
+    return std::all_of(correction.blanks.begin(), correction.blanks.end(), [](const auto& check) {
+        return lowerAscii(oneSpaced(check.typed, true)) == lowerAscii(check.expected);
+    });
+}
 
 std::optional<std::vector<EntrySpan>> entrySpans(std::string_view question, std::string_view text,
                                                  std::string_view blank)
@@ -106,6 +150,7 @@ Correction checkBlanks(std::string_view question, std::string_view answer, std::
         auto& check = correction.blanks[i];
         check.typed = std::string(typed.substr((*entries)[i].start, (*entries)[i].length));
         check.wrong = check.typed != check.expected;
+        check.slip = slipOf(check.typed, check.expected);
     }
     return correction;
 }
@@ -131,21 +176,37 @@ std::string filledIn(std::string_view phrase, std::initializer_list<std::string_
 
 }  // namespace
 
-std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases)
+std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases,
+                               bool slipsOnly)
 {
     std::string prepositions;
     for (const auto& check : correction.blanks) {
         if (!prepositions.empty()) prepositions += phrases.separator;
         prepositions += check.expected;
     }
+    if (slipsOnly && (correction.noAnswer || correction.restChanged)) return {};
     if (correction.noAnswer) return filledIn(phrases.noAnswer, {prepositions});
     if (correction.restChanged) return filledIn(phrases.restChanged, {prepositions});
     std::string text;
     for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
         const auto& check = correction.blanks[i];
-        if (!check.wrong) continue;
+        if (!check.wrong || (slipsOnly && check.slip == Slip::None)) continue;
         if (!text.empty()) text += " ";
         const auto number = std::to_string(i + 1);
+        switch (check.slip) {
+            case Slip::Capital:
+                text += filledIn(phrases.capital, {number, check.typed, check.expected});
+                continue;
+            case Slip::Spaces:
+                text += filledIn(phrases.spaces, {number});
+                continue;
+            case Slip::CapitalAndSpaces:
+                text += filledIn(phrases.capitalAndSpaces,
+                                 {number, oneSpaced(check.typed, true), check.expected});
+                continue;
+            case Slip::None:
+                break;
+        }
         text += check.typed.empty() || check.typed == bank::kShortBlankText
                     ? filledIn(phrases.leftEmpty, {number, check.expected})
                     : filledIn(phrases.wrote, {number, check.typed, check.expected});

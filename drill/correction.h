@@ -10,6 +10,9 @@
 
 namespace quorvel::drill {
 
+// How a wrong entry that holds the right preposition differs from it.
+enum class Slip { None, Capital, Spaces, CapitalAndSpaces };
+
 // One blank of a question, checked against what the learner wrote there.
 struct BlankCheck {
     std::string expected;  // the preposition, as in the correct sentence
@@ -17,6 +20,7 @@ struct BlankCheck {
     bool wrong = true;
     std::size_t start = 0;   // where the preposition stands in the correct sentence, in bytes
     std::size_t length = 0;  // its length in bytes
+    Slip slip = Slip::None;  // set on a wrong entry that is the preposition written otherwise
 };
 
 // Which blanks of a false answer failed. When the learner changed the fixed
@@ -32,6 +36,15 @@ struct Correction {
 // blanks of the question, and the correct sentence likewise, blank by blank.
 Correction checkBlanks(std::string_view question, std::string_view answer, std::string_view typed,
                        std::string_view blank = bank::kShortBlankText);
+
+// The slip of an entry against the preposition expected: another
+// capitalisation, spaces added around it or inside it, or both.
+Slip slipOf(std::string_view typed, std::string_view expected);
+
+// Whether a typed sentence counts as correct when spaces and capitals are
+// forgiven: equal to the answer once every run of spaces is one space, each
+// blank's preposition compared without regard to case, the rest unchanged.
+bool matchesForgiving(std::string_view question, std::string_view answer, std::string_view typed);
 
 // Where each blank's entry stands in text, as byte offsets: text must be the
 // question's fixed words with anything (also nothing) in place of each blank.
@@ -51,10 +64,17 @@ struct CorrectionPhrases {
     std::string restChanged = "The rest of the sentence was changed too. The prepositions are: %1.";
     std::string leftEmpty = "Blank %1: left empty, correct is %2.";  // number, preposition
     std::string wrote = "Blank %1: you wrote %2, correct is %3.";    // number, typed, preposition
+    std::string capital = "Blank %1: you wrote %2, correct is %3 (a capital letter).";
+    std::string spaces = "Blank %1: right preposition, extra spaces.";  // number
+    // number, the entry without its spaces, preposition
+    std::string capitalAndSpaces =
+        "Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).";
 };
 
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."
-std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases = {});
+// With `slipsOnly`, only the blanks that hold a slip are told.
+std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases = {},
+                               bool slipsOnly = false);
 
 }  // namespace quorvel::drill

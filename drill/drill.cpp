@@ -71,7 +71,7 @@ void Drill::startTest(TestKind kind, int length)
     fields_.CorrectCount = 0;
     fields_.FalseCount = 0;
     fields_.LastAnswered = 0;
-    view_.setHeading("Question");
+    view_.setHeading(headingWord());
     view_.setQuestionText({});
     view_.clearFeedback();
     view_.setEvaluation({});
@@ -97,7 +97,7 @@ void Drill::nextQuestion()
         finish();
         return;
     }
-    view_.setHeading("Question " + std::to_string(fields_.QuestionNo) + "/" +
+    view_.setHeading(headingWord() + " " + std::to_string(fields_.QuestionNo) + "/" +
                      std::to_string(fields_.TestQuestions));
     currentTemplate_ = drawTemplate();
     view_.setQuestionText(fields_.CurrentQuestion);
@@ -113,7 +113,10 @@ void Drill::answer()
     const auto typed = withoutSurroundingBlanks(text);
     Correction correction;
     auto outcome = Outcome::Correct;
-    if (typed == fields_.CurrentAnswer) {
+    const bool correct =
+        typed == fields_.CurrentAnswer ||
+        (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
+    if (correct) {
         ++fields_.CorrectCount;
         view_.appendFeedback(std::string(kCorrectFeedback));
     } else {
@@ -187,6 +190,7 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
     counted.typed = std::move(typed);
     counted.outcome = outcome;
     counted.chosen = choosing_;
+    counted.forgiven = forgiving_;
     counted.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - shownAt_)
                                .count();
@@ -200,7 +204,12 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
 void Drill::finish()
 {
     enterPhase(Phase::Finished);
-    view_.showInformation(std::string(kFinishedCaption), std::string(kFinishedText));
+    view_.showFinished(std::string(kFinishedCaption), std::string(kFinishedText));
+}
+
+std::string Drill::headingWord() const
+{
+    return kind_ == TestKind::Practice ? "Practice" : "Question";
 }
 
 void Drill::enterPhase(Phase phase)

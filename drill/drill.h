@@ -74,6 +74,10 @@ public:
     // notes it with every question counted from now on.
     void setChoosing(bool on) { choosing_ = on; }
     bool choosing() const { return choosing_; }
+    // Whether runs of spaces and the capitals of the prepositions are
+    // forgiven in scoring; takes effect at the next answer.
+    void setForgiving(bool on) { forgiving_ = on; }
+    bool forgiving() const { return forgiving_; }
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
@@ -85,6 +89,8 @@ private:
     void evaluate();
     void finish();
     void enterPhase(Phase phase);
+    // "Question" for a test, "Practice" for a practice.
+    std::string headingWord() const;
     void startTest(TestKind kind, int length);
     std::size_t drawTemplate();
     void record(Outcome outcome, std::string typed, const Correction* correction);
@@ -96,6 +102,7 @@ private:
     Recorder* recorder_;
     int scheme_ = 1;
     bool choosing_ = false;
+    bool forgiving_ = false;
     Phase phase_ = Phase::Ready;
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;

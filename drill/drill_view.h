@@ -33,6 +33,11 @@ public:
     virtual void setButtons(bool questionEnabled, bool answerEnabled) = 0;
     // Modal: returns when the learner has closed the message.
     virtual void showInformation(const std::string& caption, const std::string& text) = 0;
+    // The message at the end of a test; a window may offer more than OK.
+    virtual void showFinished(const std::string& caption, const std::string& text)
+    {
+        showInformation(caption, text);
+    }
 };
 
 }  // namespace quorvel::drill

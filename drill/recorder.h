@@ -51,7 +51,8 @@ struct CountedQuestion {
     std::int64_t milliseconds = 0;  // from showing to counting
     std::int64_t countedUtc = 0;    // seconds since 1970, UTC
     std::vector<BlankRecord> blanks;
-    bool chosen = false;  // answered with the option buttons on offer
+    bool chosen = false;    // answered with the option buttons on offer
+    bool forgiven = false;  // scored with spaces and capitals forgiven
 };
 
 // Where the drill reports what it counted. A question abandoned by a new

@@ -1,52 +1,35 @@
 #include "exercise/sheet_document.h"
 
 #include "drill/correction.h"
+#include "exercise/sheet_answers.h"
+#include "exercise/sheet_pages.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QTextLayout>
 
-#include <optional>
-#include <stdexcept>
+#include <cmath>
 
 namespace quorvel::exercise {
 namespace {
 
 constexpr const char* kTextsContext = "quorvel::exercise::SheetTexts";
-constexpr double kMarginMm = 20;
-constexpr double kBodyPt = 12;
-constexpr double kTitlePt = 16;
+// Room enough to write a preposition by hand, "in front of" included.
+constexpr double kWritingLineMm = 27;
+constexpr double kNameLineMm = 60;
+constexpr double kDateLineMm = 32;
+constexpr double kScoreLineMm = 12;
 // Room between the lines of a question to write in, and of a key to read.
-constexpr double kQuestionLeading = 1.7;
-constexpr double kKeyLeading = 1.25;
-constexpr double kEntryGapPt = 6;
-// About 30 mm at the body size: room for "in front of" by hand.
-const QString kWritingLine(14, u'_');
-const QString kNameLine(28, u'_');
-const QString kDateLine(16, u'_');
-
-QFont sheetFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures would reach copied and extracted text as single characters.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
+constexpr double kQuestionLeading = 1.6;
+constexpr double kKeyLeading = 1.2;
+constexpr double kQuestionGapPt = 6;
+constexpr double kKeyGapPt = 5;
+constexpr double kCompactGapPt = 12;
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString writingLines(const std::string& question)
-{
-    return fromUtf8(question).replace(QString::fromLatin1(bank::kLongBlankText), kWritingLine);
 }
 
 // The prepositions of the complete sentence, in bold.
@@ -66,122 +49,79 @@ QList<QTextLayout::FormatRange> prepositionsInBold(const bank::Question& entry)
     return ranges;
 }
 
-// Lays out text top to bottom on the pages of one device.
-class SheetPainter {
-public:
-    explicit SheetPainter(QPagedPaintDevice& device)
-        : device_(device),
-          painter_(&device),
-          width_(device.width()),
-          height_(device.height()),
-          pixelsPerPt_(device.logicalDpiY() / 72.0)
-    {
-        // A printer that cannot start would otherwise print nothing, silently.
-        if (!painter_.isActive()) throw std::runtime_error("Unable to start the printer");
-    }
+QString versionText(const SheetTexts& texts, int version, int versions)
+{
+    return versions > 1 ? texts.version.arg(version).arg(versions) : QString();
+}
 
-    void startPage()
-    {
-        if (started_) device_.newPage();
-        started_ = true;
-        y_ = 0;
-    }
-
-    void skip(double points) { y_ += points * pixelsPerPt_; }
-
-    void line(const QString& text, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft)
-    {
-        QTextLayout layout(text, font, &device_);
-        QTextOption option(alignment);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        const double height = lay(layout, width_, 1.0);
-        layout.draw(&painter_, QPointF(0, y_));
-        y_ += height;
-    }
-
-    // A numbered sentence, its lines hanging beside the number, moved whole
-    // to the next page when the rest of this one is too short.
-    void entry(int number, const QString& text, const QList<QTextLayout::FormatRange>& formats,
-               double leading)
-    {
-        const QFont font = sheetFont(kBodyPt);
-        const QFontMetricsF metrics(font, &device_);
-        const double column = metrics.horizontalAdvance(QStringLiteral("000. "));
-        QTextLayout layout(text, font, &device_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.setFormats(formats);
-        const double height = lay(layout, width_ - column, leading);
-        if (y_ > 0 && y_ + height > height_) startPage();
-        const QString numberText = QString::number(number) + u'.';
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QPointF(column - metrics.horizontalAdvance(numberText + u' '),
-                                  y_ + layout.lineAt(0).ascent()),
-                          numberText);
-        layout.draw(&painter_, QPointF(column, y_));
-        y_ += height + kEntryGapPt * pixelsPerPt_;
-    }
-
-private:
-    // Breaks the layout into lines of the width; returns its height.
-    static double lay(QTextLayout& layout, double width, double leading)
-    {
-        double top = 0;
-        layout.beginLayout();
-        for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, top));
-            top += line.height() * leading;
-        }
-        layout.endLayout();
-        return top;
-    }
-
-    QPagedPaintDevice& device_;
-    QPainter painter_;
-    double width_;
-    double height_;
-    double pixelsPerPt_;
-    bool started_ = false;
-    double y_ = 0;
+// A part of the document: its header's words and its blocks.
+struct Part {
+    QString left;
+    QStringList right;
+    std::vector<SheetBlock> blocks;
 };
 
-// A new page headed by the title and, in a class set, the version.
-void startPart(SheetPainter& sheet, const QString& title, const SheetTexts& texts, int version,
-               int versions)
+Part questionsPart(SheetPages& pages, const std::vector<bank::Question>& entries,
+                   const SheetTexts& texts, const SheetLayout& layout, int version, int versions)
 {
-    sheet.startPage();
-    sheet.line(title, sheetFont(kTitlePt, true), Qt::AlignHCenter);
-    if (versions > 1) {
-        sheet.line(texts.version.arg(version).arg(versions), sheetFont(kBodyPt), Qt::AlignHCenter);
+    Part part{texts.title, {versionText(texts, version, versions)}, {}};
+    const auto writingLine = pages.underscores(kWritingLineMm);
+    part.blocks.push_back(
+        pages.line(texts.name + u' ' + pages.underscores(kNameLineMm) + QStringLiteral("    ") +
+                       texts.date + u' ' + pages.underscores(kDateLineMm) + QStringLiteral("    ") +
+                       texts.score + u' ' + pages.underscores(kScoreLineMm) +
+                       QStringLiteral(" / ") + QString::number(blankCount(entries)),
+                   10));
+    if (layout.wordBox) {
+        QStringList words;
+        for (const auto& word : wordBoxOf(entries))
+            words << fromUtf8(word);
+        part.blocks.push_back(pages.wordBox(words, 12));
     }
+    int number = 0;
+    for (const auto& entry : entries) {
+        const auto text = fromUtf8(entry.question)
+                              .replace(QString::fromLatin1(bank::kLongBlankText), writingLine);
+        part.blocks.push_back(pages.entry(++number, text, {}, kQuestionLeading, kQuestionGapPt));
+    }
+    return part;
 }
 
-void paintQuestions(SheetPainter& sheet, const std::vector<bank::Question>& entries,
-                    const SheetTexts& texts, int version, int versions)
+Part keyPart(SheetPages& pages, const std::vector<bank::Question>& entries, const SheetTexts& texts,
+             int version, int versions)
 {
-    startPart(sheet, texts.title, texts, version, versions);
-    sheet.skip(kBodyPt);
-    sheet.line(
-        texts.name + u' ' + kNameLine + QStringLiteral("    ") + texts.date + u' ' + kDateLine,
-        sheetFont(kBodyPt));
-    sheet.skip(kBodyPt * 1.5);
+    Part part{texts.title, {texts.key, versionText(texts, version, versions)}, {}};
     int number = 0;
-    for (const auto& entry : entries)
-        sheet.entry(++number, writingLines(entry.question), {}, kQuestionLeading);
+    for (const auto& entry : entries) {
+        part.blocks.push_back(pages.entry(++number, fromUtf8(entry.answer),
+                                          prepositionsInBold(entry), kKeyLeading, kKeyGapPt));
+    }
+    return part;
 }
 
-void paintKey(SheetPainter& sheet, const std::vector<bank::Question>& entries,
-              const SheetTexts& texts, int version, int versions)
+// "1. at", "2. in, on": a sentence's answers, for the compact key.
+QStringList compactAnswers(const std::vector<bank::Question>& entries)
 {
-    startPart(sheet, texts.key, texts, version, versions);
-    sheet.skip(kBodyPt * 1.5);
+    QStringList items;
     int number = 0;
-    for (const auto& entry : entries)
-        sheet.entry(++number, fromUtf8(entry.answer), prepositionsInBold(entry), kKeyLeading);
+    for (const auto& entry : entries) {
+        QStringList answers;
+        for (const auto& answer : answersOf(entry))
+            answers << fromUtf8(answer);
+        items << QStringLiteral("%1. %2").arg(++number).arg(answers.join(QStringLiteral(", ")));
+    }
+    return items;
+}
+
+Part compactKeyPart(SheetPages& pages, const ClassSet& set, const SheetTexts& texts)
+{
+    Part part{texts.title, {texts.key}, {}};
+    const int versions = static_cast<int>(set.size());
+    for (int version = 1; version <= versions; ++version) {
+        part.blocks.push_back(pages.flow(texts.title, versionText(texts, version, versions),
+                                         compactAnswers(set[version - 1]), kCompactGapPt));
+    }
+    return part;
 }
 
 }  // namespace
@@ -189,9 +129,15 @@ void paintKey(SheetPainter& sheet, const std::vector<bank::Question>& entries,
 SheetTexts SheetTexts::translated()
 {
     SheetTexts texts;
-    for (auto* text : {&texts.title, &texts.name, &texts.date, &texts.version, &texts.key})
+    for (auto* text : {&texts.title, &texts.bankTitle, &texts.name, &texts.date, &texts.score,
+                       &texts.version, &texts.page, &texts.key})
         *text = QCoreApplication::translate(kTextsContext, text->toUtf8().constData());
     return texts;
+}
+
+void SheetTexts::titleBank(std::string_view bankTitleLine)
+{
+    if (!bankTitleLine.empty()) title = bankTitle.arg(fromUtf8(bankTitleLine));
 }
 
 Paper defaultPaper(const QLocale& locale)
@@ -204,41 +150,45 @@ void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
     if (paper) {
         device.setPageSize(QPageSize(*paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     }
-    device.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                          QPageLayout::Millimeter);
+    device.setPageMargins(kSheetMargins, QPageLayout::Millimeter);
 }
 
-void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
-                   const PartsDone& progress)
+int paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                  const SheetLayout& layout, const PartsDone& progress)
 {
-    SheetPainter sheet(device);
+    SheetPages pages(device, texts.page);
     const int versions = static_cast<int>(set.size());
-    const auto partDone = [&progress, versions](int done) {
-        if (progress) progress(done, 2 * versions);
+    const bool questions = layout.parts != SheetParts::Keys;
+    const bool keys = layout.parts != SheetParts::Questions;
+    const bool compact = layout.key == KeyStyle::Compact;
+    const int total = (questions ? versions : 0) + (keys ? (compact ? 1 : versions) : 0);
+    int done = 0;
+    const auto print = [&](const Part& part) {
+        pages.printPart(part.left, part.right, part.blocks, layout.duplex);
+        if (progress) progress(++done, total);
     };
-    for (int version = 1; version <= versions; ++version) {
-        paintQuestions(sheet, set[version - 1], texts, version, versions);
-        partDone(version);
-    }
-    for (int version = 1; version <= versions; ++version) {
-        paintKey(sheet, set[version - 1], texts, version, versions);
-        partDone(versions + version);
-    }
+    for (int version = 1; questions && version <= versions; ++version)
+        print(questionsPart(pages, set[version - 1], texts, layout, version, versions));
+    if (keys && compact) print(compactKeyPart(pages, set, texts));
+    for (int version = 1; keys && !compact && version <= versions; ++version)
+        print(keyPart(pages, set[version - 1], texts, version, versions));
+    return pages.count();
 }
 
-std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
-                        const PartsDone& progress)
+ClassSetPdf classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
+                        const SheetLayout& layout, const PartsDone& progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    int pages = 0;
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(texts.title);
         writer.setCreator(QStringLiteral("Quorvel"));
         setUpPage(writer, paper);
-        paintClassSet(writer, set, texts, progress);
+        pages = paintClassSet(writer, set, texts, layout, progress);
     }
-    return buffer.data().toStdString();
+    return {buffer.data().toStdString(), pages};
 }
 
 }  // namespace quorvel::exercise

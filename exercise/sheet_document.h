@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QPagedPaintDevice;
 
@@ -20,14 +21,21 @@ namespace quorvel::exercise {
 struct SheetTexts {
     QString title =
         QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "English Grammar: Prepositions.");
+    // The title of a bank with a title line of its own; %1 its title.
+    QString bankTitle = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "English Grammar: %1");
     QString name = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Name:");
     QString date = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Date:");
+    QString score = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Score:");
     // %1 the version, %2 the number of versions.
     QString version = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Version %1 of %2");
+    // %1 the page within its part, %2 the pages of the part.
+    QString page = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Page %1 of %2");
     QString key = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Answer key");
 
     // The same texts through the translation the application has loaded.
     static SheetTexts translated();
+    // The title becomes that of a bank whose title line is not empty.
+    void titleBank(std::string_view bankTitleLine);
 };
 
 enum class Paper { A4, Letter };
@@ -38,16 +46,34 @@ Paper defaultPaper(const QLocale& locale = QLocale());
 // The sheet's margins on the device, and its paper when one is given.
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper);
 
-// Told after each questions part and key: parts done, parts in all.
+enum class SheetParts { Both, Questions, Keys };
+enum class KeyStyle { Sentences, Compact };
+
+// How a class set goes on paper, besides the paper itself.
+struct SheetLayout {
+    SheetParts parts = SheetParts::Both;
+    KeyStyle key = KeyStyle::Sentences;
+    bool duplex = false;   // every part starts on an odd page
+    bool wordBox = false;  // the version's prepositions to choose from
+};
+
+// Told after each part drawn: parts done, parts in all.
 using PartsDone = std::function<void(int done, int total)>;
 
-// Every version's questions part, each from a new page, then every version's
-// key, each from a new page. A sentence is never split across pages.
-void paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
-                   const PartsDone& progress = {});
+// Every version's questions part, each from a new page, then the keys: every
+// version's from a new page, or all together in compact blocks. Every page
+// carries the title, the version and its page within the part. A sentence
+// is never split across pages. Returns the pages drawn.
+int paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                  const SheetLayout& layout = {}, const PartsDone& progress = {});
 
-// The PDF of a class set, fonts embedded.
-std::string classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
-                        const PartsDone& progress = {});
+struct ClassSetPdf {
+    std::string bytes;
+    int pages = 0;
+};
+
+// The PDF of a class set, fonts embedded, titled with the texts' title.
+ClassSetPdf classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& texts,
+                        const SheetLayout& layout = {}, const PartsDone& progress = {});
 
 }  // namespace quorvel::exercise

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
@@ -23,11 +24,16 @@ namespace {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
+// Added to records made before; older programs leave it at its default.
+const char* const kForgivenColumn =
+    "ALTER TABLE test ADD COLUMN forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1))";
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
     " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL,"
     " chosen INTEGER NOT NULL DEFAULT 0 CHECK(chosen IN (0, 1)))",
+    kForgivenColumn,
     "CREATE INDEX test_identity ON test(started, kind, bank, scheme)",
     "CREATE TABLE sentence(id INTEGER PRIMARY KEY, bank TEXT NOT NULL, text TEXT NOT NULL,"
     " box INTEGER CHECK(box BETWEEN 1 AND 5), last_counted INTEGER, UNIQUE(bank, text))",
@@ -253,6 +259,7 @@ std::optional<QString> HistoryStore::open()
     }
     open_ = true;
     testId_ = 0;
+    schemaCookie_ = schemaCookie().value_or(0);
     if (!damageNote.isEmpty()) return damageNote;
     return std::nullopt;
 }
@@ -318,12 +325,17 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
             return *damaged ? error : notKept(error);
         }
     }
-    if (version == kSchemaVersion) return std::nullopt;
     const auto fail = [&]() -> std::optional<QString> {
         *damaged = isDamage(code);
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
         return *damaged ? error : notKept(error);
     };
+    const QString forgivenCount =
+        QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
+    if (version == kSchemaVersion) {
+        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
+        if (query.value(0).toInt() != 0) return std::nullopt;
+    }
     if (!run(query, &error, &code, QStringLiteral("BEGIN IMMEDIATE"))) return fail();
     // Another window may have made the schema while this one waited.
     if (!run(query, &error, &code, QStringLiteral("PRAGMA user_version")) || !query.next()) {
@@ -335,6 +347,13 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
         }
         if (!run(query, &error, &code,
                  QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
+            return fail();
+        }
+    } else {
+        // Another window may have added the column while this one waited.
+        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
+        if (query.value(0).toInt() == 0 &&
+            !run(query, &error, &code, QString::fromLatin1(kForgivenColumn))) {
             return fail();
         }
     }
@@ -396,6 +415,12 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
 {
     QSqlQuery query(db_);
     if (!run(query, error, code, QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    // Forgotten by another window that could not delete the file: the test's
+    // row is gone, and its id may already belong to another test.
+    if (const auto cookie = schemaCookie(); cookie && *cookie != schemaCookie_) {
+        schemaCookie_ = *cookie;
+        testId_ = 0;
+    }
     const qint64 testBefore = testId_;
     const auto fail = [&] {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
@@ -415,6 +440,11 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
     }
     if (question.chosen) {
         query.prepare(QStringLiteral("UPDATE test SET chosen = 1 WHERE id = ? AND chosen = 0"));
+        query.addBindValue(testId_);
+        if (!run(query, error, code)) return fail();
+    }
+    if (question.forgiven) {
+        query.prepare(QStringLiteral("UPDATE test SET forgiven = 1 WHERE id = ? AND forgiven = 0"));
         query.addBindValue(testId_);
         if (!run(query, error, code)) return fail();
     }
@@ -470,7 +500,7 @@ std::optional<ReviewedTest> HistoryStore::testForReview() const
 {
     if (!open_) return std::nullopt;
     QSqlQuery query(db_);
-    qint64 id = testId_;
+    qint64 id = schemaCookie() == schemaCookie_ ? testId_ : 0;
     if (id == 0) {
         if (!query.exec(QStringLiteral("SELECT max(test_id) FROM question")) || !query.next() ||
             query.value(0).isNull()) {
@@ -696,6 +726,63 @@ bool HistoryStore::recomputeBoxes(QString* error)
     return true;
 }
 
+std::optional<int> HistoryStore::schemaCookie() const
+{
+    QSqlQuery query(db_);
+    if (!query.exec(QStringLiteral("PRAGMA schema_version")) || !query.next()) return std::nullopt;
+    return query.value(0).toInt();
+}
+
+// Drops every table and makes the schema anew, so that the file holds what a
+// new record holds; the freed pages are overwritten with zeros.
+bool HistoryStore::emptyInPlace(QString* error)
+{
+    bool damaged = false;
+    if (const auto problem = openOnce(&damaged)) {
+        *error = *problem;
+        close();
+        return false;
+    }
+    QSqlQuery query(db_);
+    const auto fail = [&] {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        close();
+        return false;
+    };
+    // Both must be set outside a transaction; without the foreign keys the
+    // tables can be dropped in any order.
+    if (!run(query, error, nullptr, QStringLiteral("PRAGMA foreign_keys = OFF")) ||
+        !run(query, error, nullptr, QStringLiteral("PRAGMA secure_delete = ON")) ||
+        !run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE")) ||
+        !run(query, error, nullptr,
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                            " AND name NOT LIKE 'sqlite_%'"))) {
+        return fail();
+    }
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    query.finish();
+    for (const auto& table : tables) {
+        const auto quoted = QString(table).replace(u'"', QStringLiteral("\"\""));
+        if (!run(query, error, nullptr, QStringLiteral("DROP TABLE \"%1\"").arg(quoted)))
+            return fail();
+    }
+    for (const auto* statement : kSchema) {
+        if (!run(query, error, nullptr, QString::fromLatin1(statement))) return fail();
+    }
+    if (!run(query, error, nullptr,
+             QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
+        !run(query, error, nullptr, QStringLiteral("COMMIT"))) {
+        return fail();
+    }
+    // The journal still holds the old pages until they are copied back;
+    // another window reading just then keeps them a little longer.
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    close();
+    return true;
+}
+
 bool HistoryStore::forget(QString* error)
 {
     close();
@@ -704,6 +791,8 @@ bool HistoryStore::forget(QString* error)
         const QString file = path_ + QLatin1String(suffix);
         QFile target(file);
         if (target.exists() && !target.remove()) {
+            // Only the file itself comes first: its journal goes with it.
+            if (*suffix == '\0') return emptyInPlace(error);
             *error = target.errorString();
             return false;
         }

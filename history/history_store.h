@@ -41,7 +41,8 @@ using TemplateResolver = std::function<std::optional<std::string>(const QString&
 
 // The learner's record in an SQLite file. A test's column `chosen` is 1 when
 // any of its questions was answered by choosing among options, 0 when all
-// were typed. Each counted question is one
+// were typed; its column `forgiven` is 1 when any was scored with spaces and
+// capitals forgiven. Each counted question is one
 // transaction; a fault never stops the drill: the store reports it once
 // through the problem handler and, for a damaged file, sets it aside and
 // starts afresh.
@@ -80,6 +81,8 @@ public:
     bool importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve,
                     int* added, QString* error);
     // Closes and deletes the file with its journal; the next open starts afresh.
+    // Where the file cannot be deleted (Windows keeps a file another window
+    // holds open), its record is emptied to a new record's in one transaction.
     bool forget(QString* error);
 
 private:
@@ -87,6 +90,8 @@ private:
     std::optional<QString> openOnce(bool* damaged);
     bool commit(const drill::CountedQuestion& question, QString* error, int* code);
     bool recomputeBoxes(QString* error);
+    bool emptyInPlace(QString* error);
+    std::optional<int> schemaCookie() const;
     void report(const QString& message);
 
     QString path_;
@@ -95,6 +100,9 @@ private:
     bool open_ = false;
     std::optional<drill::TestStart> test_;
     qint64 testId_ = 0;
+    // The schema's change counter when opened: emptying the record in place
+    // makes its tables anew, so a change means the record was forgotten.
+    int schemaCookie_ = 0;
     std::function<void(const QString&)> problem_;
 };
 

@@ -4,6 +4,7 @@
 #include "drill/scoring.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -33,11 +34,14 @@ struct Sql {
 // Outcome counts of each test, as the store tallies them; its success
 // follows from them and its scheme.
 const Sql kTestsSql{
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen,"
+    " t.forgiven"
     " FROM test t JOIN test_tally c ON c.test_id = t.id",
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen,"
+    " t.forgiven"
     " FROM test t JOIN test_tally c ON c.test_id = t.id WHERE t.id >= :firstTest",
-    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen"
+    "SELECT t.id, t.started, t.kind, t.scheme, c.questions, c.correct, c.wrong, t.chosen,"
+    " t.forgiven"
     " FROM test t CROSS JOIN test_tally c ON c.test_id = t.id WHERE t.started >= :since"};
 
 // The store keeps the blanks of false answers only; the blanks every question
@@ -74,7 +78,7 @@ const Sql kFalseBlanksSql{
 const char* const kBoxesSql =
     "SELECT box, count(*), sum(CASE box WHEN 1 THEN last_counted <= :due1"
     " WHEN 2 THEN last_counted <= :due2 WHEN 3 THEN last_counted <= :due3"
-    " WHEN 4 THEN last_counted <= :due4 ELSE 0 END)"
+    " WHEN 4 THEN last_counted <= :due4 WHEN 5 THEN last_counted <= :due5 ELSE 0 END)"
     " FROM sentence WHERE bank = :bank AND box IS NOT NULL GROUP BY box";
 
 QString tr(const char* text)
@@ -194,11 +198,13 @@ bool readTests(Queries& queries, Progress& progress)
         point.correct = query->value(5).toInt();
         point.wrong = query->value(6).toInt();
         point.chosen = query->value(7).toInt() != 0;
+        point.forgiven = query->value(8).toInt() != 0;
         point.success = drill::successPercent(point.questions, point.correct, point.wrong,
                                               weights.falseWeight, weights.noAnswerWeight);
         ++totals.tests;
         totals.practices += point.kind == drill::TestKind::Practice;
         totals.chosen += point.chosen;
+        totals.forgiven += point.forgiven;
         totals.questions += point.questions;
         totals.correct += point.correct;
         totals.wrong += point.wrong;
@@ -217,9 +223,13 @@ bool readTests(Queries& queries, Progress& progress)
 
 // Every blank of a correct answer is a hit; of a false answer, those the
 // alignment judged right. A blank left empty or a wrong capital is a miss
-// but no confusion.
-bool readPrepositions(Queries& queries, Progress& progress)
+// but no confusion; a word that is no preposition of the bank is a
+// spelling slip.
+bool readPrepositions(Queries& queries, const ProgressQuery& request, Progress& progress)
 {
+    QSet<QString> known;
+    for (const auto& preposition : request.bankPrepositions)
+        known.insert(QString::fromStdString(preposition));
     std::map<QString, PrepositionRate> rates;
     auto asked = queries.run(QString::fromLatin1(kMarks).arg(queries.text(kAskedSql)));
     if (!asked) return false;
@@ -242,9 +252,14 @@ bool readPrepositions(Queries& queries, Progress& progress)
             // Unjudged blanks of a sentence whose rest changed hold no text.
             const auto found = rates.find(expected);
             if (typedText == expectedText && found != rates.end()) found->second.hits += times;
-        } else if (!typed.isEmpty() && typed != QLatin1String(bank::kShortBlankText) &&
-                   typed != expected) {
-            confusions[{expected, typed}] += times;
+        } else if (const auto word = typed.simplified();
+                   !typed.isEmpty() && typed != QLatin1String(bank::kShortBlankText) &&
+                   word != expected) {
+            if (known.contains(word)) {
+                confusions[{expected, word}] += times;
+            } else {
+                progress.totals.spellingSlips += times;
+            }
         }
     }
     for (auto& [preposition, rate] : rates) {
@@ -274,7 +289,7 @@ bool readBoxes(Queries& queries, const ProgressQuery& request, Progress& progres
     std::vector<std::pair<QString, QVariant>> values{
         {QStringLiteral(":bank"), QString::fromStdString(request.bank)}};
     // Due when the box's wait has passed since the last count, as practice decides.
-    for (int box = drill::kLowestBox; box < drill::kHighestBox; ++box) {
+    for (int box = drill::kLowestBox; box <= drill::kHighestBox; ++box) {
         values.emplace_back(QStringLiteral(":due%1").arg(box),
                             static_cast<qint64>(request.nowUtc - drill::dueAtUtc(box, 0)));
     }
@@ -324,7 +339,7 @@ std::optional<Progress> computeProgress(const HistoryStore& store, const Progres
     Queries queries(store.database(), error);
     Progress progress;
     if (!queries.choose(periodStartUtc(request.period, request.nowUtc)) ||
-        !readTests(queries, progress) || !readPrepositions(queries, progress) ||
+        !readTests(queries, progress) || !readPrepositions(queries, request, progress) ||
         !readBoxes(queries, request, progress)) {
         return std::nullopt;
     }

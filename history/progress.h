@@ -20,7 +20,8 @@ std::optional<std::int64_t> periodStartUtc(Period period, std::int64_t nowUtc);
 struct TestPoint {
     std::int64_t startedUtc = 0;
     drill::TestKind kind = drill::TestKind::Test;
-    bool chosen = false;  // answered by choosing among options
+    bool chosen = false;    // answered by choosing among options
+    bool forgiven = false;  // scored with spaces and capitals forgiven
     int questions = 0;
     int correct = 0;
     int wrong = 0;
@@ -49,7 +50,10 @@ struct Totals {
     int correct = 0;
     int wrong = 0;
     int noAnswer = 0;
-    int chosen = 0;  // tests answered by choosing among options
+    int chosen = 0;    // tests answered by choosing among options
+    int forgiven = 0;  // tests scored with spaces and capitals forgiven
+    // Blanks of false answers holding a word that is no preposition of the bank.
+    int spellingSlips = 0;
 };
 
 // Where the bank's templates stand now, whatever the period.
@@ -74,6 +78,9 @@ struct ProgressQuery {
     std::int64_t nowUtc = 0;
     std::string bank = drill::kBuiltInBankName;
     int bankTemplates = 0;  // how many templates the bank holds
+    // Every preposition group the bank asks, in lower case: a wrong word
+    // outside them is a spelling slip, not a confusion.
+    std::vector<std::string> bankPrepositions;
 };
 
 // Every figure of the progress window, from aggregates over the record;

@@ -41,11 +41,14 @@ std::optional<QString> damageOf(const QString& path)
         return QCoreApplication::translate("history", "it is not an SQLite database");
     }
     // The page count in the header is valid while its change counter matches.
+    // With pages in the write-ahead journal, another window may be copying
+    // them back just now: the header is written before the file has grown.
     qint64 pageSize = bigEndian(header, 16, 2);
     if (pageSize == 1) pageSize = 65536;
     const auto pages = bigEndian(header, 28, 4);
     const bool countValid = bigEndian(header, 24, 4) == bigEndian(header, 92, 4);
-    if (countValid && pages > 0 && file.size() < pageSize * pages) {
+    const bool journalled = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    if (countValid && !journalled && pages > 0 && file.size() < pageSize * pages) {
         return QCoreApplication::translate("history", "the file is cut short");
     }
     return std::nullopt;

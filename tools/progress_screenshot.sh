@@ -25,7 +25,7 @@ sleep 0.5
 xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key alt+e
 sleep 0.3
-xdotool key p
+xdotool key g
 window=$(xdotool search --sync --name '^Progress$' | head -1)
 sleep 0.8
 xdotool windowfocus --sync "$window" 2>/dev/null

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>تصدير بطاقات لـ Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>أخطائي(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>جمل البنك المستخدم(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>الملف(&amp;F):</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>اختيار(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>اختيار ملف</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>جمل لم تُتعلَّم بعد: %1. تأتي كل جملة كما أخطأت فيها آخر مرة، مع ما كتبته حينها.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>لا يحوي السجل أي أخطاء بعد.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>كل جملة من البنك مرة واحدة: %1 بطاقة.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>بطاقات Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>رزمة Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -163,19 +224,88 @@ This cannot be undone.</source>
         <translation>كل الملفات (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>تحتوي كل نسخة على جملة واحدة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>الجمل(&amp;S):</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>تحتوي كل نسخة على %n جملة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-            <numerusform>تحتوي كل نسخة على جملة واحدة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-            <numerusform>تحتوي كل نسخة على جملتين، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-            <numerusform>تحتوي كل نسخة على %n جمل، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-            <numerusform>تحتوي كل نسخة على %n جملةً، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-            <numerusform>تحتوي كل نسخة على %n جملة، مثل الاختبار الجاري. تأتي مفاتيح الإجابات بعد جميع أوراق الأسئلة.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>عدد الجمل في كل ورقة</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>المحتوى(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>المحتوى</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>اطبع الأسئلة للصف واحتفظ بالإجابات</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>الأسئلة والإجابات</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>الأسئلة فقط</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>الإجابات فقط</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>الإجابات(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>جمل كاملة</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>مختصرة: عدة نسخ في الصفحة</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>طباعة على الوجهين(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>تبدأ كل ورقة وكل إجابة على وجه الصفحة</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>مربع الكلمات(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>حروف الجر في الورقة داخل مربع تحت الاسم، للاختيار منها</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>طباعة التمرين</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>تمت الكتابة: %1 (صفحة واحدة).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>تمت الكتابة: %1 (عدد الصفحات: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>فتح(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -465,6 +595,126 @@ This cannot be undone.</source>
         <source>of them answered by choosing</source>
         <translation>منها بالإجابة بالاختيار</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1، مع التسامح في المسافات والأحرف الكبيرة</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>منها مع التسامح في المسافات والأحرف الكبيرة</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>مخطط الالتباسات العشرة الأكثر تكرارًا</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>كتبت %1 حيث كان الصحيح %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>الالتباسات العشرة الأكثر تكرارًا، الأكثر تكرارًا أولًا. يسردها الجدول بجانب المخطط.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>أخطاء إملائية</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>تصدير اختبار لمنصة تعليمية</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>الصيغة(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>الصيغة</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)‎</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>حزمة محتوى QTI 2.1 (.zip)‎</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>الجمل(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>الجمل</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>عدد الأسئلة في كل نسخة، سؤال لكل جملة</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>النسخ(&amp;V):</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>النسخ</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>كل نسخة في فئة أو قسم خاص بها، لسحب سؤال عشوائي من كل منها</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>عرض خيارات(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>عرض خيارات</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>أربعة حروف جر للاختيار في كل فراغ بدلاً من مربع للكتابة</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>الملف(&amp;F):</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>اختيار(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>اختيار ملف</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>سؤال لكل جملة، ونقطة لكل فراغ؛ لا فرق بين الأحرف الكبيرة والصغيرة.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>ملف Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>حزمة محتوى QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -514,18 +764,18 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: احتُسب سؤال واحد، والإجابات الصحيحة: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: احتُسب %n سؤال، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب %Ln سؤال، والإجابات الصحيحة: %2.</numerusform>
             <numerusform>%1: احتُسب سؤال واحد، والإجابات الصحيحة: %2.</numerusform>
             <numerusform>%1: احتُسب سؤالان، والإجابات الصحيحة: %2.</numerusform>
-            <numerusform>%1: احتُسبت %n أسئلة، والإجابات الصحيحة: %2.</numerusform>
-            <numerusform>%1: احتُسب %n سؤالًا، والإجابات الصحيحة: %2.</numerusform>
-            <numerusform>%1: احتُسب %n سؤال، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسبت %Ln أسئلة، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب %Ln سؤالًا، والإجابات الصحيحة: %2.</numerusform>
+            <numerusform>%1: احتُسب %Ln سؤال، والإجابات الصحيحة: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -640,11 +890,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>خيارات(&amp;O)</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>تقييم الإجابات</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>اللغة(&amp;L)</translation>
@@ -675,11 +920,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>عدد الأسئلة(&amp;N)...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>افتراضي النظام</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>إنشاء ملف تمرين(&amp;C)...</translation>
@@ -704,11 +944,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>قواعد اللغة الإنجليزية</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>عدد الأسئلة</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -828,6 +1063,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>التدرب على الأخطاء(&amp;P)</translation>
     </message>
     <message>
@@ -867,10 +1103,6 @@ Version %1</source>
         <translation>إنشاء تمرين PDF(&amp;D)...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>التقدّم(&amp;P)...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>الإجابة بالا&amp;ختيار</translation>
@@ -879,6 +1111,82 @@ Version %1</source>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. الفراغ %2 من %3 محدد</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>اضغط Enter أو «سؤال» لعرض الجملة الأولى.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>التسامح مع المسافات والأحرف الكبيرة(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>مراجعة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>التدريب</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>التدريب %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>الفراغ %1: كتبت %2، والصحيح %3 (حرف كبير).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>الفراغ %1: حرف الجر صحيح، مع مسافات زائدة.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>تقييم الإجابات(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>افتراضي النظام(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>التقدّم(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>عدد الأسئلة(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>الفراغ %1: كتبت %2، والصحيح %3 (حرف كبير ومسافات زائدة).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>تصدير بطاقات لـ Anki(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>تصدير اختبار لمنصة تعليمية(&amp;Q)...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>جزء من Quorvel مفقود: %1</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1273,18 @@ Version %1</source>
     <message>
         <source>Answer key</source>
         <translation>مفتاح الإجابات</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>قواعد اللغة الإنجليزية: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>الدرجة:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 </TS>

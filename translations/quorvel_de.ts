@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Karteikarten für Anki exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Meine Fehler</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Sätze der &amp;verwendeten Satzsammlung</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Noch nicht gelernte Sätze: %1. Jeder erscheint so, wie Sie ihn zuletzt verfehlt haben, mit dem, was Sie damals geschrieben haben.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>Der Verlauf enthält noch keine Fehler.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Jeder Satz der Sammlung einmal: %1 Karten.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Quorvel-Karteikarten.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Anki-Kartenstapel (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -159,15 +220,88 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>Jede Version hat 1 Satz, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Sätze:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>Jede Version hat %n Satz, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</numerusform>
-            <numerusform>Jede Version hat %n Sätze, wie der laufende Test. Die Lösungen folgen nach allen Fragenblättern.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Sätze auf jedem Blatt</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>&amp;Inhalt:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Die Fragen für die Klasse drucken, die Lösungen behalten</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Fragen und Lösungen</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Nur Fragen</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Nur Lösungen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Lösungen:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Ganze Sätze</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Kompakt: mehrere Versionen pro Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>&amp;Beidseitig drucken</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Jedes Blatt und jede Lösung beginnt auf einer Vorderseite</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>&amp;Wortkasten</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Die Präpositionen des Blatts in einem Kasten unter dem Namen, zum Auswählen</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Übung drucken</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Geschrieben: %1 (1 Seite).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Geschrieben: %1 (%2 Seiten).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
@@ -457,6 +591,126 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>of them answered by choosing</source>
         <translation>davon durch Auswählen beantwortet</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, Leerzeichen und Großschreibung toleriert</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>davon mit tolerierten Leerzeichen und Großschreibung</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Diagramm der zehn häufigsten Verwechslungen</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>%1 geschrieben, wo %2 richtig war</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Die zehn häufigsten Verwechslungen, die häufigste zuerst. Die Tabelle neben dem Diagramm führt sie auf.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Rechtschreibfehler</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Quiz für eine Lernplattform exportieren</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>QTI-2.1-Inhaltspaket (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Sätze:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Fragen je Version, eine je Satz</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versionen:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Jede Version in eigener Kategorie oder eigenem Abschnitt, für eine Zufallsfrage aus jeder</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Aus&amp;wahl anbieten</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Auswahl anbieten</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Vier Präpositionen zur Auswahl in jeder Lücke statt eines Eingabefelds</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Auswählen...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Eine Frage je Satz, ein Punkt je Lücke; Groß- und Kleinschreibung zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Moodle-XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>QTI-Inhaltspaket (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -506,14 +760,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: 1 Frage gezählt, %2 richtig.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: %n Frage gezählt, %2 richtig.</numerusform>
-            <numerusform>%1: %n Fragen gezählt, %2 richtig.</numerusform>
+            <numerusform>%1: %Ln Frage gezählt, %2 richtig.</numerusform>
+            <numerusform>%1: %Ln Fragen gezählt, %2 richtig.</numerusform>
         </translation>
     </message>
 </context>
@@ -628,11 +882,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Antwortbewertung</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Sprache</translation>
@@ -663,11 +912,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Anzahl der Fragen...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Systemstandard</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Übungsdatei &amp;erstellen...</translation>
@@ -692,11 +936,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Englische Grammatik</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Anzahl der Fragen</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -816,6 +1055,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;Fehler üben</translation>
     </message>
     <message>
@@ -855,10 +1095,6 @@ Version %1</translation>
         <translation>&amp;PDF-Übung erstellen...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Lernfortschritt...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Antworten durch Aus&amp;wählen</translation>
@@ -867,6 +1103,82 @@ Version %1</translation>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Lücke %2 von %3 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Drücken Sie die Eingabetaste oder „Frage“ für den ersten Satz.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Leerzeichen und Groß-/Kleinschreibung &amp;tolerieren</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Rückblick</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Fehlerübung</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Fehlerübung %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Lücke %1: Sie haben %2 geschrieben, richtig ist %3 (Groß-/Kleinschreibung).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Lücke %1: richtige Präposition, überzählige Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>Antwort&amp;bewertung</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Systemstandard</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Lernfortschritt...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Anzahl der Fragen</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Lücke %1: Sie haben %2 geschrieben, richtig ist %3 (Groß-/Kleinschreibung und überzählige Leerzeichen).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Karteikarten für &amp;Anki exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>&amp;Quiz für eine Lernplattform exportieren...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Ein Teil von Quorvel fehlt: %1</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1265,18 @@ Version %1</translation>
     <message>
         <source>Answer key</source>
         <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Englische Grammatik: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Exporter des fiches pour Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Mes erreurs</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Phrases de la &amp;banque utilisée</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choisir le fichier</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Phrases pas encore apprises : %1. Chacune telle que vous l&apos;avez manquée la dernière fois, avec ce que vous aviez écrit.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>L&apos;historique ne contient encore aucune erreur.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Chaque phrase de la banque une fois : %1 fiches.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Fiches Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Paquet Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -159,15 +220,88 @@ Cette opération est irréversible.</translation>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>Chaque version comporte 1 phrase, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>P&amp;hrases&#xa0;:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>Chaque version comporte %n phrase, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</numerusform>
-            <numerusform>Chaque version comporte %n phrases, comme le test en cours. Les corrigés viennent après toutes les feuilles de questions.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Phrases sur chaque feuille</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>C&amp;ontenu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Imprimer les questions pour la classe, garder les corrigés</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Questions et corrigés</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Questions seules</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Corrigés seuls</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>Co&amp;rrigés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Corrigés</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Phrases complètes</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Compact&#xa0;: plusieurs versions par page</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>&amp;Imprimer recto verso</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Chaque feuille et chaque corrigé commence au recto d&apos;une page</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>Encadré de &amp;mots</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Les prépositions de la feuille dans un encadré sous le nom, à choisir</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Imprimer l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Écrit&#xa0;: %1 (1 page).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Écrit&#xa0;: %1 (%2 pages).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -457,6 +591,126 @@ Cette opération est irréversible.</translation>
         <source>of them answered by choosing</source>
         <translation>dont réponses par choix</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, espaces et majuscules pardonnés</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>dont espaces et majuscules pardonnés</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Graphique des dix confusions les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>%1 écrit au lieu de %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Les dix confusions les plus fréquentes, la plus fréquente en premier. Le tableau à côté du graphique les énumère.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Fautes d&apos;orthographe</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Exporter un quiz pour une plateforme d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat :</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>Paquet de contenu QTI 2.1 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Phrases :</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Questions par version, une par phrase</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versions :</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Chaque version dans sa propre catégorie ou section, pour une question aléatoire de chacune</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Proposer des c&amp;hoix</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Proposer des choix</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Quatre prépositions au choix dans chaque blanc au lieu d&apos;une case à remplir</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Choisir...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choisir le fichier</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Une question par phrase, un point par blanc ; les majuscules ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Fichier Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>Paquet de contenu QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -506,14 +760,14 @@ Cette opération est irréversible.</translation>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1&#xa0;: 1 question comptée, réponses correctes&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1&#xa0;: %n question comptée, réponses correctes&#xa0;: %2.</numerusform>
-            <numerusform>%1&#xa0;: %n questions comptées, réponses correctes&#xa0;: %2.</numerusform>
+            <numerusform>%1&#xa0;: %Ln question comptée, réponses correctes&#xa0;: %2.</numerusform>
+            <numerusform>%1&#xa0;: %Ln questions comptées, réponses correctes&#xa0;: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -628,11 +882,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Notation des réponses</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Langue</translation>
@@ -663,11 +912,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Nombre de questions...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Langue du système</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Créer un fichier d&apos;exercice...</translation>
@@ -692,11 +936,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Grammaire anglaise</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -816,6 +1055,7 @@ Version %1</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;S&apos;entraîner sur ses erreurs</translation>
     </message>
     <message>
@@ -855,10 +1095,6 @@ Version %1</translation>
         <translation>Créer un exercice P&amp;DF...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progression...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Répondre par &amp;choix</translation>
@@ -867,6 +1103,82 @@ Version %1</translation>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Blanc %2 sur %3 sélectionné</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Appuyez sur Entrée ou sur «&#xa0;Question&#xa0;» pour la première phrase.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Pardonner espaces et majuscules</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Entraînement %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Trou %1&#xa0;: vous avez écrit %2, la bonne réponse est %3 (une majuscule).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Trou %1&#xa0;: bonne préposition, espaces en trop.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>Notation des &amp;réponses</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Langue du système</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Progression...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Nombre de questions</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Trou %1&#xa0;: vous avez écrit %2, la bonne réponse est %3 (une majuscule et des espaces en trop).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Exporter des fiches pour &amp;Anki...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>Exporter un &amp;quiz pour une plateforme d&apos;apprentissage...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Une partie de Quorvel est manquante : %1</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1265,18 @@ Version %1</translation>
     <message>
         <source>Answer key</source>
         <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Grammaire anglaise&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Note&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 </TS>

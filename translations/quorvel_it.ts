@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Esporta schede per Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>I &amp;miei errori</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Frasi della &amp;raccolta in uso</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Scegli...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Frasi non ancora imparate: %1. Ognuna com&apos;era l&apos;ultima volta che l&apos;hai sbagliata, con ciò che avevi scritto.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>Il registro non contiene ancora errori.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Ogni frase della raccolta una volta: %1 schede.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Schede Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Mazzo Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -159,15 +220,88 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>Ogni versione ha 1 frase, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>F&amp;rasi:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>Ogni versione ha %n frase, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</numerusform>
-            <numerusform>Ogni versione ha %n frasi, come il test in corso. Le soluzioni seguono tutti i fogli delle domande.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Frasi</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Frasi in ogni foglio</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>C&amp;ontenuto:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Stampare le domande per la classe, tenere le soluzioni</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Domande e soluzioni</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Solo domande</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Solo soluzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>Sol&amp;uzioni:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Frasi complete</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Compatte: più versioni per pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>Stampa fronte/re&amp;tro</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Ogni foglio e ogni soluzione inizia sul fronte di una pagina</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>Riquadro delle &amp;parole</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Le preposizioni del foglio in un riquadro sotto il nome, da scegliere</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Stampa esercizio</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Scritto: %1 (1 pagina).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Scritto: %1 (%2 pagine).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
     </message>
 </context>
 <context>
@@ -457,6 +591,126 @@ L&apos;operazione non può essere annullata.</translation>
         <source>of them answered by choosing</source>
         <translation>di cui con risposte a scelta</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, spazi e maiuscole perdonati</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>di cui con spazi e maiuscole perdonati</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Grafico delle dieci confusioni più frequenti</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>scritto %1 dove era corretto %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Le dieci confusioni più frequenti, la più frequente per prima. La tabella accanto al grafico le elenca.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Errori di ortografia</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Esporta quiz per una piattaforma di apprendimento</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>Pacchetto di contenuti QTI 2.1 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>F&amp;rasi:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Frasi</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Domande per versione, una per frase</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Versioni:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Ogni versione in una categoria o sezione propria, per una domanda casuale da ciascuna</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Offri s&amp;celte</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Offri scelte</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Quattro preposizioni tra cui scegliere in ogni spazio invece di una casella da compilare</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Scegli...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Una domanda per frase, un punto per spazio; le maiuscole non contano.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>File Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>Pacchetto di contenuti QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -506,14 +760,14 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: 1 domanda conteggiata, corrette: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: %n domanda conteggiata, corrette: %2.</numerusform>
-            <numerusform>%1: %n domande conteggiate, corrette: %2.</numerusform>
+            <numerusform>%1: %Ln domanda conteggiata, corrette: %2.</numerusform>
+            <numerusform>%1: %Ln domande conteggiate, corrette: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -628,11 +882,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Valutazione delle risposte</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Lingua</translation>
@@ -663,11 +912,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Numero di domande...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Predefinita di sistema</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Crea file di esercizio...</translation>
@@ -692,11 +936,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Grammatica inglese</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Numero di domande</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -816,6 +1055,7 @@ Versione %1</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;Esercitati sugli errori</translation>
     </message>
     <message>
@@ -855,10 +1095,6 @@ Versione %1</translation>
         <translation>Crea esercizio P&amp;DF...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progressi...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Rispondi &amp;scegliendo</translation>
@@ -867,6 +1103,82 @@ Versione %1</translation>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Spazio %2 di %3 selezionato</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Premi Invio o «Domanda» per la prima frase.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Perdona spazi e maiuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Rivedi</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Esercitazione</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Esercitazione %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Spazio %1: è stato scritto %2, la risposta corretta è %3 (una maiuscola).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Spazio %1: preposizione giusta, spazi in più.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>&amp;Valutazione delle risposte</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Progressi...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Numero di domande</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Spazio %1: è stato scritto %2, la risposta corretta è %3 (una maiuscola e spazi in più).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Esporta schede per &amp;Anki...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>Esporta &amp;quiz per una piattaforma di apprendimento...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Manca una parte di Quorvel: %1</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1265,18 @@ Versione %1</translation>
     <message>
         <source>Answer key</source>
         <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Grammatica inglese: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punteggio:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Anki 用単語カードのエクスポート</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>自分の間違い(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>使用中の例文集の例文(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>ファイル(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>参照(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>まだ覚えていない例文：%1。それぞれ最後に間違えたときの形で、そのとき書いた答えも添えます。</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>学習記録にはまだ間違いがありません。</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>例文集の各例文を 1 回ずつ：カード %1 枚。</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Quorvel 単語カード.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Anki デッキ (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -158,14 +219,88 @@ This cannot be undone.</source>
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>各バージョンの例文は、実施中のテストと同じく 1 文です。解答は、すべての問題用紙の後に付きます。</translation>
+        <source>&amp;Sentences:</source>
+        <translation>文の数(&amp;S)：</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>各バージョンの例文は、実施中のテストと同じく %n 文です。解答は、すべての問題用紙の後に付きます。</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>文の数</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>各用紙の文の数</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>内容(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>問題はクラス用に印刷し、解答は手元に残す</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>問題と解答</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>問題のみ</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>解答のみ</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>解答(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>解答</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>完全な文</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>コンパクト：1 ページに複数バージョン</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>両面印刷(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>各用紙と各解答はページの表面から始まる</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>語群(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>用紙の前置詞を名前の下の枠に並べ、選べるようにする</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>練習問題の印刷</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>書き出しました: %1（1 ページ）。</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>書き出しました: %1（%2 ページ）。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -455,6 +590,126 @@ This cannot be undone.</source>
         <source>of them answered by choosing</source>
         <translation>うち選んで解答</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1（空白と大文字小文字を許容）</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>うち空白と大文字小文字を許容</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>よくある取り違え上位 10 件のグラフ</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>正解が %2 のところに %1 と入力</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>よくある取り違え上位 10 件、多い順。グラフの横の表にも一覧があります。</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>つづりの誤り</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>学習プラットフォーム用クイズのエクスポート</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>形式(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>QTI 2.1 コンテンツパッケージ (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>文の数(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>文の数</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>各バージョンの問題数（1 文につき 1 問）</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>バージョン数(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>バージョン数</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>各バージョンを独自のカテゴリまたはセクションに入れ、それぞれからランダムに出題できるようにします</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>選択肢を表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>選択肢を表示</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>各空欄に入力欄の代わりに 4 つの前置詞の選択肢を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>ファイル(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>参照(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>1 文につき 1 問、空欄 1 つにつき 1 点。大文字と小文字は区別しません。</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Moodle XML ファイル (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>QTI コンテンツパッケージ (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -504,13 +759,13 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1：集計した問題 1 問、正解 %2 問。</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1：集計した問題 %n 問、正解 %2 問。</numerusform>
+            <numerusform>%1：集計した問題 %Ln 問、正解 %2 問。</numerusform>
         </translation>
     </message>
 </context>
@@ -625,11 +880,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>解答の採点方式</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>言語(&amp;L)</translation>
@@ -660,11 +910,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>問題数(&amp;N)...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>システムの既定</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>練習問題ファイルの作成(&amp;C)...</translation>
@@ -689,11 +934,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>英文法</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>問題数</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -813,6 +1053,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>間違えた問題を復習(&amp;P)</translation>
     </message>
     <message>
@@ -852,10 +1093,6 @@ Version %1</source>
         <translation>PDF 練習問題の作成(&amp;D)...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>学習の進捗(&amp;P)...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>選んで解答(&amp;C)</translation>
@@ -864,6 +1101,82 @@ Version %1</source>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1。空欄 %2/%3 を選択中</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Enter キーか「出題」を押すと最初の文が表示されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>空白と大文字小文字を許容(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>振り返る(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>復習</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>復習 %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>空欄 %1：%2 と入力されました。正解は %3 です（大文字・小文字の違い）。</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>空欄 %1：前置詞は正しいですが、余分な空白があります。</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>解答の採点方式(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>システムの既定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>学習の進捗(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>問題数(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>空欄 %1：%2 と入力されました。正解は %3 です（大文字・小文字の違いと余分な空白）。</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Anki 用単語カードのエクスポート(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>学習プラットフォーム用クイズのエクスポート(&amp;Q)...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Quorvel の一部が見つかりません: %1</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1263,18 @@ Version %1</source>
     <message>
         <source>Answer key</source>
         <translation>解答</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>英文法：%1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>得点：</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
     </message>
 </context>
 </TS>

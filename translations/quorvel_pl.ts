@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Eksportuj fiszki do Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Moje błędy</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Zdania z &amp;używanego banku</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>P&amp;lik:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>Wy&amp;bierz...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Zdania jeszcze nienauczone: %1. Każde w postaci, w jakiej ostatnio sprawiło trudność, z tym, co wtedy wpisano.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>Historia nie zawiera jeszcze błędów.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Każde zdanie banku raz; liczba fiszek: %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Fiszki Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Talia Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -160,16 +221,88 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>Każda wersja ma 1 zdanie, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Zdania:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>Każda wersja ma %n zdanie, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
-            <numerusform>Każda wersja ma %n zdania, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
-            <numerusform>Każda wersja ma %n zdań, tak jak bieżący test. Klucze odpowiedzi znajdują się po wszystkich arkuszach z pytaniami.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Zdania</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Zdania na każdym arkuszu</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>Z&amp;awartość:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Zawartość</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Wydrukuj pytania dla klasy, zachowaj klucze</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Pytania i klucze</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Tylko pytania</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Tylko klucze</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Klucze:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klucze</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Pełne zdania</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Zwięzłe: kilka wersji na stronie</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>&amp;Druk dwustronny</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Każdy arkusz i każdy klucz zaczyna się na przedniej stronie kartki</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>Ramka ze &amp;słowami</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Przyimki arkusza w ramce pod imieniem, do wyboru</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Drukuj ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Zapisano: %1 (1 strona).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Zapisano: %1 (stron: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
     </message>
 </context>
 <context>
@@ -459,6 +592,126 @@ Tej operacji nie można cofnąć.</translation>
         <source>of them answered by choosing</source>
         <translation>w tym z odpowiedziami przez wybór</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, spacje i wielkie litery wybaczone</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>w tym z wybaczonymi spacjami i wielkimi literami</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Wykres dziesięciu najczęstszych pomyłek</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>wpisano %1 zamiast %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Dziesięć najczęstszych pomyłek, najczęstsza na początku. Tabela obok wykresu je wymienia.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Błędy pisowni</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Eksportuj quiz na platformę e-learningową</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>Pakiet treści QTI 2.1 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Zdania:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Zdania</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Pytania w każdej wersji, jedno na zdanie</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Wersje:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Wersje</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Każda wersja we własnej kategorii lub sekcji, aby losować pytanie z każdej</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Pokaż &amp;opcje do wyboru</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Pokaż opcje do wyboru</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Cztery przyimki do wyboru w każdej luce zamiast pola do wpisania</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>P&amp;lik:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>Wy&amp;bierz...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Jedno pytanie na zdanie, jeden punkt za lukę; wielkość liter się nie liczy.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Plik Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>Pakiet treści QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -508,15 +761,15 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: policzono 1 pytanie, poprawnie: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: policzono %n pytanie, poprawnie: %2.</numerusform>
-            <numerusform>%1: policzono %n pytania, poprawnie: %2.</numerusform>
-            <numerusform>%1: policzono %n pytań, poprawnie: %2.</numerusform>
+            <numerusform>%1: policzono %Ln pytanie, poprawnie: %2.</numerusform>
+            <numerusform>%1: policzono %Ln pytania, poprawnie: %2.</numerusform>
+            <numerusform>%1: policzono %Ln pytań, poprawnie: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -631,11 +884,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Ocena odpowiedzi</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Język</translation>
@@ -666,11 +914,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Liczba pytań...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Język systemu</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Utwórz plik ćwiczenia...</translation>
@@ -695,11 +938,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Gramatyka angielska</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Liczba pytań</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -819,6 +1057,7 @@ Wersja %1</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>Powtórz &amp;błędy</translation>
     </message>
     <message>
@@ -858,10 +1097,6 @@ Wersja %1</translation>
         <translation>Utwórz ćwiczenie &amp;PDF...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>Po&amp;stępy...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Odpowiadaj przez &amp;wybór</translation>
@@ -870,6 +1105,82 @@ Wersja %1</translation>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Zaznaczona luka %2 z %3</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Naciśnij Enter lub „Pytanie”, aby zobaczyć pierwsze zdanie.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Wybaczaj &amp;spacje i wielkie litery</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Przejrzyj</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Powtórka</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Powtórka %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Luka %1: wpisano %2, poprawnie: %3 (wielka litera).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Luka %1: właściwy przyimek, zbędne spacje.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>&amp;Ocena odpowiedzi</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>Język &amp;systemu</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>Po&amp;stępy...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Liczba pytań</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Luka %1: wpisano %2, poprawnie: %3 (wielka litera i zbędne spacje).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Eksportuj fiszki do &amp;Anki...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>Eksportuj &amp;quiz na platformę e-learningową...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Brakuje części programu Quorvel: %1</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1267,18 @@ Wersja %1</translation>
     <message>
         <source>Answer key</source>
         <translation>Klucz odpowiedzi</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Gramatyka angielska: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Wynik:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 </TS>

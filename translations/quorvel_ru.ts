@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Экспорт карточек для Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Мои ошибки</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Предложения &amp;текущего банка</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Ещё не выученные предложения: %1. Каждое — в том виде, в каком вы в последний раз в нём ошиблись, с тем, что вы тогда написали.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>В истории пока нет ошибок.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Каждое предложение банка один раз: карточек — %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Карточки Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Колода Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -160,16 +221,88 @@ This cannot be undone.</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>В каждом варианте 1 предложение, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Предложения:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>В каждом варианте %n предложение, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
-            <numerusform>В каждом варианте %n предложения, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
-            <numerusform>В каждом варианте %n предложений, как в текущем тесте. Ключи ответов идут после всех листов с вопросами.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Предложения</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Предложений на каждом листе</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>&amp;Содержание:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Напечатать вопросы для класса, ключи оставить себе</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Вопросы и ключи</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Только вопросы</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Только ключи</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Ключи:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключи</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Полные предложения</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Кратко: несколько вариантов на странице</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>&amp;Двусторонняя печать</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Каждый лист и каждый ключ начинается на лицевой стороне страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>&amp;Рамка со словами</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Предлоги листа в рамке под именем, чтобы выбирать из них</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Печать упражнения</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Записано: %1 (1 страница).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Записано: %1 (страниц: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
     </message>
 </context>
 <context>
@@ -459,6 +592,126 @@ This cannot be undone.</source>
         <source>of them answered by choosing</source>
         <translation>из них с ответами выбором</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, пробелы и заглавные прощены</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>из них с прощёнными пробелами и заглавными</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Диаграмма десяти самых частых ошибок</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>написано %1 там, где нужно %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Десять самых частых ошибок, самая частая первой. Таблица рядом с диаграммой перечисляет их.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Орфографические ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Экспорт теста для учебной платформы</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>Фор&amp;мат:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>Пакет содержимого QTI 2.1 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Предложения:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Предложения</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Вопросов в каждом варианте, по одному на предложение</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Варианты:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Варианты</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Каждый вариант в своей категории или разделе, чтобы брать из каждого случайный вопрос</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Предлагать вари&amp;анты ответа</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Предлагать варианты ответа</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Четыре предлога на выбор в каждом пропуске вместо поля для ввода</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Обзор...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Один вопрос на предложение, один балл за пропуск; регистр букв не важен.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Файл Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>Пакет содержимого QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -508,15 +761,15 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: учтён 1 вопрос, верно: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: учтён %n вопрос, верно: %2.</numerusform>
-            <numerusform>%1: учтено %n вопроса, верно: %2.</numerusform>
-            <numerusform>%1: учтено %n вопросов, верно: %2.</numerusform>
+            <numerusform>%1: учтён %Ln вопрос, верно: %2.</numerusform>
+            <numerusform>%1: учтено %Ln вопроса, верно: %2.</numerusform>
+            <numerusform>%1: учтено %Ln вопросов, верно: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -631,11 +884,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Оценка ответов</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Язык</translation>
@@ -666,11 +914,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Количество вопросов...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Язык системы</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Создать &amp;файл упражнения...</translation>
@@ -695,11 +938,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Английская грамматика</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Количество вопросов</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -819,6 +1057,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;Работа над ошибками</translation>
     </message>
     <message>
@@ -858,10 +1097,6 @@ Version %1</source>
         <translation>Создать &amp;упражнение в PDF...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>Про&amp;гресс...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Отвечать в&amp;ыбором</translation>
@@ -870,6 +1105,82 @@ Version %1</source>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Выделен пропуск %2 из %3</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Нажмите Enter или «Вопрос», чтобы получить первое предложение.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Прощать пробелы и заглавные буквы</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Просмотреть</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Повторение %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Пропуск %1: вы написали %2, правильный ответ: %3 (заглавная буква).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Пропуск %1: предлог верный, лишние пробелы.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>&amp;Оценка ответов</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Язык системы</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>Про&amp;гресс...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Количество вопросов</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Пропуск %1: вы написали %2, правильный ответ: %3 (заглавная буква и лишние пробелы).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>&amp;Экспорт карточек для Anki...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>Экспорт &amp;теста для учебной платформы...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Отсутствует часть Quorvel: %1</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1267,18 @@ Version %1</source>
     <message>
         <source>Answer key</source>
         <translation>Ключ ответов</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Английская грамматика: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Баллы:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Anki için bilgi kartlarını dışa aktar</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Hatalarım</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>&amp;Kullanılan bankanın cümleleri</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Dosya:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>S&amp;eç...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Dosya seç</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Henüz öğrenilmemiş cümleler: %1. Her biri en son yanlış yaptığınız hâliyle, o zaman yazdığınızla birlikte gelir.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>Kayıtta henüz hata yok.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Bankadaki her cümle bir kez: %1 kart.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Quorvel kartları.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Anki destesi (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -158,14 +219,88 @@ Bu işlem geri alınamaz.</translation>
         <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>Her sürümde, devam eden testteki gibi 1 cümle vardır. Cevap anahtarları tüm soru kağıtlarından sonra gelir.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Cümleler:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>Her sürümde, devam eden testteki gibi %n cümle vardır. Cevap anahtarları tüm soru kağıtlarından sonra gelir.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Cümleler</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Her sayfadaki cümleler</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>&amp;İçerik:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>İçerik</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Soruları sınıf için yazdır, cevap anahtarlarını sakla</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Sorular ve cevaplar</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Yalnızca sorular</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Yalnızca cevaplar</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>Ce&amp;vaplar:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Tam cümleler</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Kısa: sayfa başına birkaç sürüm</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>Çi&amp;ft taraflı yazdırma</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Her sayfa ve her cevap anahtarı bir ön yüzde başlar</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>Sö&amp;zcük kutusu</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Sayfanın edatları, seçmek için adın altındaki bir kutuda</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Alıştırmayı yazdır</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Yazıldı: %1 (1 sayfa).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Yazıldı: %1 (%2 sayfa).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Aç</translation>
     </message>
 </context>
 <context>
@@ -455,6 +590,126 @@ Bu işlem geri alınamaz.</translation>
         <source>of them answered by choosing</source>
         <translation>bunlardan seçerek yanıtlananlar</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, boşluk ve büyük harf affedildi</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>bunlardan boşluk ve büyük harfi affedilenler</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>En sık yapılan on karışıklığın grafiği</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>%2 doğruyken %1 yazıldı</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>En sık yapılan on karışıklık, en sık olan önce. Grafiğin yanındaki tablo bunları listeler.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Yazım hataları</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Testi öğrenme platformu için dışa aktar</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Biçim:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Biçim</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>QTI 2.1 içerik paketi (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Cümleler:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Cümleler</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Her sürümdeki soru sayısı, cümle başına bir soru</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Sürümler:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Sürümler</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Her sürüm kendi kategorisinde veya bölümünde, her birinden rastgele bir soru için</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Seçe&amp;nekler sun</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Seçenekler sun</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Her boşlukta yazma kutusu yerine seçmek için dört edat</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Dosya:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>S&amp;eç...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Dosya seç</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Cümle başına bir soru, boşluk başına bir puan; büyük/küçük harf fark etmez.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Moodle XML dosyası (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>QTI içerik paketi (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -504,13 +759,13 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: 1 soru sayıldı, %2 doğru.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: %n soru sayıldı, %2 doğru.</numerusform>
+            <numerusform>%1: %Ln soru sayıldı, %2 doğru.</numerusform>
         </translation>
     </message>
 </context>
@@ -625,11 +880,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Seçenekler</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Cevap değerlendirmesi</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Dil</translation>
@@ -660,11 +910,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Soru sayısı...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Sistem varsayılanı</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Alıştırma dosyası oluştur...</translation>
@@ -689,11 +934,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>İngilizce dilbilgisi</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Soru sayısı</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -813,6 +1053,7 @@ Sürüm %1</translation>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;Hataları çalış</translation>
     </message>
     <message>
@@ -852,18 +1093,90 @@ Sürüm %1</translation>
         <translation>P&amp;DF alıştırması oluştur...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>İ&amp;lerleme...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
-        <translation>&amp;Seçerek yanıtla</translation>
+        <translation>Seçerek &amp;yanıtla</translation>
     </message>
     <message>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Boşluk %2 / %3 seçili</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>İlk cümle için Enter’a veya “Soru” düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Boşlukları ve büyük harfleri affet</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Gözden geçir</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Çalışma</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Çalışma %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Boşluk %1: yazdığınız: %2, doğrusu: %3 (büyük harf).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Boşluk %1: edat doğru, fazladan boşluk var.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>&amp;Cevap değerlendirmesi</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Sistem varsayılanı</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>İ&amp;lerleme...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Soru sayısı</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Boşluk %1: yazdığınız: %2, doğrusu: %3 (büyük harf ve fazladan boşluk).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Anki için &amp;bilgi kartlarını dışa aktar...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>&amp;Testi öğrenme platformu için dışa aktar...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Quorvel&apos;in bir parçası eksik: %1</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1263,18 @@ Sürüm %1</translation>
     <message>
         <source>Answer key</source>
         <translation>Cevap anahtarı</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>İngilizce Dilbilgisi: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Puan:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>Експорт карток для Anki</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>&amp;Мої помилки</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>Речення &amp;поточного банку</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Вибрати файл</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>Ще не вивчені речення: %1. Кожне — у тому вигляді, у якому ви востаннє в ньому помилилися, з тим, що ви тоді написали.</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>В історії поки немає помилок.</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>Кожне речення банку один раз: карток — %1.</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Картки Quorvel.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Колода Anki (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -160,16 +221,88 @@ This cannot be undone.</source>
         <translation>Усі файли (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>У кожному варіанті 1 речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</translation>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Речення:</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>У кожному варіанті %n речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
-            <numerusform>У кожному варіанті %n речення, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
-            <numerusform>У кожному варіанті %n речень, як у поточному тесті. Ключі відповідей ідуть після всіх аркушів із запитаннями.</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>Речення</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>Речень на кожному аркуші</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>В&amp;міст:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Вміст</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>Надрукувати запитання для класу, ключі залишити собі</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>Запитання і ключі</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>Лише запитання</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>Лише ключі</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>&amp;Ключі:</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключі</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>Повні речення</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>Стисло: кілька варіантів на сторінці</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>&amp;Двобічний друк</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>Кожен аркуш і кожен ключ починається на лицьовому боці сторінки</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>Рамка зі &amp;словами</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>Прийменники аркуша в рамці під іменем, щоб вибирати з них</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>Друк вправи</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>Записано: %1 (1 сторінка).</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>Записано: %1 (сторінок: %2).</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Відкрити</translation>
     </message>
 </context>
 <context>
@@ -459,6 +592,126 @@ This cannot be undone.</source>
         <source>of them answered by choosing</source>
         <translation>з них з відповідями вибором</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1, пробіли й великі літери пробачено</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>з них із пробаченими пробілами й великими літерами</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>Діаграма десяти найчастіших помилок</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>написано %1 там, де треба %2</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>Десять найчастіших помилок, найчастіша першою. Таблиця поруч із діаграмою перелічує їх.</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>Орфографічні помилки</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>Експорт тесту для навчальної платформи</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>Фор&amp;мат:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>Пакет вмісту QTI 2.1 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>&amp;Речення:</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>Речення</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>Питань у кожному варіанті, по одному на речення</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>&amp;Варіанти:</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>Варіанти</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>Кожен варіант у власній категорії чи розділі, щоб брати з кожного випадкове питання</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>Пропонувати в&amp;ибір</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>Пропонувати вибір</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>Чотири прийменники на вибір у кожному пропуску замість поля для введення</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Файл:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Огляд...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Вибрати файл</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>Одне питання на речення, один бал за пропуск; регістр літер не важить.</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Файл Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>Пакет вмісту QTI (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -508,15 +761,15 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1: враховано 1 запитання, правильно: %2.</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1: враховано %n запитання, правильно: %2.</numerusform>
-            <numerusform>%1: враховано %n запитання, правильно: %2.</numerusform>
-            <numerusform>%1: враховано %n запитань, правильно: %2.</numerusform>
+            <numerusform>%1: враховано %Ln запитання, правильно: %2.</numerusform>
+            <numerusform>%1: враховано %Ln запитання, правильно: %2.</numerusform>
+            <numerusform>%1: враховано %Ln запитань, правильно: %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -631,11 +884,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Параметри</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>Оцінювання відповідей</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>&amp;Мова</translation>
@@ -666,11 +914,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Кількість запитань...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>Мова системи</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Створити &amp;файл вправи...</translation>
@@ -695,11 +938,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>Англійська граматика</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>Кількість запитань</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -819,6 +1057,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>&amp;Робота над помилками</translation>
     </message>
     <message>
@@ -858,10 +1097,6 @@ Version %1</source>
         <translation>Створити &amp;вправу в PDF...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Прогрес...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Відповідати в&amp;ибором</translation>
@@ -870,6 +1105,82 @@ Version %1</source>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1. Виділено пропуск %2 з %3</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>Натисніть Enter або «Запитання», щоб отримати перше речення.</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Пробачати пробіли та великі літери</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Переглянути</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Повторення</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>Повторення %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>Пропуск %1: ви написали %2, правильна відповідь: %3 (велика літера).</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>Пропуск %1: прийменник правильний, зайві пробіли.</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>&amp;Оцінювання відповідей</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>&amp;Мова системи</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>&amp;Прогрес...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>&amp;Кількість запитань</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>Пропуск %1: ви написали %2, правильна відповідь: %3 (велика літера й зайві пробіли).</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>&amp;Експорт карток для Anki...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>Експорт &amp;тесту для навчальної платформи...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Бракує частини Quorvel: %1</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1267,18 @@ Version %1</source>
     <message>
         <source>Answer key</source>
         <translation>Ключ відповідей</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>Англійська граматика: %1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Бали:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Сторінка %1 з %2</translation>
     </message>
 </context>
 </TS>

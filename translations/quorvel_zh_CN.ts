@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnkiExportDialog</name>
+    <message>
+        <source>Export flashcards for Anki</source>
+        <extracomment>Title of the dialog that writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>导出 Anki 抽认卡</translation>
+    </message>
+    <message>
+        <source>&amp;My mistakes</source>
+        <extracomment>Choice: the sentences the learner has not learned yet.</extracomment>
+        <translation>我的错误(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Sentences of the &amp;bank in use</source>
+        <extracomment>Choice: every sentence of the sentence bank the drill uses now.</extracomment>
+        <translation>当前句库中的句子(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>文件(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>浏览(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Sentences not learned yet: %1. Each comes as you last missed it, with what you wrote then.</source>
+        <translation>尚未掌握的句子：%1。每句都按您上次答错时的样子出现，并附上您当时的答案。</translation>
+    </message>
+    <message>
+        <source>The record holds no mistakes yet.</source>
+        <translation>学习记录中还没有错误。</translation>
+    </message>
+    <message>
+        <source>Every sentence of the bank once: %1 cards.</source>
+        <extracomment>%1 is the number of sentences in the bank.</extracomment>
+        <translation>句库中的每个句子各一次：共 %1 张卡片。</translation>
+    </message>
+    <message>
+        <source>Quorvel flashcards.apkg</source>
+        <extracomment>The proposed name of the deck file; keep the extension .apkg.</extracomment>
+        <translation>Quorvel 抽认卡.apkg</translation>
+    </message>
+    <message>
+        <source>Anki deck (*.apkg)</source>
+        <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
+        <translation>Anki 牌组 (*.apkg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>AnswerChoices</name>
     <message>
         <source>Click a preposition, or press its number in the question box, to put it into the selected blank.</source>
@@ -158,14 +219,88 @@ This cannot be undone.</source>
         <translation>所有文件 (*)</translation>
     </message>
     <message>
-        <source>Each version has 1 sentence, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>每个版本有 1 个句子，与当前进行的测试相同。答案附在所有题目页之后。</translation>
+        <source>&amp;Sentences:</source>
+        <translation>句数(&amp;S)：</translation>
     </message>
-    <message numerus="yes">
-        <source>Each version has %n sentences, as the test in progress. The answer keys come after all the question sheets.</source>
-        <translation>
-            <numerusform>每个版本有 %n 个句子，与当前进行的测试相同。答案附在所有题目页之后。</numerusform>
-        </translation>
+    <message>
+        <source>Sentences</source>
+        <translation>句数</translation>
+    </message>
+    <message>
+        <source>Sentences on each sheet</source>
+        <translation>每张习题的句子数</translation>
+    </message>
+    <message>
+        <source>Con&amp;tents:</source>
+        <translation>内容(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Print the questions for the class, keep the keys</source>
+        <translation>为全班打印题目，答案自己保留</translation>
+    </message>
+    <message>
+        <source>Questions and keys</source>
+        <translation>题目和答案</translation>
+    </message>
+    <message>
+        <source>Questions only</source>
+        <translation>仅题目</translation>
+    </message>
+    <message>
+        <source>Keys only</source>
+        <translation>仅答案</translation>
+    </message>
+    <message>
+        <source>&amp;Keys:</source>
+        <translation>答案(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Complete sentences</source>
+        <translation>完整句子</translation>
+    </message>
+    <message>
+        <source>Compact: several versions a page</source>
+        <translation>紧凑：每页多个版本</translation>
+    </message>
+    <message>
+        <source>&amp;Double-sided printing</source>
+        <translation>双面打印(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Every sheet and every key starts on the front of a page</source>
+        <translation>每张习题和每份答案都从页面正面开始</translation>
+    </message>
+    <message>
+        <source>&amp;Word box</source>
+        <translation>词语框(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The prepositions of the sheet in a box under the name, to choose from</source>
+        <translation>在姓名下方的框中列出本张习题的介词，供选择</translation>
+    </message>
+    <message>
+        <source>Print exercise</source>
+        <translation>打印习题</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 page).</source>
+        <translation>已写入：%1（1 页）。</translation>
+    </message>
+    <message>
+        <source>Written: %1 (%2 pages).</source>
+        <translation>已写入：%1（%2 页）。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -455,6 +590,126 @@ This cannot be undone.</source>
         <source>of them answered by choosing</source>
         <translation>其中选择作答</translation>
     </message>
+    <message>
+        <source>%1, spaces and capitals forgiven</source>
+        <extracomment>%1 is &quot;Test&quot;, &quot;Practice&quot; or &quot;Test, by choosing&quot;: a test scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>%1（容忍空格和大小写）</translation>
+    </message>
+    <message>
+        <source>of them with spaces and capitals forgiven</source>
+        <extracomment>Tests scored with Options &gt; Forgive spaces and capitals on.</extracomment>
+        <translation>其中容忍空格和大小写</translation>
+    </message>
+    <message>
+        <source>Chart of the ten most frequent confusions</source>
+        <translation>最常见的十种混淆图表</translation>
+    </message>
+    <message>
+        <source>wrote %1 where %2 was right</source>
+        <extracomment>Label of a bar in the chart of confusions: %1 is what the learner wrote, %2 the preposition that was right.</extracomment>
+        <translation>应填 %2 时填了 %1</translation>
+    </message>
+    <message>
+        <source>The ten most frequent confusions, the most frequent first. The table beside the chart lists them.</source>
+        <translation>最常见的十种混淆，最常见的在前。图表旁的表格列出了它们。</translation>
+    </message>
+    <message>
+        <source>Spelling slips</source>
+        <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
+        <translation>拼写错误</translation>
+    </message>
+</context>
+<context>
+    <name>QuizExportDialog</name>
+    <message>
+        <source>Export quiz for a learning platform</source>
+        <translation>导出学习平台测验</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>格式(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Moodle XML (.xml)</source>
+        <translation>Moodle XML (.xml)</translation>
+    </message>
+    <message>
+        <source>QTI 2.1 content package (.zip)</source>
+        <extracomment>Canvas, Blackboard, Brightspace and TAO import this form.</extracomment>
+        <translation>QTI 2.1 内容包 (.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Sentences:</source>
+        <translation>句子数(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Sentences</source>
+        <translation>句子数</translation>
+    </message>
+    <message>
+        <source>Questions in each version, one per sentence</source>
+        <translation>每个版本的题数，每句一题</translation>
+    </message>
+    <message>
+        <source>&amp;Versions:</source>
+        <translation>版本数(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Versions</source>
+        <translation>版本数</translation>
+    </message>
+    <message>
+        <source>Each version in a category or section of its own, for a random question from each</source>
+        <translation>每个版本放在单独的类别或部分中，以便从每个版本中随机抽题</translation>
+    </message>
+    <message>
+        <source>Offer c&amp;hoices</source>
+        <translation>提供选项(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Offer choices</source>
+        <translation>提供选项</translation>
+    </message>
+    <message>
+        <source>Four prepositions to choose from in each blank instead of a box to type in</source>
+        <translation>每个空格给出四个介词供选择，而不是输入框</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>文件(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>浏览(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>One question per sentence, one point per blank; capitals do not count.</source>
+        <translation>每句一题，每个空格一分；不区分大小写。</translation>
+    </message>
+    <message>
+        <source>Moodle XML file (*.xml)</source>
+        <translation>Moodle XML 文件 (*.xml)</translation>
+    </message>
+    <message>
+        <source>QTI content package (*.zip)</source>
+        <translation>QTI 内容包 (*.zip)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
 </context>
 <context>
     <name>ReviewWindow</name>
@@ -504,13 +759,13 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>%1: 1 question counted, %2 correct.</source>
-        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %n the questions counted, %2 the correct ones.</extracomment>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice&quot;, %Ln the questions counted, %2 the correct ones.</extracomment>
         <translation>%1：计入 1 道题，答对 %2 道。</translation>
     </message>
     <message numerus="yes">
-        <source>%1: %n questions counted, %2 correct.</source>
+        <source>%1: %Ln questions counted, %2 correct.</source>
         <translation>
-            <numerusform>%1：计入 %n 道题，答对 %2 道。</numerusform>
+            <numerusform>%1：计入 %Ln 道题，答对 %2 道。</numerusform>
         </translation>
     </message>
 </context>
@@ -625,11 +880,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>Answer evaluation</source>
-        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
-        <translation>答案计分方式</translation>
-    </message>
-    <message>
         <source>&amp;Language</source>
         <extracomment>Submenu listing the interface languages, each in its own name.</extracomment>
         <translation>语言(&amp;L)</translation>
@@ -660,11 +910,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>题目数量(&amp;N)...</translation>
     </message>
     <message>
-        <source>System default</source>
-        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
-        <translation>系统默认</translation>
-    </message>
-    <message>
         <source>&amp;Create exercise file</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>创建习题文件(&amp;C)...</translation>
@@ -689,11 +934,6 @@ Evaluation box: the score in percent.</extracomment>
         <comment>caption</comment>
         <extracomment>Caption of the program&apos;s message boxes.</extracomment>
         <translation>英语语法</translation>
-    </message>
-    <message>
-        <source>Number of questions</source>
-        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
-        <translation>题目数量</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -813,6 +1053,7 @@ Version %1</source>
     </message>
     <message>
         <source>&amp;Practise mistakes</source>
+        <extracomment>Button beside OK in the message at the end of a test, shown when sentences are due: starts a practice of them, as Test &gt; Practise mistakes does. The letter after &amp; is its Alt shortcut.</extracomment>
         <translation>练习错题(&amp;P)</translation>
     </message>
     <message>
@@ -852,10 +1093,6 @@ Version %1</source>
         <translation>创建 PDF 习题(&amp;D)...</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
-        <translation>学习进度(&amp;P)...</translation>
-    </message>
-    <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>选择作答(&amp;C)</translation>
@@ -864,6 +1101,82 @@ Version %1</source>
         <source>%1. Blank %2 of %3 selected</source>
         <extracomment>Screen-reader description of the sentence box while answering by choosing: %1 is the heading such as &quot;Question 3/20&quot;, then which blank of how many the options fill.</extracomment>
         <translation>%1。已选中第 %2 个空格，共 %3 个</translation>
+    </message>
+    <message>
+        <source>Press Enter or Question for the first sentence.</source>
+        <extracomment>Shown greyed in the empty sentence box before the first question; Enter is the key, Question the button&apos;s name.</extracomment>
+        <translation>按 Enter 键或“出题”显示第一个句子。</translation>
+    </message>
+    <message>
+        <source>&amp;Forgive spaces and capitals</source>
+        <extracomment>Options menu, a check mark: a sentence counts as correct when its prepositions are right but written with other capitals or with extra spaces. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>容忍空格和大小写(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <extracomment>Button beside OK in the message at the end of a test: opens the review of the test just finished. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>回顾(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Practice %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a practice: question %1 of %2, for example &quot;Practice 3/12&quot;.</extracomment>
+        <translation>练习 %1/%2</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter).</source>
+        <extracomment>A blank that holds the right preposition with another capital; %1 is its number, %2 what the learner typed, %3 the right preposition.</extracomment>
+        <translation>第 %1 空：您填写的是 %2，正确答案是 %3（大小写不同）。</translation>
+    </message>
+    <message>
+        <source>Blank %1: right preposition, extra spaces.</source>
+        <extracomment>A blank that holds the right preposition with spaces around it; %1 is its number.</extracomment>
+        <translation>第 %1 空：介词正确，但有多余的空格。</translation>
+    </message>
+    <message>
+        <source>Answer &amp;evaluation</source>
+        <extracomment>Submenu choosing what false and missing answers cost; its entries such as &quot;1 -1&quot; are formulas and are not translated.</extracomment>
+        <translation>答案计分方式(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <extracomment>Language menu entry: follow the language of the desktop.</extracomment>
+        <translation>系统默认(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress...</source>
+        <translation>学习进度(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Number of questions</source>
+        <extracomment>Label of the dialog that asks for the length of the next test (20 to 359).</extracomment>
+        <translation>题目数量(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).</source>
+        <extracomment>A blank with another capital and extra spaces; %1 is its number, %2 what the learner typed without the spaces, %3 the right preposition.</extracomment>
+        <translation>第 %1 空：您填写的是 %2，正确答案是 %3（大小写不同，且有多余的空格）。</translation>
+    </message>
+    <message>
+        <source>Export flashcards for &amp;Anki...</source>
+        <extracomment>Extras menu: writes a deck file for the flashcard program Anki.</extracomment>
+        <translation>导出 Anki 抽认卡(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Export &amp;quiz for a learning platform...</source>
+        <extracomment>Extras menu: writes the sentences as a quiz for Moodle or for platforms that import QTI.</extracomment>
+        <translation>导出学习平台测验(&amp;Q)...</translation>
+    </message>
+    <message>
+        <source>A part of Quorvel is missing: %1</source>
+        <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
+        <translation>Quorvel 的一个组件缺失：%1</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1263,18 @@ Version %1</source>
     <message>
         <source>Answer key</source>
         <translation>答案</translation>
+    </message>
+    <message>
+        <source>English Grammar: %1</source>
+        <translation>英语语法：%1</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>得分：</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
 </context>
 </TS>

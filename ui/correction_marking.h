@@ -2,9 +2,13 @@
 
 #include "drill/correction.h"
 
+#include <QString>
+
 class QTextDocument;
 
 // Marks a corrected sentence, the document's whole text: every preposition
-// bold, the wrong ones also red and underlined, so colour is never needed.
+// bold, the wrong ones also red and underlined, a slip (the right preposition
+// with another capital or extra spaces) amber with a dotted line, so colour
+// is never needed. A slip note, when given, follows the sentence as a line.
 void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correction& correction,
-                           bool darkTheme);
+                           bool darkTheme, const QString& slipNote = {});

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace quorvel::ui {
@@ -31,6 +32,12 @@ const KnownText kKnownTexts[] = {
     {QT_TRANSLATE_NOOP3("TfPrepositions", "Question", "heading"), false},
     //: Heading above the sentence: question %1 of %2, for example "Question 3/20".
     {QT_TRANSLATE_NOOP3("TfPrepositions", "Question %1/%2", "heading"), false},
+    //: Heading above the sentence before the first question of a practice of
+    //: the sentences due (Test > Practise mistakes).
+    {QT_TRANSLATE_NOOP3("TfPrepositions", "Practice", "heading"), false},
+    //: Heading above the sentence in a practice: question %1 of %2, for
+    //: example "Practice 3/12".
+    {QT_TRANSLATE_NOOP3("TfPrepositions", "Practice %1/%2", "heading"), false},
     //: Caption of the program's message boxes.
     {QT_TRANSLATE_NOOP3("TfPrepositions", "English grammar", "caption"), false},
     //: Message at the end of a test.
@@ -46,6 +53,9 @@ const KnownText kKnownTexts[] = {
     {QT_TRANSLATE_NOOP3("TfPrepositions",
                         "The name contains a character that file names cannot hold", ""),
      false},
+    //: Error when a part of the installed program (a library file) cannot be
+    //: loaded; %1 is the system's reason, naming the file.
+    {QT_TRANSLATE_NOOP3("TfPrepositions", "A part of Quorvel is missing: %1", ""), false},
 };
 
 QString translated(const KnownText& known)
@@ -83,9 +93,7 @@ QString filledIn(const QString& text, const QStringList& parts)
     }
 }
 
-}  // namespace
-
-QString drillText(const std::string& english)
+const std::vector<QRegularExpression>& knownPatterns()
 {
     static const auto patterns = [] {
         std::vector<QRegularExpression> all;
@@ -93,21 +101,55 @@ QString drillText(const std::string& english)
             all.push_back(patternOf(known.text.source));
         return all;
     }();
-    const QString text = QString::fromStdString(english);
-    for (std::size_t i = 0; i < std::size(kKnownTexts); ++i) {
-        const auto& known = kKnownTexts[i];
-        const auto match = patterns[i].match(text);
-        if (!match.hasMatch()) continue;
-        QStringList parts = match.capturedTexts().mid(1);
-        if (known.lastPartIsText && !parts.isEmpty()) {
-            parts.last() = drillText(parts.last().toStdString());
-        }
-        return filledIn(translated(known), parts);
-    }
-    return text;
+    return patterns;
 }
 
-QString correctionDescription(const drill::Correction& correction)
+struct KnownMatch {
+    const KnownText* known;
+    QStringList parts;
+};
+
+// The known text `text` is an output of, with the parts filled into it.
+std::optional<KnownMatch> knownText(const QString& text)
+{
+    for (std::size_t i = 0; i < std::size(kKnownTexts); ++i) {
+        const auto& known = kKnownTexts[i];
+        // The words before the first place holder and after the last one
+        // decide most texts, so that the start compiles no pattern.
+        const auto source = QString::fromUtf8(known.text.source);
+        const auto first = source.indexOf(u'%');
+        if (first < 0) {
+            if (text == source) return KnownMatch{&known, {}};
+            continue;
+        }
+        if (!text.startsWith(QStringView(source).left(first)) ||
+            !text.endsWith(source.mid(source.lastIndexOf(u'%') + 2)))
+            continue;
+        const auto match = knownPatterns()[i].match(text);
+        if (match.hasMatch()) return KnownMatch{&known, match.capturedTexts().mid(1)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool isProgramText(const std::string& english)
+{
+    return knownText(QString::fromStdString(english)).has_value();
+}
+
+QString drillText(const std::string& english)
+{
+    const QString text = QString::fromStdString(english);
+    auto found = knownText(text);
+    if (!found) return text;
+    if (found->known->lastPartIsText && !found->parts.isEmpty()) {
+        found->parts.last() = drillText(found->parts.last().toStdString());
+    }
+    return filledIn(translated(*found->known), found->parts);
+}
+
+QString correctionDescription(const drill::Correction& correction, bool slipsOnly)
 {
     const auto phrase = [](const char* english) {
         return QCoreApplication::translate("TfPrepositions", english).toStdString();
@@ -129,7 +171,19 @@ QString correctionDescription(const drill::Correction& correction)
     //: typed, %3 the right preposition.
     phrases.wrote =
         phrase(QT_TRANSLATE_NOOP("TfPrepositions", "Blank %1: you wrote %2, correct is %3."));
-    return QString::fromStdString(drill::describeCorrection(correction, phrases));
+    //: A blank that holds the right preposition with another capital; %1 is
+    //: its number, %2 what the learner typed, %3 the right preposition.
+    phrases.capital = phrase(QT_TRANSLATE_NOOP(
+        "TfPrepositions", "Blank %1: you wrote %2, correct is %3 (a capital letter)."));
+    //: A blank that holds the right preposition with spaces around it; %1 is its number.
+    phrases.spaces =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "Blank %1: right preposition, extra spaces."));
+    //: A blank with another capital and extra spaces; %1 is its number, %2
+    //: what the learner typed without the spaces, %3 the right preposition.
+    phrases.capitalAndSpaces = phrase(QT_TRANSLATE_NOOP(
+        "TfPrepositions",
+        "Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces)."));
+    return QString::fromStdString(drill::describeCorrection(correction, phrases, slipsOnly));
 }
 
 QString dialogCaption()

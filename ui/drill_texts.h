@@ -13,10 +13,15 @@ namespace quorvel::ui {
 // number) comes back unchanged.
 QString drillText(const std::string& english);
 
+// Whether a drill text is one of the program's own (a note, a message) rather
+// than a sentence, which stays English.
+bool isProgramText(const std::string& english);
+
 // The caption of the program's dialogs and message boxes.
 QString dialogCaption();
 
-// The correction in words for a screen reader, in the interface language.
-QString correctionDescription(const drill::Correction& correction);
+// The correction in words for a screen reader, in the interface language;
+// with `slipsOnly`, only the blanks that hold a slip.
+QString correctionDescription(const drill::Correction& correction, bool slipsOnly = false);
 
 }  // namespace quorvel::ui

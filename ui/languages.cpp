@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace quorvel::ui {
@@ -53,10 +54,12 @@ QTranslator* loaded(const QString& file, const QString& folder)
 QStringList shippedLanguages()
 {
     QStringList codes;
-    const auto files =
-        QDir(kResourceFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const auto& file : files)
-        codes << file.mid(kPrefix.size()).chopped(3);
+    // Matched by hand: a name filter would compile a regular expression, and
+    // with it PCRE's compiler, at every start.
+    for (const auto& file : QDir(kResourceFolder).entryList(QDir::Files)) {
+        if (file.startsWith(kPrefix) && file.endsWith(QStringLiteral(".qm")))
+            codes << file.mid(kPrefix.size()).chopped(3);
+    }
     codes.sort();
     return codes;
 }
@@ -123,6 +126,41 @@ QLocale interfaceLocale()
     return QLocale(shownLanguage());
 }
 
+namespace {
+
+// The short date format with the year written in full; the two-digit year of
+// some locales ("13.12.26") reads as a day.
+QString fullYearDateFormat(const QLocale& locale)
+{
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    return locale.dateFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy"));
+}
+
+}  // namespace
+
+QString dateTimeText(const QDateTime& time)
+{
+    const auto locale = interfaceLocale();
+    return locale.toString(
+        time, fullYearDateFormat(locale) + u' ' + locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString dayText(QDate day)
+{
+    // The year and the separator that joins it, at either end of the format.
+    static const QRegularExpression year(QStringLiteral("^y+[^dMy]*|[^dMy]*y+$"));
+    const auto locale = interfaceLocale();
+    return locale.toString(day, fullYearDateFormat(locale).remove(year));
+}
+
+QString leftToRight(const QString& english)
+{
+    constexpr QChar kMark(0x200e);
+    QString text = english.startsWith(kMark) ? english.mid(1) : english;
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) text.prepend(kMark);
+    return text;
+}
+
 QString applyLanguage(const QString& choice)
 {
     return applyLanguage(choice, QLocale::system().uiLanguages());
@@ -145,6 +183,7 @@ QString applyLanguage(const QString& choice, const QStringList& uiLanguages)
         if (translators.program) QCoreApplication::installTranslator(translators.program);
     }
     shownLanguage() = language;
+    QLocale::setDefault(QLocale(language));
     QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     // Open windows retranslate now, not at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

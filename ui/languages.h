@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,18 @@ QString applyLanguage(const QString& choice);
 // The same, with the system's preferences given (tests).
 QString applyLanguage(const QString& choice, const QStringList& uiLanguages);
 
-// The locale of the language shown, for dates and names in its texts.
+// The locale of the language shown, for dates and names in its texts. It is
+// also QLocale's default, so QLocale() and "%L1" follow the interface.
 QLocale interfaceLocale();
+
+// A date (with its year in full) and time in the interface language's own
+// short format: "13.12.2026 17:23", "2026/12/13 17:23".
+QString dateTimeText(const QDateTime& time);
+// An English text as it stands in the interface: in a right-to-left one it
+// starts with a left-to-right mark, so that "1 -1" does not read "-1 1".
+QString leftToRight(const QString& english);
+
+// A day without its year, for the labels of a day axis: "13.12", "12/13".
+QString dayText(QDate day);
 
 }  // namespace quorvel::ui

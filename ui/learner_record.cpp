@@ -25,6 +25,14 @@ std::int64_t nowUtc()
         .count();
 }
 
+std::map<std::string_view, std::size_t> templateIndexes(const quorvel::bank::Bank& bank)
+{
+    std::map<std::string_view, std::size_t> indexOf;
+    for (std::size_t i = 0; i < bank.templates.size(); ++i)
+        indexOf.emplace(bank.templates[i], i);
+    return indexOf;
+}
+
 }  // namespace
 
 LearnerRecord::LearnerRecord(QWidget* parent, const QString& path) : parent_(parent), store_(path)
@@ -81,14 +89,7 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
                                                                     const std::string& bankName,
                                                                     int limit)
 {
-    ensureOpen();
-    std::map<std::string_view, std::size_t> indexOf;
-    for (std::size_t i = 0; i < bank.templates.size(); ++i)
-        indexOf.emplace(bank.templates[i], i);
-    auto boxes = store_.boxes(bankName);
-    std::erase_if(boxes, [&indexOf](const drill::TemplateBox& entry) {
-        return !indexOf.contains(entry.templateText);
-    });
+    const auto boxes = boxesOf(bank, bankName);
     const auto chosen = drill::practiceChoice(boxes, nowUtc(), limit);
     if (chosen.empty()) {
         QString text = tr("Nothing to practise now.");
@@ -103,10 +104,28 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
         QMessageBox::information(parent_, quorvel::ui::dialogCaption(), text);
         return std::nullopt;
     }
+    const auto indexOf = templateIndexes(bank);
     std::vector<std::size_t> plan;
     for (const auto& entry : chosen)
         plan.push_back(indexOf.at(entry.templateText));
     return plan;
+}
+
+bool LearnerRecord::anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName)
+{
+    return !drill::practiceChoice(boxesOf(bank, bankName), nowUtc(), 1).empty();
+}
+
+std::vector<drill::TemplateBox> LearnerRecord::boxesOf(const quorvel::bank::Bank& bank,
+                                                       const std::string& bankName)
+{
+    ensureOpen();
+    const auto indexOf = templateIndexes(bank);
+    auto boxes = store_.boxes(bankName);
+    std::erase_if(boxes, [&indexOf](const drill::TemplateBox& entry) {
+        return !indexOf.contains(entry.templateText);
+    });
+    return boxes;
 }
 
 const quorvel::history::HistoryStore& LearnerRecord::store()

@@ -37,6 +37,8 @@ public:
     // the learner is told when the next one is, and nothing comes back.
     std::optional<std::vector<std::size_t>> practicePlan(const quorvel::bank::Bank& bank,
                                                          const std::string& bankName, int limit);
+    // Whether a template of `bank` is due for practice now; asks nothing.
+    bool anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName);
     // The record, opened unless that was tried already; for figures and export.
     const quorvel::history::HistoryStore& store();
     // Asks first, naming the file, in a box over `asker` (else the main
@@ -45,6 +47,9 @@ public:
 
 private:
     void tell(const QString& message);
+    // The boxes of the record that belong to templates of `bank`.
+    std::vector<quorvel::drill::TemplateBox> boxesOf(const quorvel::bank::Bank& bank,
+                                                     const std::string& bankName);
 
     QWidget* parent_;
     quorvel::history::HistoryStore store_;

@@ -10,22 +10,34 @@ namespace Ui {
 class PdfExerciseDialog;
 }
 
-// Asks how many versions, which paper and which file for a PDF class set.
+// Asks how a class set is to be printed: how many versions of how many
+// sentences, which parts and how, and for a PDF its paper and file.
 class PdfExerciseDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // folder: where the save dialog starts; sentences: the length of a sheet.
-    PdfExerciseDialog(const QString& folder, int sentences, QWidget* parent = nullptr);
+    enum class Output { Pdf, Printer };
+
+    // folder: where the save dialog starts; sentences: the length of the test
+    // in progress; templates: the sentences of the bank in use.
+    PdfExerciseDialog(Output output, const QString& folder, int sentences, int templates,
+                      QWidget* parent = nullptr);
     ~PdfExerciseDialog() override;
 
     int versions() const;
+    int sentences() const;
     quorvel::exercise::Paper paper() const;
+    quorvel::exercise::SheetLayout layout() const;
     QString path() const;
+
+    // "Written: NAME (P pages).", with a button that opens the file in the
+    // desktop's viewer.
+    static void tellWritten(QWidget* parent, const QString& path, int pages);
 
 private:
     void chooseFile();
     void showFileState();
 
     std::unique_ptr<Ui::PdfExerciseDialog> ui;
+    Output output_;
 };

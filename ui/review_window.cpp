@@ -3,16 +3,29 @@
 #include "drill/correction.h"
 #include "drill/review_text.h"
 #include "ui/correction_marking.h"
+#include "ui/drill_texts.h"
+#include "ui/languages.h"
 #include "ui_review_window.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
+#include <memory>
 
 namespace drill = quorvel::drill;
 using quorvel::history::HistoryRow;
 
 namespace {
+
+constexpr int kTypedColumn = 2;
+constexpr int kSentenceColumn = 3;
 
 QString outcomeText(drill::Outcome outcome)
 {
@@ -27,6 +40,79 @@ QString outcomeText(drill::Outcome outcome)
     return ReviewWindow::tr("no answer");
 }
 
+// Shows a sentence of the test: English, so left to right also in a window
+// laid out right to left, wrapped to its column, and on a selected row in the
+// selection's text colour with the marking's weight and underline kept.
+class SentenceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const auto* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        auto document = layOut(index, option.rect.width(), selected);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = option.palette;
+        context.palette.setColor(
+            QPalette::Text,
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+        document->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+        auto document = layOut(index, width, false);
+        return {static_cast<int>(std::ceil(document->idealWidth())),
+                static_cast<int>(std::ceil(document->size().height()))};
+    }
+
+private:
+    static std::unique_ptr<QTextDocument> layOut(const QModelIndex& index, int width, bool selected)
+    {
+        auto document = std::make_unique<QTextDocument>();
+        QTextOption option = document->defaultTextOption();
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        document->setDefaultTextOption(option);
+        const auto marked = index.data(ReviewWindow::kMarkedSentenceRole).toString();
+        if (marked.isEmpty()) {
+            document->setPlainText(index.data(Qt::DisplayRole).toString());
+        } else {
+            document->setHtml(marked);
+        }
+        if (selected) {
+            // The marking's colour is meant for the base colour, not the selection's.
+            for (auto block = document->begin(); block != document->end(); block = block.next()) {
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    QTextCursor cursor(document.get());
+                    cursor.setPosition(fragment.fragment().position());
+                    cursor.setPosition(
+                        fragment.fragment().position() + fragment.fragment().length(),
+                        QTextCursor::KeepAnchor);
+                    auto format = fragment.fragment().charFormat();
+                    format.clearForeground();
+                    cursor.setCharFormat(format);
+                }
+            }
+        }
+        document->setTextWidth(width);
+        return document;
+    }
+};
+
 }  // namespace
 
 ReviewWindow::ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* parent)
@@ -38,17 +124,25 @@ ReviewWindow::ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* 
         correct += question.outcome == drill::Outcome::Correct;
     const auto kind = test.kind == drill::TestKind::Practice ? tr("Practice") : tr("Test");
     const int counted = static_cast<int>(test.questions.size());
-    //: %1 is "Test" or "Practice", %n the questions counted, %2 the correct ones.
+    //: %1 is "Test" or "Practice", %Ln the questions counted, %2 the correct ones.
     const auto summary = counted == 1
                              ? tr("%1: 1 question counted, %2 correct.")
-                             : tr("%1: %n questions counted, %2 correct.", nullptr, counted);
-    ui->laSummary->setText(summary.arg(kind).arg(correct));
+                             : tr("%1: %Ln questions counted, %2 correct.", nullptr, counted);
+    // Figures as the interface language writes them, as everywhere else.
+    ui->laSummary->setText(summary.arg(kind, quorvel::ui::interfaceLocale().toString(correct)));
     ui->twQuestions->setRowCount(static_cast<int>(test.questions.size()));
     for (int row = 0; row < static_cast<int>(test.questions.size()); ++row)
         addRow(row, test.questions[static_cast<std::size_t>(row)]);
-    ui->twQuestions->resizeColumnsToContents();
-    ui->twQuestions->resizeRowsToContents();
-    ui->twQuestions->horizontalHeader()->setStretchLastSection(true);
+    auto* table = ui->twQuestions;
+    auto* sentences = new SentenceDelegate(table);
+    table->setItemDelegateForColumn(kTypedColumn, sentences);
+    table->setItemDelegateForColumn(kSentenceColumn, sentences);
+    table->resizeColumnToContents(0);
+    table->resizeColumnToContents(1);
+    // The sentences share the room; each row is as tall as its sentences then need.
+    table->horizontalHeader()->setSectionResizeMode(kTypedColumn, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(kSentenceColumn, QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resize(900, 420);
     if (!test.questions.empty()) ui->twQuestions->selectRow(0);
     ui->twQuestions->setFocus(Qt::OtherFocusReason);
@@ -67,24 +161,26 @@ void ReviewWindow::addRow(int row, const HistoryRow& question)
     const auto spoken = QString::fromStdString(
         drill::reviewRowText(question.position, question.outcome, typed, answer, correction));
     const QString cells[] = {
-        QString::number(question.position), outcomeText(question.outcome),
+        quorvel::ui::interfaceLocale().toString(question.position), outcomeText(question.outcome),
         question.outcome == drill::Outcome::NoAnswer ? QString() : question.typed, question.answer};
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column <= kSentenceColumn; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setData(Qt::AccessibleTextRole, spoken);
         ui->twQuestions->setItem(row, column, item);
     }
     if (question.outcome == drill::Outcome::Correct) return;
-    // The correct sentence, marked as the feedback memo marks it.
+    // The correct sentence, marked and with its slip note as the feedback memo has them.
     QTextDocument document;
     document.setPlainText(question.answer);
-    markCorrectedSentence(document, correction, palette().color(QPalette::Base).lightness() < 128);
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setText(document.toHtml());
-    label->setAccessibleName(spoken);
-    ui->twQuestions->item(row, 3)->setText(QString());
-    ui->twQuestions->item(row, 3)->setData(Qt::UserRole, question.answer);
-    ui->twQuestions->setCellWidget(row, 3, label);
+    markCorrectedSentence(document, correction, palette().color(QPalette::Base).lightness() < 128,
+                          quorvel::ui::correctionDescription(correction, true));
+    // The cell lays its text out left to right for the English sentence; a
+    // note in a right-to-left language stands on the right, as in the memo.
+    for (auto block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().layoutDirection() != Qt::RightToLeft) continue;
+        auto format = block.blockFormat();
+        format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    ui->twQuestions->item(row, kSentenceColumn)->setData(kMarkedSentenceRole, document.toHtml());
 }

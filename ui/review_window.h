@@ -16,6 +16,9 @@ class ReviewWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // The item role holding a sentence cell's marked text as HTML.
+    static constexpr int kMarkedSentenceRole = Qt::UserRole + 1;
+
     explicit ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* parent = nullptr);
     ~ReviewWindow() override;
 

@@ -3,6 +3,9 @@
 #include "bank/bank_file.h"
 #include "bank/bank_text.h"
 #include "drill/answer_options.h"
+#include "drill/scoring.h"
+#include "exchange/anki_notes.h"
+#include "exchange/quiz_file.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
 #include "exercise/exercise_sheet.h"
@@ -10,37 +13,47 @@
 #include "exercise/sheet_names.h"
 #include "exercise/sheet_writer.h"
 #include "history/record_file.h"
+#include "history/record_mistakes.h"
+#include "ui/anki_export_dialog.h"
 #include "ui/answer_choices.h"
 #include "ui/bank_dialogs.h"
 #include "ui/correction_marking.h"
+#include "ui/drill_settings.h"
 #include "ui/drill_texts.h"
 #include "ui/file_dialog.h"
 #include "ui/language_menu.h"
+#include "ui/languages.h"
+#include "ui/modules.h"
 #include "ui/pdf_exercise_dialog.h"
-#include "ui/progress_window.h"
+#include "ui/quiz_export_dialog.h"
+#include "ui/window_size.h"
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -74,8 +87,11 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
     fitMemosToTwoLines();
-    // The window takes the size its texts need and keeps it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is never smaller than its texts need; it starts at that size,
+    // and what it is made larger by goes to the two memos.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(minimumSizeHint());
+    keepDefaultSize(this);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
     ui->edQuestion->installEventFilter(this);
     ui->choicesRow->setMemo(ui->edQuestion);
@@ -83,10 +99,8 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
             &TfPrepositions::showHeading);
     connectCommands();
     drill_.setRecorder(record_.get());
+    // The record is opened at its first use, so the start never loads SQL.
     FormCreate(seed);
-    // Opened once the window has shown, so the record never delays it; a
-    // question counted before then opens it at once.
-    QTimer::singleShot(std::chrono::milliseconds(200), this, [this] { record_->ensureOpen(); });
 }
 
 TfPrepositions::~TfPrepositions() = default;
@@ -105,6 +119,7 @@ void TfPrepositions::FormCreate(std::optional<unsigned> seed)
     optionEngine_.seed(seedValue + 1);
     ui->mOptionsChoosing->setChecked(ui::savedChoosing());
     applyChoosing();
+    restoreDrillSettings();
     showSchemeChecks();
     showBankInUse();
     ui->mTestNew->trigger();
@@ -129,11 +144,14 @@ bool TfPrepositions::eventFilter(QObject* watched, QEvent* event)
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (!enter || (key->modifiers() & Qt::ShiftModifier)) return false;
-    // Enter answers, then asks the next question: a whole test from the keys.
+    // Enter answers, then asks the next question: a whole test from the keys,
+    // and after its end the next test.
     if (ui->btAnswer->isEnabled()) {
         ui->btAnswer->click();
     } else if (ui->btQuestion->isEnabled()) {
         ui->btQuestion->click();
+    } else if (drill_.phase() == drill::Phase::Finished) {
+        ui->mTestNew->trigger();
     }
     return true;
 }
@@ -147,6 +165,7 @@ void TfPrepositions::changeEvent(QEvent* event)
 void TfPrepositions::retranslate()
 {
     ui->retranslateUi(this);
+    showSchemeChecks();
     showBankInUse();
     showHeading();
     showFeedback();
@@ -173,6 +192,7 @@ void TfPrepositions::connectCommands()
     bind(ui->mTestBuiltIn, &TfPrepositions::mTestBuiltInClick);
     bind(ui->mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick);
     bind(ui->mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick);
+    bind(ui->mExtrasAnki, &TfPrepositions::mExtrasAnkiClick);
     bind(ui->mTestPractise, &TfPrepositions::mTestPractiseClick);
     bind(ui->mTestReview, &TfPrepositions::mTestReviewClick);
     bind(ui->mTestForget, &TfPrepositions::mTestForgetClick);
@@ -181,9 +201,11 @@ void TfPrepositions::connectCommands()
     bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
     bind(ui->mOptionsEval3, &TfPrepositions::mOptionsEval3Click);
     bind(ui->mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick);
+    bind(ui->mOptionsForgive, &TfPrepositions::mOptionsForgiveClick);
     bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
     bind(ui->mExtrasPdf, &TfPrepositions::mExtrasPdfClick);
     bind(ui->mExtrasPrint, &TfPrepositions::mExtrasPrintClick);
+    bind(ui->mExtrasQuiz, &TfPrepositions::mExtrasQuizClick);
     bind(ui->mExtrasProgress, &TfPrepositions::mExtrasProgressClick);
     bind(ui->mHelpAbout, &TfPrepositions::mHelpAboutClick);
     connect(ui->btQuestion, &QPushButton::clicked, this,
@@ -212,7 +234,7 @@ void TfPrepositions::fitMemosToTwoLines()
     for (auto* memo : {ui->edQuestion, ui->edAnswer}) {
         const int text = 2 * memo->fontMetrics().lineSpacing() +
                          2 * static_cast<int>(memo->document()->documentMargin());
-        memo->setFixedHeight(std::max(memo->minimumHeight(), text + 2 * memo->frameWidth()));
+        memo->setMinimumHeight(std::max(memo->minimumHeight(), text + 2 * memo->frameWidth()));
     }
 }
 
@@ -226,6 +248,9 @@ void TfPrepositions::guarded(void (TfPrepositions::*handler)())
         //: Error box text when an error has no message of its own.
         reportError(tr("An unexpected error occurred"));
     }
+    // Without a window manager nobody hands the focus back when a dialog of
+    // the command closes, and the next Enter would reach no window.
+    if (isVisible() && !isActiveWindow()) activateWindow();
 }
 
 void TfPrepositions::reportError(const QString& message)
@@ -363,13 +388,14 @@ void TfPrepositions::mOptionsQuestionsClick()
     //: Caption of the program's message boxes.
     dialog.setWindowTitle(ui::dialogCaption());
     //: Label of the dialog that asks for the length of the next test (20 to 359).
-    dialog.setLabelText(tr("Number of questions"));
+    dialog.setLabelText(tr("&Number of questions"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(fromStd(drill_.questionCountDefaultText()));
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
     // Cancel keeps the count the learner chose before.
     if (dialog.exec() == QDialog::Accepted) {
         drill_.setQuestionCount(dialog.textValue().toStdString());
+        ui::saveQuestionCount(drill_.fields().QuestionsSetting);
     }
 }
 
@@ -390,6 +416,26 @@ void TfPrepositions::mOptionsChoosingClick()
 {
     ui::saveChoosing(ui->mOptionsChoosing->isChecked());
     applyChoosing();
+}
+
+void TfPrepositions::mOptionsForgiveClick()
+{
+    const bool on = ui->mOptionsForgive->isChecked();
+    ui::saveForgiving(on);
+    drill_.setForgiving(on);
+}
+
+void TfPrepositions::restoreDrillSettings()
+{
+    if (const auto count = ui::savedQuestionCount()) {
+        drill_.setQuestionCount(std::to_string(*count));
+    }
+    const auto scheme = ui::savedScheme();
+    if (scheme && *scheme >= 1 && *scheme <= static_cast<int>(drill::kSchemes.size())) {
+        drill_.chooseScheme(*scheme);
+    }
+    ui->mOptionsForgive->setChecked(ui::savedForgiving());
+    drill_.setForgiving(ui->mOptionsForgive->isChecked());
 }
 
 void TfPrepositions::applyChoosing()
@@ -422,11 +468,14 @@ void TfPrepositions::showChoices()
 void TfPrepositions::chooseScheme(int scheme)
 {
     drill_.chooseScheme(scheme);
+    ui::saveScheme(scheme);
     showSchemeChecks();
 }
 
 void TfPrepositions::showSchemeChecks()
 {
+    for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
+        formula->setText(ui::leftToRight(formula->text()));
     const int scheme = drill_.scheme();
     ui->mOptionsEval1->setChecked(scheme == 1);
     ui->mOptionsEval2->setChecked(scheme == 2);
@@ -448,31 +497,61 @@ void TfPrepositions::mExtrasExClick()
 
 void TfPrepositions::mExtrasPdfClick()
 {
-    const int sentences = drill_.fields().TestQuestions;
-    PdfExerciseDialog dialog(ExerciseDir, sentences, this);
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, ExerciseDir,
+                             drill_.fields().TestQuestions, bankSentences(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
     if (!mayReplace(exercise::existingFiles({path}))) return;
     ExerciseDir = fromStd(exercise::folderOf(path));
-    const auto set = exercise::drawClassSet(drill_.bank(), sentences, dialog.versions(), engine_);
-    QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0,
-                             2 * dialog.versions(), this);
+    const auto set =
+        exercise::drawClassSet(drill_.bank(), dialog.sentences(), dialog.versions(), engine_);
+    QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const auto pdf = exercise::classSetPdf(set, dialog.paper(), sheetTexts(),
-                                           [&progress](int done, int) { progress.setValue(done); });
-    exercise::writeAllOrNone({{path, pdf}});
+    const auto pdf = exercise::classSetPdf(set, dialog.paper(), sheetTexts(), dialog.layout(),
+                                           [&progress](int done, int total) {
+                                               progress.setMaximum(total);
+                                               progress.setValue(done);
+                                           });
+    exercise::writeAllOrNone({{path, pdf.bytes}});
+    progress.reset();
+    PdfExerciseDialog::tellWritten(this, fromStd(path), pdf.pages);
+}
+
+void TfPrepositions::mExtrasQuizClick()
+{
+    const auto& bank = drill_.bank();
+    QuizExportDialog dialog(ExerciseDir, drill_.fields().TestQuestions,
+                            static_cast<int>(bank.templates.size()), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
+    if (!mayReplace(exercise::existingFiles({path}))) return;
+    ExerciseDir = fromStd(exercise::folderOf(path));
+    const auto set = exercise::drawClassSet(bank, dialog.sentences(), dialog.versions(), engine_);
+    auto quiz = exchange::quizOf(bank, set, dialog.offersChoices(), engine_);
+    if (loadedBank_ && &bank == &loadedBank_->view()) {
+        quiz.title = exchange::quizTitle(bank, loadedBankPath_.toStdString());
+    }
+    exercise::writeFile(path, exchange::quizFile(dialog.format(), quiz));
 }
 
 void TfPrepositions::mExtrasPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    PdfExerciseDialog options(PdfExerciseDialog::Output::Printer, ExerciseDir,
+                              drill_.fields().TestQuestions, bankSentences(), this);
+    if (options.exec() != QDialog::Accepted) return;
+    const auto layout = options.layout();
+    const auto printer = ui::choosePrinter(this, layout.duplex);
+    if (!printer) return;
     const auto set =
-        exercise::drawClassSet(drill_.bank(), drill_.fields().TestQuestions, 1, engine_);
-    exercise::setUpPage(printer, std::nullopt);
-    exercise::paintClassSet(printer, set, sheetTexts());
+        exercise::drawClassSet(drill_.bank(), options.sentences(), options.versions(), engine_);
+    exercise::setUpPage(*printer, std::nullopt);
+    exercise::paintClassSet(*printer, set, sheetTexts(), layout);
+}
+
+int TfPrepositions::bankSentences() const
+{
+    return static_cast<int>(drill_.bank().templates.size());
 }
 
 exercise::SheetTexts TfPrepositions::sheetTexts() const
@@ -518,10 +597,30 @@ bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void TfPrepositions::mExtrasAnkiClick()
+{
+    // A record that cannot be read holds no mistakes to offer.
+    const auto mistakes = history::recordedMistakes(record_->store().database(), nullptr)
+                              .value_or(std::vector<history::RecordedMistake>{});
+    const auto& bank = drill_.bank();
+    const int sentences = static_cast<int>(bank.templates.size());
+    AnkiExportDialog dialog(ExerciseDir, static_cast<int>(mistakes.size()), sentences, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
+    if (!mayReplace(exercise::existingFiles({path}))) return;
+    ExerciseDir = fromStd(exercise::folderOf(path));
+    const auto deck = dialog.mistakesChosen()
+                          ? exchange::mistakesDeck(mistakes)
+                          : exchange::bankDeck(exchange::flashcardQuiz(bank, sentences, engine_));
+    QString error;
+    const auto bytes = exchange::ankiPackage(deck, QDateTime::currentMSecsSinceEpoch(), &error);
+    if (!bytes) throw std::runtime_error(error.toStdString());
+    exercise::writeAllOrNone({{path, bytes->toStdString()}});
+}
+
 void TfPrepositions::mExtrasProgressClick()
 {
-    ProgressWindow window(*record_, this);
-    window.exec();
+    ui::progressWindow(*record_, this)->exec();
 }
 
 void TfPrepositions::mHelpAboutClick()
@@ -537,18 +636,35 @@ void TfPrepositions::mHelpAboutClick()
 void TfPrepositions::btQuestionClick()
 {
     drill_.nextQuestion();
+    runAfterFinish();
+    // The memo keeps the keyboard, so Enter goes on, also after the end.
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);
     if (!ui->btAnswer->isEnabled()) return;
     // Typing replaces the first blank at once.
     ui->edQuestion->moveCursor(QTextCursor::Start);
     selectNextBlank();
-    ui->edQuestion->setFocus(Qt::OtherFocusReason);
 }
 
 void TfPrepositions::btAnswerClick()
 {
     drill_.answer();
+    runAfterFinish();
     // The memo keeps the keyboard, so Enter goes on to the next question.
     ui->edQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+void TfPrepositions::runAfterFinish()
+{
+    switch (std::exchange(afterFinish_, AfterFinish::Nothing)) {
+        case AfterFinish::Review:
+            mTestReviewClick();
+            break;
+        case AfterFinish::Practise:
+            mTestPractiseClick();
+            break;
+        case AfterFinish::Nothing:
+            break;
+    }
 }
 
 void TfPrepositions::setHeading(const std::string& text)
@@ -612,9 +728,21 @@ void TfPrepositions::showFeedback()
     memo->setPlainText(lines.join(u'\n'));
     memo->setAccessibleDescription(correction_ ? ui::correctionDescription(*correction_)
                                                : QString());
+    // The sentence is English and reads left to right; a note of the program
+    // reads in the interface's direction and stands on its side.
+    QTextCursor cursor(memo->document());
+    for (std::size_t line = 0; line < feedback_.size(); ++line) {
+        QTextBlockFormat format;
+        const bool note = ui::isProgramText(feedback_[line]);
+        format.setLayoutDirection(note ? QGuiApplication::layoutDirection() : Qt::LeftToRight);
+        format.setAlignment(Qt::AlignLeading);
+        cursor.setBlockFormat(format);
+        cursor.movePosition(QTextCursor::NextBlock);
+    }
     if (!correction_) return;
     markCorrectedSentence(*memo->document(), *correction_,
-                          memo->palette().color(QPalette::Base).lightness() < 128);
+                          memo->palette().color(QPalette::Base).lightness() < 128,
+                          ui::correctionDescription(*correction_, true));
 }
 
 void TfPrepositions::setEvaluation(const drill::EvaluationTexts& texts)
@@ -636,4 +764,30 @@ void TfPrepositions::setButtons(bool questionEnabled, bool answerEnabled)
 void TfPrepositions::showInformation(const std::string& caption, const std::string& text)
 {
     QMessageBox::information(this, ui::drillText(caption), ui::drillText(text));
+}
+
+void TfPrepositions::showFinished(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Information, ui::drillText(caption), ui::drillText(text),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("finishedMessage"));
+    //: Button beside OK in the message at the end of a test: opens the review
+    //: of the test just finished. The letter after & is its Alt shortcut.
+    auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);
+    review->setObjectName(QStringLiteral("btFinishedReview"));
+    QPushButton* practise = nullptr;
+    if (record_->anythingDue(drill_.bank(), drill_.bankName())) {
+        //: Button beside OK in the message at the end of a test, shown when
+        //: sentences are due: starts a practice of them, as Test > Practise
+        //: mistakes does. The letter after & is its Alt shortcut.
+        practise = box.addButton(tr("&Practise mistakes"), QMessageBox::ActionRole);
+        practise->setObjectName(QStringLiteral("btFinishedPractise"));
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    afterFinish_ = clicked == review                           ? AfterFinish::Review
+                   : clicked != nullptr && clicked == practise ? AfterFinish::Practise
+                                                               : AfterFinish::Nothing;
 }

@@ -47,6 +47,7 @@ private:
     void mTestBuiltInClick();
     void mTestLoadedBankClick();
     void mExtrasSaveBankClick();
+    void mExtrasAnkiClick();
     void mTestPractiseClick();
     void mTestReviewClick();
     void mTestForgetClick();
@@ -55,9 +56,11 @@ private:
     void mOptionsEval2Click();
     void mOptionsEval3Click();
     void mOptionsChoosingClick();
+    void mOptionsForgiveClick();
     void mExtrasExClick();
     void mExtrasPdfClick();
     void mExtrasPrintClick();
+    void mExtrasQuizClick();
     void mExtrasProgressClick();
     void mHelpAboutClick();
     void btQuestionClick();
@@ -79,6 +82,11 @@ private:
     void applyChoosing();
     // Gives the row the options of the question being asked, or clears it.
     void showChoices();
+    // Restores the count, scheme and forgiving kept from the last run.
+    void restoreDrillSettings();
+    // Does what the learner chose in the finished message, once the drill
+    // has returned from the answer or question that ended the test.
+    void runAfterFinish();
     std::optional<QString> askExercisePath();
     QString bankFolder() const;
     void useBank(const quorvel::bank::Bank& bank);
@@ -88,6 +96,7 @@ private:
     bool mayReplace(const std::vector<std::string>& existing);
     // The worksheet's words in the program's language.
     quorvel::exercise::SheetTexts sheetTexts() const;
+    int bankSentences() const;
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(void (TfPrepositions::*handler)());
     void reportError(const QString& message);
@@ -102,6 +111,7 @@ private:
     void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
     void setButtons(bool questionEnabled, bool answerEnabled) override;
     void showInformation(const std::string& caption, const std::string& text) override;
+    void showFinished(const std::string& caption, const std::string& text) override;
 
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::bank::RandomEngine engine_;
@@ -121,4 +131,6 @@ private:
     std::string heading_;
     std::vector<std::string> feedback_;
     std::optional<quorvel::drill::Correction> correction_;
+    enum class AfterFinish { Nothing, Review, Practise };
+    AfterFinish afterFinish_ = AfterFinish::Nothing;
 };

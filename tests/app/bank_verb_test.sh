@@ -47,8 +47,15 @@ for usage in "bank" "bank --export a --check b" "bank --check" "bank --check a e
     "bank --bogus" "one.qvbank two.qvbank" "--bank one.qvbank two.qvbank" "--bogus"; do
     # shellcheck disable=SC2086
     expect 2 out err -- "$program" $usage
-    grep -q '^quorvel: ' err || fail "$usage: no message"
+    verb=""
+    [[ $usage == bank* ]] && verb="bank "
+    grep -v '^QStandardPaths' err >told
+    [ "$(wc -l <told)" -eq 2 ] && grep -q '^quorvel: ' told &&
+        [ "$(sed -n 2p told)" = "Try 'quorvel ${verb}--help'." ] || fail "$usage: $(cat err)"
 done
+expect 2 out err -- "$program" --bank one.qvbank --bank two.qvbank
+grep -qx 'quorvel: give one --bank' err || fail "second --bank: $(cat err)"
 expect 0 out err -- "$program" bank --help
 grep -q -- '--check <FILE>' out || fail "verb help"
+head -1 out | grep -qxF 'Usage: quorvel bank (--check FILE | --export FILE)' || fail "usage: $(head -1 out)"
 echo "bank verb: all checks passed"

@@ -51,8 +51,14 @@ for args in "history" "history --csv a --import b" "history --frobnicate" "--fro
     # shellcheck disable=SC2086
     "$quorvel" $args >/dev/null 2>"$scratch/err"; status=$?
     [[ $status == 2 ]] || fail "'$args' exited $status"
-    grep -q '^Usage:' "$scratch/err" || fail "'$args' printed no usage"
+    verb=""
+    [[ $args == history* ]] && verb="history "
+    [[ $(grep -v '^QStandardPaths' "$scratch/err" | sed -n 2p) == "Try 'quorvel ${verb}--help'." ]] ||
+        fail "'$args' told: $(cat "$scratch/err")"
+    [[ $(grep -vc '^QStandardPaths' "$scratch/err") == 2 ]] || fail "'$args' told more: $(cat "$scratch/err")"
 done
+"$quorvel" history --help | head -1 | grep -qxF 'Usage: quorvel history [options] (--csv FILE | --import FILE | --anki FILE)' ||
+    fail "history usage line: $("$quorvel" history --help | head -1)"
 "$quorvel" --version | grep -q '^Quorvel 1\.' || fail "--version"
 "$quorvel" history --help | grep -q -- '--import' || fail "history --help"
 echo "history verb ok"

@@ -2,21 +2,18 @@
 // display, no QT_QPA_PLATFORM, in a folder of its own.
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/program_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using quorvel::fixtures::Outcome;
 
 void putFile(const QString& path, const QByteArray& bytes)
 {
@@ -31,23 +28,9 @@ public:
 
     Outcome sheet(const QStringList& arguments, const QStringList& environment = {}) const
     {
-        QProcess process;
-        auto env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral(".config")));
-        for (const auto& entry : environment)
-            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder.path());
-        process.start(QStringLiteral(QUORVEL_BINARY),
-                      QStringList{QStringLiteral("sheet")} + arguments);
-        Outcome run;
-        if (!process.waitForFinished(60000)) return run;
-        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return quorvel::fixtures::runProgram(QStringLiteral(QUORVEL_BINARY), folder.path(),
+                                             QStringList{QStringLiteral("sheet")} + arguments,
+                                             environment);
     }
 
     QStringList files() const
@@ -63,19 +46,30 @@ TEST_F(SheetVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         QString message;
     };
     const QString pdf = QStringLiteral("--pdf=Sheet.pdf");
+    const QString count = QStringLiteral("--count takes a number from 1 to 359");
     const Case cases[] = {
         {{}, "give one of --pdf FILE and --txt FILE"},
         {{pdf, "--txt=Sheet.txt"}, "give one of --pdf FILE and --txt FILE"},
         {{"--pdf"}, "Missing value after '--pdf'."},
         {{"--pdf="}, "the file name is empty"},
-        {{pdf, "--count=abc"}, "\"abc\" is an invalid integer"},
-        {{pdf, "--count=2 0"}, "\"2 0\" is an invalid integer"},
+        {{pdf, "--count=abc"}, count},
+        {{pdf, "--count=2 0"}, count},
+        {{pdf, "--count=0"}, count},
+        {{pdf, "--count=-3"}, count},
+        {{pdf, "--count=360"}, count},
+        {{pdf, "--count=1000"}, count},
+        {{pdf, "--count=12.5"}, count},
+        {{pdf, "--count="}, count},
+        {{pdf, "--count=99999999999999999999"}, count},
         {{pdf, "--versions=0"}, "--versions takes a number from 1 to 100"},
         {{pdf, "--versions=101"}, "--versions takes a number from 1 to 100"},
         {{pdf, "--versions=two"}, "--versions takes a number from 1 to 100"},
         {{pdf, "--seed=-1"}, "--seed takes a whole number from 0"},
         {{pdf, "--seed=x"}, "--seed takes a whole number from 0"},
         {{pdf, "--paper=a5"}, "--paper takes a4 or letter"},
+        {{pdf, "--parts=answers"}, "--parts takes questions, keys or both"},
+        {{pdf, "--key=short"}, "--key takes sentences or compact"},
+        {{pdf, "--bank=a.qvbank", "--bank=b.qvbank"}, "give one --bank"},
         {{pdf, "--colour=red"}, "Unknown option 'colour'."},
         {{pdf, "extra"}, "unexpected argument \"extra\""},
     };
@@ -83,9 +77,11 @@ TEST_F(SheetVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const auto run = sheet(c.arguments);
         EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: ") + c.message))
+        // The message and where to read more, nothing else.
+        EXPECT_TRUE(run.err.endsWith(
+            QStringLiteral("quorvel: %1\nTry 'quorvel sheet --help'.\n").arg(c.message)))
             << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: "))) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("Usage:"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(files(), QStringList());
@@ -95,24 +91,21 @@ TEST_F(SheetVerbTest, HelpDocumentsTheCommand)
 {
     const auto run = sheet({QStringLiteral("--help")});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--count <N>", "--versions <K>", "--seed <S>", "--paper <a4|letter>",
-                               "--force", "--pdf <FILE>", "--txt <FILE>"}) {
+    EXPECT_TRUE(run.out.startsWith(
+        QStringLiteral("Usage: quorvel sheet [options] (--pdf FILE | --txt FILE)\n")))
+        << run.out.toStdString();
+    for (const char* option :
+         {"--count <N>", "--versions <K>", "--seed <S>", "--paper <a4|letter>",
+          "--parts <questions|keys|both>", "--key <sentences|compact>", "--duplex", "--word-box",
+          "--force", "--pdf <FILE>", "--txt <FILE>"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
     }
 }
 
-// The count converts as the window's Number of questions box does.
-TEST_F(SheetVerbTest, CountConvertsAsInTheWindow)
+TEST_F(SheetVerbTest, CountTakesAnyLengthUpToTheBank)
 {
-    const std::pair<const char*, int> cases[] = {{"25", 25},
-                                                 {"  30 ", 30},
-                                                 {"+40", 40},
-                                                 {"5", 20},
-                                                 {"-3", 20},
-                                                 {"1000", 359},
-                                                 {"99999999999999999999", 359},
-                                                 {"", 20},
-                                                 {"   ", 20}};
+    const std::pair<const char*, int> cases[] = {{"1", 1},      {"5", 5},    {"19", 19},
+                                                 {"  30 ", 30}, {"+40", 40}, {"359", 359}};
     for (const auto& [text, entries] : cases) {
         SCOPED_TRACE(text);
         const auto run = sheet({QStringLiteral("--count=") + QString::fromLatin1(text),
@@ -127,17 +120,16 @@ TEST_F(SheetVerbTest, CountConvertsAsInTheWindow)
     }
 }
 
-TEST_F(SheetVerbTest, BankFileGivesTheSentencesAndTheCountRange)
+TEST_F(SheetVerbTest, BankFileGivesTheSentencesTheCountRangeAndTheTitle)
 {
-    QByteArray text = "Quorvel sentence bank 1\nlist place: box\n";
+    QByteArray text = "Quorvel sentence bank 1\ntitle: School trip, class 4\nlist place: box\n";
     for (int k = 1; k <= 25; ++k)
         text += "Sentence " + QByteArray::number(k) + " lies [in] the {place}\n";
     putFile(path(QStringLiteral("bank.qvbank")), text);
     const QStringList bank{QStringLiteral("--bank=bank.qvbank"), QStringLiteral("--txt=Bank.txt"),
                            QStringLiteral("--force")};
-    // A bank of 25 sentences ranges from 20 to 25.
     const std::pair<QStringList, int> cases[] = {
-        {{}, 20}, {{QStringLiteral("--count=50")}, 25}, {{QStringLiteral("--count=2")}, 20}};
+        {{}, 20}, {{QStringLiteral("--count=25")}, 25}, {{QStringLiteral("--count=2")}, 2}};
     for (const auto& [count, entries] : cases) {
         SCOPED_TRACE(count.join(u' ').toStdString());
         const auto run = sheet(bank + count);
@@ -147,7 +139,43 @@ TEST_F(SheetVerbTest, BankFileGivesTheSentencesAndTheCountRange)
         EXPECT_EQ(answers.count("\r\n\r\n"), entries);
         EXPECT_EQ(answers.count(" lies in the box."), entries) << answers.toStdString();
     }
+    auto run = sheet(bank + QStringList{QStringLiteral("--count=26")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: --count takes a number from 1 to 25\n")))
+        << run.err.toStdString();
 
+    // The PDF is headed, and titled, as the window heads the bank.
+    run = sheet({QStringLiteral("--bank=bank.qvbank"), QStringLiteral("--pdf=Trip.pdf"),
+                 QStringLiteral("--versions=2"), QStringLiteral("--count=25")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString title = QStringLiteral("English Grammar: School trip, class 4");
+    const auto info = quorvel::fixtures::popplerOutput(QStringLiteral("pdfinfo"), {},
+                                                       path(QStringLiteral("Trip.pdf")));
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("^Title: +") + QRegularExpression::escape(title) + u'$',
+                           QRegularExpression::MultilineOption)))
+        << info.toStdString();
+    const auto pages = quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Trip.pdf")));
+    ASSERT_EQ(pages.size(), 4);
+    for (const auto& page : pages) {
+        EXPECT_TRUE(page.simplified().startsWith(title + u' ')) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Prepositions."))) << page.toStdString();
+    }
+
+    // A bank smaller than 20 gives all its sentences by default.
+    QByteArray small = "Quorvel sentence bank 1\n";
+    for (int k = 1; k <= 7; ++k)
+        small += "Small " + QByteArray::number(k) + " [at] home\n";
+    putFile(path(QStringLiteral("small.qvbank")), small);
+    run = sheet({QStringLiteral("--bank=small.qvbank"), QStringLiteral("--txt=Small.txt")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(
+        quorvel::fixtures::fileBytes(path(QStringLiteral("Small (Answers).txt"))).count("\r\n\r\n"),
+        7);
+}
+
+TEST_F(SheetVerbTest, BrokenBankFileWritesNothing)
+{
     putFile(path(QStringLiteral("broken.qvbank")), "Quorvel sentence bank 1\nWe met {month}\n");
     const auto run = sheet({QStringLiteral("--bank=broken.qvbank"), QStringLiteral("--txt=B.txt")});
     EXPECT_EQ(run.status, 1);

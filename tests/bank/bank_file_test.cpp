@@ -58,12 +58,17 @@ TEST_F(BankFileTest, ErrorLinesNameTheFileAsGiven)
 TEST_F(BankFileTest, UnreadableFilesAreRefusedInOneLine)
 {
     const auto missing = folder.filePath(QStringLiteral("missing.qvbank")).toStdString();
+    // The system's own words for a missing file: "No such file or directory"
+    // on Linux, "File not found." on Windows.
+    QFile absent(QString::fromStdString(missing));
+    EXPECT_FALSE(absent.open(QIODevice::ReadOnly));
+    const auto notFound = absent.errorString().toStdString();
     const auto folderPath = folder.path().toStdString();
     const auto large = write(
         "large.qvbank",
         QByteArray("Quorvel sentence bank 1\n[in] it\n#").leftJustified(kMaxBankBytes + 1, 'x'));
     const std::vector<std::pair<std::string, std::string>> cases{
-        {missing, missing + ": cannot read the file: No such file or directory"},
+        {missing, missing + ": cannot read the file: " + notFound},
         {folderPath, folderPath + ": cannot read the file: it is a folder"},
         {large, large + ":1:1: the file is larger than 10 MB"},
         {std::string("a\0b", 3),

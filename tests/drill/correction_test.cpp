@@ -67,7 +67,7 @@ TEST(Correction, FindsTheFailedBlanks)
          "I went  to the shop on Monday at noon.",
          {{"to", " to", true}, {"on", "on", false}, {"at", "at", false}},
          false,
-         "Blank 1: you wrote  to, correct is to."},
+         "Blank 1: right preposition, extra spaces."},
         {"fixed text changed",
          q3,
          a3,
@@ -81,7 +81,7 @@ TEST(Correction, FindsTheFailedBlanks)
          "in the 20th century, lot of things were different.",
          {{"In", "in", true}},
          false,
-         "Blank 1: you wrote in, correct is In."},
+         "Blank 1: you wrote in, correct is In (a capital letter)."},
         {"ends with a group",
          "I am sorry to deal ___.",
          "I am sorry to deal with.",
@@ -118,6 +118,87 @@ TEST(Correction, FindsTheFailedBlanks)
             EXPECT_EQ(c.answer.substr(check.start, check.length), check.expected) << i;
         }
         EXPECT_EQ(describeCorrection(correction), c.description);
+    }
+}
+
+// A slip is the right preposition written otherwise: marked apart from a
+// wrong blank and told what it was; the sentence still counts as false.
+TEST(Correction, TellsSlipsFromMistakes)
+{
+    using quorvel::drill::Slip;
+    const std::string question = "He arrived ___ France ___ May.";
+    const std::string answer = "He arrived in France in May.";
+    const struct {
+        const char* title;
+        std::string typed;
+        Slip first;
+        Slip second;
+        std::string told;       // every wrong blank
+        std::string slipsOnly;  // the note under the sentence
+    } cases[] = {
+        {"a capital", "He arrived In France in May.", Slip::Capital, Slip::None,
+         "Blank 1: you wrote In, correct is in (a capital letter).",
+         "Blank 1: you wrote In, correct is in (a capital letter)."},
+        {"a trailing space", "He arrived in  France in May.", Slip::Spaces, Slip::None,
+         "Blank 1: right preposition, extra spaces.", "Blank 1: right preposition, extra spaces."},
+        {"a leading space", "He arrived in France  in May.", Slip::None, Slip::Spaces,
+         "Blank 2: right preposition, extra spaces.", "Blank 2: right preposition, extra spaces."},
+        {"a capital and spaces", "He arrived  IN  France in May.", Slip::CapitalAndSpaces,
+         Slip::None, "Blank 1: you wrote IN, correct is in (a capital letter and extra spaces).",
+         "Blank 1: you wrote IN, correct is in (a capital letter and extra spaces)."},
+        {"a wrong preposition with a capital", "He arrived At France in May.", Slip::None,
+         Slip::None, "Blank 1: you wrote At, correct is in.", ""},
+        {"a slip beside a mistake", "He arrived On France In May.", Slip::None, Slip::Capital,
+         "Blank 1: you wrote On, correct is in. Blank 2: you wrote In, correct is in (a capital "
+         "letter).",
+         "Blank 2: you wrote In, correct is in (a capital letter)."},
+        {"a misspelt preposition", "He arrived inn France in May.", Slip::None, Slip::None,
+         "Blank 1: you wrote inn, correct is in.", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto correction = checkBlanks(question, answer, c.typed);
+        ASSERT_EQ(correction.blanks.size(), 2u);
+        EXPECT_EQ(correction.blanks[0].slip, c.first);
+        EXPECT_EQ(correction.blanks[1].slip, c.second);
+        // A slip is still a wrong blank: the sentence is false.
+        EXPECT_TRUE(c.first == Slip::None || correction.blanks[0].wrong);
+        EXPECT_TRUE(c.second == Slip::None || correction.blanks[1].wrong);
+        EXPECT_EQ(describeCorrection(correction), c.told);
+        EXPECT_EQ(describeCorrection(correction, {}, true), c.slipsOnly);
+    }
+    // Nothing is told of slips where nothing could be aligned.
+    EXPECT_EQ(describeCorrection(checkBlanks(question, answer, "She went in France."), {}, true),
+              "");
+}
+
+// With spaces and capitals forgiven, only the prepositions' case and runs of
+// spaces may differ from the answer.
+TEST(Correction, ForgivingSpacesAndCapitals)
+{
+    const std::string question = "___ the morning he arrived ___ France ___ the train.";
+    const std::string answer = "In the morning he arrived in France by the train.";
+    const struct {
+        std::string typed;
+        bool correct;
+    } cases[] = {
+        {"In the morning he arrived in France by the train.", true},
+        {"in the morning he arrived IN France By the train.", true},
+        {"In the morning he arrived in  France by   the train.", true},
+        {"In  the morning  he arrived in France by the train.", true},
+        {"in  the morning he arrived  In France by the train.", true},
+        {"In the morning he arrived on France by the train.", false},
+        {"In the morning he arrived inn France by the train.", false},
+        {"In the Morning he arrived in France by the train.", false},
+        {"In the morning he arrived in France by the train", false},
+        {"In the morning he arrived in France by the  train .", false},
+        {"In the morning he arrived in France  the train.", false},
+        {"In the morning he arrived i n France by the train.", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(quorvel::drill::matchesForgiving(question, answer, c.typed), c.correct);
     }
 }
 

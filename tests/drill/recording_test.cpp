@@ -97,12 +97,13 @@ TEST_F(RecordingTest, PracticeAsksTheGivenTemplatesInOrder)
     const std::vector<std::size_t> plan{12, 3, 27};
     drill.newPractice(plan);
     EXPECT_EQ(drill.kind(), drill::TestKind::Practice);
+    EXPECT_EQ(view.heading, "Practice");
     ASSERT_EQ(recorder.tests.back().kind, drill::TestKind::Practice);
     EXPECT_EQ(recorder.tests.back().length, 3);
     EXPECT_EQ(recorder.tests.back().scheme, 3);
     for (int k = 1; k <= 3; ++k) {
         drill.nextQuestion();
-        EXPECT_EQ(view.heading, "Question " + std::to_string(k) + "/3");
+        EXPECT_EQ(view.heading, "Practice " + std::to_string(k) + "/3");
         view.question = drill.fields().CurrentAnswer;
         drill.answer();
     }
@@ -140,6 +141,50 @@ TEST_F(RecordingTest, NotesTheQuestionsCountedWhileAnsweringByChoosing)
     const bool chosen[] = {false, true, true, false};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(recorder.counted[i].chosen, chosen[i]) << i;
+}
+
+// Forgiving decides the score from the next answer on; the record marks each
+// question counted while it was on, and keeps what was typed.
+TEST_F(RecordingTest, ForgivingSpacesAndCapitalsScoresAndMarks)
+{
+    drill.newTest();
+    const auto slipped = [this] {
+        auto text = drill.fields().CurrentAnswer;
+        text.replace(text.find(" in "), 4, "  IN ");
+        return text;
+    };
+    drill.nextQuestion();  // 1: a slip, not forgiven
+    view.question = slipped();
+    drill.answer();
+    drill.setForgiving(true);
+    drill.nextQuestion();  // 2: the same slip, forgiven
+    view.question = slipped();
+    const auto forgivenTyped = view.question;
+    drill.answer();
+    EXPECT_EQ(view.feedback, std::vector<std::string>{"Your answer is correct!"});
+    drill.nextQuestion();  // 3: a wrong preposition stays false
+    auto wrong = drill.fields().CurrentAnswer;
+    wrong.replace(wrong.find(" in "), 4, " On ");
+    view.question = wrong;
+    drill.answer();
+    drill.setForgiving(false);
+    drill.nextQuestion();  // 4: right, after forgiving went off
+    view.question = drill.fields().CurrentAnswer;
+    drill.answer();
+
+    EXPECT_EQ(drill.fields().CorrectCount, 2);
+    EXPECT_EQ(drill.fields().FalseCount, 2);
+    ASSERT_EQ(recorder.counted.size(), 4u);
+    const Outcome outcomes[] = {Outcome::False, Outcome::Correct, Outcome::False, Outcome::Correct};
+    const bool forgiven[] = {false, true, true, false};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recorder.counted[i].outcome, outcomes[i]);
+        EXPECT_EQ(recorder.counted[i].forgiven, forgiven[i]);
+    }
+    EXPECT_EQ(recorder.counted[1].typed, forgivenTyped);
+    ASSERT_EQ(recorder.counted[0].blanks.size(), 1u);
+    EXPECT_EQ(recorder.counted[0].blanks[0].typed, " IN");
 }
 
 }  // namespace

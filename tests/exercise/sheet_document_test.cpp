@@ -1,4 +1,5 @@
 #include "exercise/sheet_document.h"
+#include "exercise/sheet_pages.h"
 
 #include "bank/bank.h"
 #include "tests/support/fixture_bank.h"
@@ -23,10 +24,56 @@ QString simplified(const QString& text)
     return text.simplified();
 }
 
-// One questions part or key as pdftotext reads it, over all its pages.
+// One page as pdftotext reads it: its header line taken apart, the rest.
+struct Page {
+    QString title;
+    bool key = false;
+    int version = 0;  // 0 without "Version k of K"
+    int versions = 0;
+    int page = 0;  // within its part; 0 on a page without a header
+    int pages = 0;
+    QString body;  // the words under the header, blanks collapsed
+};
+
+// "Version %1 of %2" as a pattern that captures both numbers.
+QString numbersPattern(const QString& text)
+{
+    QStringList pieces;
+    for (const auto& piece : text.split(QRegularExpression(QStringLiteral("%[12]"))))
+        pieces << QRegularExpression::escape(piece);
+    return pieces.join(QStringLiteral("(\\d+)"));
+}
+
+Page pageOf(const QString& layout, const SheetTexts& texts)
+{
+    const QRegularExpression header(QStringLiteral("^(.+?) +(%1 +)?(?:%2 +)?%3$")
+                                        .arg(QRegularExpression::escape(texts.key),
+                                             numbersPattern(texts.version),
+                                             numbersPattern(texts.page)));
+    Page page;
+    auto lines = layout.split(u'\n', Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && lines.constFirst().trimmed().isEmpty())
+        lines.removeFirst();
+    if (lines.isEmpty()) return page;
+    const auto match = header.match(lines.takeFirst().trimmed());
+    if (!match.hasMatch()) return page;
+    page.title = match.captured(1);
+    page.key = !match.captured(2).isEmpty();
+    page.version = match.captured(3).toInt();
+    page.versions = match.captured(4).toInt();
+    page.page = match.captured(5).toInt();
+    page.pages = match.captured(6).toInt();
+    page.body = simplified(lines.join(u' '));
+    return page;
+}
+
+// One questions part or key: its pages, each numbered within it.
 struct Part {
     bool key = false;
-    QString text;         // the part's words, blanks collapsed
+    int version = 0;
+    int firstPage = 0;  // in the document, from 1
+    int pages = 0;
+    QString text;         // the pages' bodies
     QStringList entries;  // the numbered sentences, numbers cut off
 };
 
@@ -45,18 +92,37 @@ QStringList entriesOf(const QString& text, int count)
     return entries;
 }
 
-// Parts start on a page whose first line is the title or the key heading.
-std::vector<Part> partsOf(const QString& layout, const SheetTexts& texts, int count)
+std::vector<Page> pagesOf(const QString& pdfPath, const SheetTexts& texts = {})
+{
+    std::vector<Page> pages;
+    for (const auto& text : fixtures::pdfPageTexts(pdfPath))
+        pages.push_back(pageOf(text, texts));
+    return pages;
+}
+
+// The parts of a document whose every page but the blank ones carries a
+// header with the title; a page out of its part's count fails the test.
+std::vector<Part> partsOf(const std::vector<Page>& pages, const QString& title, int count)
 {
     std::vector<Part> parts;
-    for (const auto& page : layout.split(u'\f', Qt::SkipEmptyParts)) {
-        const auto lines = page.split(u'\n', Qt::SkipEmptyParts);
-        if (lines.isEmpty()) continue;
-        const auto first = lines.constFirst().trimmed();
-        if (first == texts.title || first == texts.key)
-            parts.push_back({first == texts.key, {}, {}});
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const auto& page = pages[k];
+        if (page.page == 0) {
+            EXPECT_TRUE(page.body.isEmpty()) << "page " << k + 1 << " has no header";
+            continue;
+        }
+        EXPECT_EQ(page.title, title) << "page " << k + 1;
+        if (page.page == 1) {
+            parts.push_back({page.key, page.version, static_cast<int>(k) + 1, page.pages, {}, {}});
+        }
+        EXPECT_FALSE(parts.empty());
         if (parts.empty()) return {};
-        parts.back().text += u' ' + page;
+        auto& part = parts.back();
+        EXPECT_EQ(page.key, part.key) << "page " << k + 1;
+        EXPECT_EQ(page.version, part.version) << "page " << k + 1;
+        EXPECT_EQ(page.pages, part.pages) << "page " << k + 1;
+        EXPECT_EQ(page.page, static_cast<int>(k) + 2 - part.firstPage) << "page " << k + 1;
+        part.text += u' ' + page.body;
     }
     for (auto& part : parts) {
         part.text = simplified(part.text);
@@ -91,18 +157,44 @@ QStringList boldRuns(const QString& pdfPath)
     return runs;
 }
 
+// The writing lines of a text, each at least ten underscores.
+const QRegularExpression kWritingLine(QStringLiteral("_{10,}"));
+
+qsizetype writingLines(const QString& text)
+{
+    qsizetype lines = 0;
+    for ([[maybe_unused]] const auto& match : kWritingLine.globalMatch(text))
+        ++lines;
+    return lines;
+}
+
+// The prepositions of each sentence of a version, as the full key prints
+// them where the questions part has a writing line.
+std::vector<QStringList> keyPrepositions(const Part& questions, const Part& key)
+{
+    std::vector<QStringList> prepositions;
+    for (qsizetype i = 0; i < key.entries.size(); ++i) {
+        const auto fillers = fillersOf(questions.entries.value(i), key.entries[i]);
+        EXPECT_TRUE(fillers) << key.entries[i].toStdString();
+        prepositions.push_back(fillers.value_or(QStringList()));
+    }
+    return prepositions;
+}
+
 class SheetDocumentTest : public ::testing::Test {
 public:
     QTemporaryDir folder;
 
     QString writePdf(const exercise::ClassSet& set, exercise::Paper paper = exercise::Paper::A4,
-                     const SheetTexts& texts = {})
+                     const SheetTexts& texts = {}, const exercise::SheetLayout& layout = {})
     {
         const auto path = folder.filePath(QStringLiteral("sheet-%1.pdf").arg(++written_));
-        const auto bytes = exercise::classSetPdf(set, paper, texts);
+        const auto pdf = exercise::classSetPdf(set, paper, texts, layout);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        file.write(pdf.bytes.data(), static_cast<qint64>(pdf.bytes.size()));
+        file.close();
+        EXPECT_EQ(static_cast<qsizetype>(pdf.pages), fixtures::pdfPageTexts(path).size());
         return path;
     }
 
@@ -115,16 +207,19 @@ private:
     int written_ = 0;
 };
 
-TEST_F(SheetDocumentTest, ClassSetHasEveryQuestionsPartThenEveryKey)
+TEST_F(SheetDocumentTest, ClassSetHasEveryQuestionsPartThenEveryKeyEachPageHeaded)
 {
     constexpr int kVersions = 3;
-    constexpr int kCount = 25;  // more than a page of questions
+    constexpr int kCount = 40;  // more than a page of questions
     bank::RandomEngine engine(2024);
     const auto set = exercise::drawClassSet(bank::sentenceBank(), kCount, kVersions, engine);
     const auto path = writePdf(set);
     const SheetTexts texts;
-    const auto parts = partsOf(layoutText(path), texts, kCount);
+    const auto pages = pagesOf(path);
+    const auto parts = partsOf(pages, texts.title, kCount);
     ASSERT_EQ(parts.size(), 2u * kVersions);
+    for (const auto& page : pages)
+        EXPECT_EQ(page.versions, kVersions);
 
     QStringList expectedBold;
     for (int k = 0; k < 2 * kVersions; ++k) {
@@ -132,9 +227,18 @@ TEST_F(SheetDocumentTest, ClassSetHasEveryQuestionsPartThenEveryKey)
         const int version = k % kVersions;
         SCOPED_TRACE(QStringLiteral("part %1").arg(k).toStdString());
         EXPECT_EQ(part.key, k >= kVersions);
-        EXPECT_TRUE(part.text.contains(QStringLiteral("Version %1 of 3").arg(version + 1)));
-        EXPECT_EQ(part.text.contains(QStringLiteral("Name: ")), !part.key);
-        EXPECT_EQ(part.text.contains(QStringLiteral("Date: ")), !part.key);
+        EXPECT_EQ(part.version, version + 1);
+        EXPECT_GE(part.pages, 2);
+        // Name, date and score head the first page of a questions part only.
+        const auto firstBody = pages[part.firstPage - 1].body;
+        qsizetype blanks = 0;
+        for (const auto& entry : parts[version].entries)
+            blanks += writingLines(entry);
+        EXPECT_EQ(firstBody.contains(QRegularExpression(
+                      QStringLiteral("^Name: _+ Date: _+ Score: _+ / %1 1\\. ").arg(blanks))),
+                  !part.key)
+            << firstBody.toStdString();
+        EXPECT_EQ(part.text.count(QStringLiteral("Name:")), part.key ? 0 : 1);
         ASSERT_EQ(part.entries.size(), kCount);
         for (int i = 0; i < kCount; ++i) {
             const auto& drawn = set[version][i];
@@ -147,16 +251,14 @@ TEST_F(SheetDocumentTest, ClassSetHasEveryQuestionsPartThenEveryKey)
             } else {
                 // Each blank is a writing line, longer than the text file's.
                 auto asBlanks = printed;
-                asBlanks.replace(QRegularExpression(QStringLiteral("_{10,}")),
-                                 QStringLiteral("________"));
+                asBlanks.replace(kWritingLine, QStringLiteral("________"));
                 EXPECT_EQ(asBlanks, simplified(QString::fromStdString(drawn.question)));
             }
         }
     }
-    // Only the headings and the prepositions of the keys are bold.
+    // Only the headers and the prepositions of the keys are bold.
     QStringList bold = boldRuns(path);
     bold.removeAll(texts.title);
-    bold.removeAll(texts.key);
     EXPECT_EQ(bold, expectedBold);
 
     const auto fonts = popplerOutput(QStringLiteral("pdffonts"), {}, path).split(u'\n');
@@ -165,6 +267,47 @@ TEST_F(SheetDocumentTest, ClassSetHasEveryQuestionsPartThenEveryKey)
         // name, type..., encoding, then emb sub uni
         EXPECT_TRUE(row.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +(yes|no) "))))
             << row.toStdString();
+    }
+}
+
+// A class of 30, a test of 20 built-in sentences: one page a pupil on either
+// paper, in type a pupil reads and lines a pupil writes in.
+TEST_F(SheetDocumentTest, TwentySentencesFitOnOnePage)
+{
+    const double millimetre = 72 / 25.4;
+    for (const auto paper : {exercise::Paper::A4, exercise::Paper::Letter}) {
+        SCOPED_TRACE(paper == exercise::Paper::A4 ? "A4" : "Letter");
+        bank::RandomEngine engine(19);
+        const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 30, engine);
+        exercise::SheetLayout layout;
+        layout.parts = exercise::SheetParts::Questions;
+        const auto path = writePdf(set, paper, {}, layout);
+        const auto parts = partsOf(pagesOf(path), SheetTexts().title, 20);
+        ASSERT_EQ(parts.size(), 30u);
+        int twoPages = 0;
+        for (const auto& part : parts) {
+            EXPECT_EQ(part.entries.size(), 20);
+            twoPages += part.pages > 1;
+        }
+        EXPECT_LE(twoPages, 2);
+
+        const auto boxes = fixtures::pdfBoxes(path);
+        int longLines = 0;
+        for (const auto& word : boxes.words) {
+            // pdftotext sizes a word's box by its type: 10 pt type is some 11.6 pt high.
+            EXPECT_GE(word.yMax - word.yMin, 11.5) << word.text.toStdString();
+            const auto underscores = word.text.count(u'_');
+            if (writingLines(word.text) != 1) continue;
+            const double width = (word.xMax - word.xMin) * underscores / word.text.size();
+            longLines += width >= 25 * millimetre;
+        }
+        int blanks = 0;
+        for (const auto& version : set) {
+            for (const auto& entry : version)
+                blanks += QString::fromStdString(entry.question).count(QStringLiteral("________"));
+        }
+        // Each blank's, and each sheet's name and date line.
+        EXPECT_EQ(longLines, blanks + 30 * 2) << "a writing line is under 25 mm";
     }
 }
 
@@ -181,14 +324,19 @@ TEST_F(SheetDocumentTest, VersionsDifferAndNoneRepeatsATemplate)
     texts.date = QStringLiteral("Datum:");
     texts.version = QStringLiteral("Fassung %1 von %2");
     texts.key = QStringLiteral("Lösungen");
-    const auto parts = partsOf(layoutText(writePdf(set, exercise::Paper::A4, texts)), texts, 20);
+    texts.score = QStringLiteral("Punkte:");
+    texts.page = QStringLiteral("Seite %1 von %2");
+    const auto parts =
+        partsOf(pagesOf(writePdf(set, exercise::Paper::A4, texts), texts), texts.title, 20);
     ASSERT_EQ(parts.size(), 2u * kVersions);
     std::set<QStringList> orders;
     for (int k = 0; k < kVersions; ++k) {
         const auto& part = parts[k];
-        EXPECT_TRUE(part.text.contains(QStringLiteral("Fassung %1 von 4").arg(k + 1)));
-        EXPECT_TRUE(
-            parts[k + kVersions].text.contains(QStringLiteral("Fassung %1 von 4").arg(k + 1)));
+        // The headers, read in the texts given, number the versions.
+        EXPECT_EQ(part.version, k + 1);
+        EXPECT_EQ(parts[k + kVersions].version, k + 1);
+        EXPECT_TRUE(parts[k + kVersions].key);
+        EXPECT_TRUE(part.text.contains(QStringLiteral("Punkte:")));
         EXPECT_TRUE(part.text.contains(QStringLiteral("Vorname:")));
         EXPECT_TRUE(part.text.contains(QStringLiteral("Datum:")));
         EXPECT_FALSE(part.text.contains(QStringLiteral("Name:")));
@@ -198,6 +346,143 @@ TEST_F(SheetDocumentTest, VersionsDifferAndNoneRepeatsATemplate)
         orders.insert(part.entries);
     }
     EXPECT_EQ(orders.size(), std::size_t{kVersions});
+}
+
+// Teachers print double-sided: every part from a front page, blank backs
+// only where a part ends on a front.
+TEST_F(SheetDocumentTest, DuplexStartsEveryPartOnAnOddPage)
+{
+    bank::RandomEngine engine(8);
+    // 1 version of 20 sentences fills one page, one of 40 two.
+    auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
+    set.push_back(exercise::drawClassSet(bank::sentenceBank(), 40, 1, engine).front());
+    for (const auto key : {exercise::KeyStyle::Sentences, exercise::KeyStyle::Compact}) {
+        SCOPED_TRACE(key == exercise::KeyStyle::Compact ? "compact" : "sentences");
+        exercise::SheetLayout layout;
+        layout.key = key;
+        const auto plain = pagesOf(writePdf(set, exercise::Paper::A4, {}, layout));
+        layout.duplex = true;
+        const auto pages = pagesOf(writePdf(set, exercise::Paper::A4, {}, layout));
+        const auto parts = partsOf(pages, SheetTexts().title, 40);
+        ASSERT_EQ(parts.size(), key == exercise::KeyStyle::Compact ? 4u : 6u);
+        int blank = 0;
+        for (const auto& page : pages)
+            blank += page.page == 0;
+        int needed = 0;
+        for (const auto& part : parts) {
+            EXPECT_EQ(part.firstPage % 2, 1) << "part from page " << part.firstPage;
+            needed += part.pages % 2;
+        }
+        // A blank page after each part of odd length but the last.
+        EXPECT_EQ(blank, needed - parts.back().pages % 2);
+        EXPECT_EQ(pages.size(), plain.size() + blank);
+        for (const auto& page : plain)
+            EXPECT_NE(page.page, 0);
+    }
+}
+
+TEST_F(SheetDocumentTest, QuestionsAndKeysPrintAlone)
+{
+    bank::RandomEngine engine(4);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 30, 3, engine);
+    const auto textsOf = [this, &set](exercise::SheetParts parts) {
+        exercise::SheetLayout layout;
+        layout.parts = parts;
+        return fixtures::pdfPageTexts(writePdf(set, exercise::Paper::Letter, {}, layout));
+    };
+    const auto both = textsOf(exercise::SheetParts::Both);
+    const auto questions = textsOf(exercise::SheetParts::Questions);
+    const auto keys = textsOf(exercise::SheetParts::Keys);
+    ASSERT_FALSE(questions.isEmpty());
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(questions + keys, both);
+    for (const auto& page : questions)
+        EXPECT_FALSE(page.contains(QStringLiteral("Answer key")));
+    for (const auto& page : keys)
+        EXPECT_TRUE(simplified(page).contains(QStringLiteral("Answer key Version ")));
+}
+
+// The compact key of a class: the prepositions of the full key, version by
+// version, in blocks that stay whole on a page.
+TEST_F(SheetDocumentTest, CompactKeyHoldsTheFullKeysPrepositionsOnFewPages)
+{
+    constexpr int kVersions = 30;
+    bank::RandomEngine engine(30);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, kVersions, engine);
+    const SheetTexts texts;
+    const auto full = partsOf(pagesOf(writePdf(set)), texts.title, 20);
+    ASSERT_EQ(full.size(), 2u * kVersions);
+
+    exercise::SheetLayout layout;
+    layout.parts = exercise::SheetParts::Keys;
+    layout.key = exercise::KeyStyle::Compact;
+    const auto pages = pagesOf(writePdf(set, exercise::Paper::A4, texts, layout));
+    EXPECT_LE(pages.size(), 6u);
+    const QRegularExpression heading(QRegularExpression::escape(texts.title) +
+                                     QStringLiteral(" Version (\\d+) of 30 "));
+    const QRegularExpression item(QStringLiteral("(\\d+)\\. (.+?)(?= \\d+\\. |$)"));
+    int next = 1;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const auto& page = pages[k];
+        EXPECT_TRUE(page.key);
+        EXPECT_EQ(page.version, 0);
+        EXPECT_EQ(page.page, static_cast<int>(k) + 1);
+        EXPECT_EQ(page.pages, static_cast<int>(pages.size()));
+        const auto blocks = page.body.split(heading);
+        auto versions = heading.globalMatch(page.body);
+        EXPECT_TRUE(blocks.constFirst().isEmpty()) << page.body.toStdString();
+        for (const auto& block : blocks.mid(1)) {
+            ASSERT_TRUE(versions.hasNext());
+            const int version = versions.next().captured(1).toInt();
+            EXPECT_EQ(version, next++);
+            if (version < 1 || version > kVersions) continue;
+            const auto prepositions =
+                keyPrepositions(full[version - 1], full[kVersions + version - 1]);
+            std::vector<QStringList> compact;
+            int number = 0;
+            for (const auto& match : item.globalMatch(block.trimmed())) {
+                EXPECT_EQ(match.captured(1).toInt(), ++number);
+                compact.push_back(match.captured(2).split(QStringLiteral(", ")));
+            }
+            // The whole block on this page: all 20 answers.
+            EXPECT_EQ(compact, prepositions) << "version " << version;
+        }
+    }
+    EXPECT_EQ(next, kVersions + 1);
+}
+
+TEST_F(SheetDocumentTest, WordBoxListsTheVersionsPrepositionsOnce)
+{
+    bank::RandomEngine engine(12);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 4, engine);
+    exercise::SheetLayout layout;
+    layout.wordBox = true;
+    const SheetTexts texts;
+    const auto path = writePdf(set, exercise::Paper::Letter, texts, layout);
+    const auto parts = partsOf(pagesOf(path), texts.title, 20);
+    ASSERT_EQ(parts.size(), 8u);
+    const auto layouts = fixtures::pdfPageTexts(path);
+    for (int version = 0; version < 4; ++version) {
+        SCOPED_TRACE(version + 1);
+        std::set<QString> asked;
+        for (const auto& words : keyPrepositions(parts[version], parts[4 + version])) {
+            for (const auto& word : words)
+                asked.insert(word.toLower());
+        }
+        // Between the name line and the first sentence, words apart by wide gaps.
+        const auto page = layouts.value(parts[version].firstPage - 1);
+        const auto start = page.indexOf(u'\n', page.indexOf(QStringLiteral("Score:")));
+        const auto end = page.indexOf(QRegularExpression(QStringLiteral("\\n +1\\. ")));
+        ASSERT_GT(end, start);
+        const auto box =
+            page.mid(start, end - start)
+                .split(QRegularExpression(QStringLiteral("\\s{2,}|\\n")), Qt::SkipEmptyParts);
+        EXPECT_EQ(box, QStringList(asked.begin(), asked.end()));
+    }
+    // Without the option there is no box.
+    const auto plain = fixtures::pdfPageTexts(writePdf(set, exercise::Paper::Letter, texts));
+    EXPECT_TRUE(
+        plain.value(0).contains(QRegularExpression(QStringLiteral("Score: _+ / \\d+\\s+1\\. "))));
 }
 
 // Words of the fixture's long sentence, and one word too long for any line.
@@ -212,17 +497,18 @@ QString longTemplate(int words, const QString& first, const QString& last)
     return text.join(u' ');
 }
 
-// Every word inside the 20 mm margins of its page.
+// Every word inside the margins of its page.
 void expectWithinMargins(const fixtures::PdfBoxes& boxes)
 {
-    const double margin = 20 / 25.4 * 72;
+    const double millimetre = 72 / 25.4;
+    const auto& margins = exercise::kSheetMargins;
     for (const auto& word : boxes.words) {
         const auto [width, height] = boxes.pageSizes.at(word.page);
         SCOPED_TRACE(word.text.toStdString());
-        EXPECT_GE(word.xMin, margin - 0.5);
-        EXPECT_LE(word.xMax, width - margin + 0.5);
-        EXPECT_GE(word.yMin, margin - 0.5);
-        EXPECT_LE(word.yMax, height - margin + 0.5);
+        EXPECT_GE(word.xMin, margins.left() * millimetre - 0.5);
+        EXPECT_LE(word.xMax, width - margins.right() * millimetre + 0.5);
+        EXPECT_GE(word.yMin, margins.top() * millimetre - 0.5);
+        EXPECT_LE(word.yMax, height - margins.bottom() * millimetre + 0.5);
     }
 }
 
@@ -235,7 +521,7 @@ TEST_F(SheetDocumentTest, LongSentencesWrapWithinTheMarginsWithoutLosingWords)
     for (const auto paper : {exercise::Paper::A4, exercise::Paper::Letter}) {
         const auto path = writePdf(set, paper);
         const auto layout = layoutText(path);
-        const auto parts = partsOf(layout, {}, 1);
+        const auto parts = partsOf(pagesOf(path), SheetTexts().title, 1);
         ASSERT_EQ(parts.size(), 2u);
         // The long word breaks where it must; no other word is cut.
         auto printed = parts[1].entries.value(0);

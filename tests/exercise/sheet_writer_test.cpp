@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <functional>
@@ -117,7 +119,9 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
 }
 
 // Files grow no larger than the limit while it lives, as on a full disk;
-// unlike permissions this holds for root too.
+// unlike permissions this holds for root too. A POSIX limit: Windows has no
+// such thing, so the test of a full disk is Linux's alone.
+#ifndef _WIN32
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -162,6 +166,7 @@ TEST_F(SheetWriterTest, AnswersThatCannotBeWrittenLeaveTheOldPairAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{"D (Answers).txt", "D (Questions).txt"}));
 }
+#endif
 
 TEST_F(SheetWriterTest, FailedQuestionsFileLeavesAnOldAnswersFileUntouched)
 {

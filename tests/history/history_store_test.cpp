@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
 #include <random>
@@ -179,25 +178,38 @@ TEST_F(HistoryStoreTest, ConfusionsAreTheLearnersOwnSlipsMostFrequentFirst)
     EXPECT_TRUE(store.confusions(drill::kBuiltInBankName, "over").empty());
 }
 
-TEST_F(HistoryStoreTest, ATestIsMarkedAnsweredByChoosingOnceAQuestionOfItWas)
+// Each of a test's marks is set once any question of it was counted so.
+TEST_F(HistoryStoreTest, ATestIsMarkedOnceAQuestionOfItWasChosenOrForgiven)
 {
     HistoryStore store(path);
     ASSERT_EQ(store.open(), std::nullopt);
-    const bool chosen[][3] = {{false, false, false}, {false, true, false}, {true, true, true}};
-    for (const auto& test : chosen) {
+    struct Marks {
+        bool chosen;
+        bool forgiven;
+    };
+    const Marks tests[][3] = {{{false, false}, {false, false}, {false, false}},
+                              {{false, false}, {true, false}, {false, false}},
+                              {{true, false}, {true, true}, {true, false}},
+                              {{false, false}, {false, false}, {false, true}}};
+    for (const auto& test : tests) {
         store.testStarted(aTest());
         for (int k = 0; k < 3; ++k) {
             auto question = counted(k + 1, k + 1, Outcome::Correct);
-            question.chosen = test[k];
+            question.chosen = test[k].chosen;
+            question.forgiven = test[k].forgiven;
             store.questionCounted(question);
         }
     }
     RecordProbe probe(path);
-    EXPECT_EQ(probe
-                  .value(QStringLiteral("SELECT group_concat(chosen, ',') FROM"
-                                        " (SELECT chosen FROM test ORDER BY id)"))
-                  .toString(),
-              QStringLiteral("0,1,1"));
+    const auto marks = [&probe](const char* column) {
+        return probe
+            .value(QStringLiteral(
+                       "SELECT group_concat(%1, ',') FROM (SELECT %1 FROM test ORDER BY id)")
+                       .arg(QLatin1String(column)))
+            .toString();
+    };
+    EXPECT_EQ(marks("chosen"), QStringLiteral("0,1,1,0"));
+    EXPECT_EQ(marks("forgiven"), QStringLiteral("0,0,1,1"));
     EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
     // Both kinds can be counted apart.
     EXPECT_EQ(probe
@@ -205,6 +217,41 @@ TEST_F(HistoryStoreTest, ATestIsMarkedAnsweredByChoosingOnceAQuestionOfItWas)
                                         " ON t.id = q.test_id WHERE t.chosen = 1"))
                   .toInt(),
               6);
+}
+
+// A record written before tests could be forgiven gains the column, keeps
+// every row, and stays readable by the program that wrote it.
+TEST_F(HistoryStoreTest, AnOlderRecordGainsTheForgivenColumn)
+{
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest());
+        store.questionCounted(counted(1, 4, Outcome::False));
+    }
+    {
+        RecordProbe probe(path);
+        ASSERT_TRUE(probe.exec(QStringLiteral("ALTER TABLE test DROP COLUMN forgiven")));
+        ASSERT_EQ(probe
+                      .value(QStringLiteral("SELECT count(*) FROM pragma_table_info('test')"
+                                            " WHERE name = 'forgiven'"))
+                      .toInt(),
+                  0);
+    }
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    auto question = counted(1, 5, Outcome::Correct);
+    question.forgiven = true;
+    store.questionCounted(question);
+    RecordProbe probe(path);
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(probe
+                  .value(QStringLiteral("SELECT group_concat(forgiven, ',') FROM"
+                                        " (SELECT forgiven FROM test ORDER BY id)"))
+                  .toString(),
+              QStringLiteral("0,1"));
+    EXPECT_EQ(probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt(), 2);
 }
 
 TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
@@ -256,7 +303,7 @@ TEST_F(HistoryStoreTest, TwoWindowsOnOneFileBothRecord)
     for (auto& window : windows) {
         ASSERT_TRUE(window.waitForFinished(60000));
         EXPECT_EQ(window.exitCode(), 0);
-        EXPECT_EQ(window.readAllStandardError(), QByteArray());
+        EXPECT_EQ(window.readAllStandardError().toStdString(), "");
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     EXPECT_EQ(rows(QStringLiteral("test")), 4);
@@ -275,7 +322,7 @@ TEST_F(HistoryStoreTest, AKilledTestKeepsEveryCountedQuestion)
             reported = child.readLine().trimmed().toInt();
     }
     ASSERT_GE(reported, 120);
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.kill();  // SIGKILL, or TerminateProcess on Windows: no clean-up runs
     ASSERT_TRUE(child.waitForFinished(10000));
     while (child.canReadLine())
         reported = child.readLine().trimmed().toInt();
@@ -455,6 +502,20 @@ TEST_F(HistoryStoreTest, AnotherWindowForgettingTheRecordLosesNoLaterAnswer)
     second.questionCounted(counted(2, 2, Outcome::False));
     EXPECT_EQ(rows(QStringLiteral("question")), 1);
     EXPECT_EQ(rows(QStringLiteral("test")), 1);
+    EXPECT_EQ(RecordProbe(path).value(QStringLiteral("SELECT position FROM question")).toInt(), 2);
+    const auto review = second.testForReview();
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->questions.size(), 1u);
+
+    // Where the file could not be deleted, it was emptied to what a new record holds.
+    const auto fresh = folder.filePath(QStringLiteral("fresh.sqlite"));
+    ASSERT_EQ(HistoryStore(fresh).open(), std::nullopt);
+    const auto schema = QStringLiteral(
+        "SELECT group_concat(type || name || ifnull(sql, ''), ';') FROM"
+        " (SELECT * FROM sqlite_master ORDER BY name)");
+    for (const auto& look : {schema, QStringLiteral("PRAGMA user_version")})
+        EXPECT_EQ(RecordProbe(path).value(look), RecordProbe(fresh).value(look))
+            << look.toStdString();
 }
 
 TEST_F(HistoryStoreTest, ForgetDeletesTheFileAndStartsAfresh)

@@ -22,6 +22,11 @@ using history::Period;
 constexpr std::int64_t kNow = 1'800'000'000;
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kBankTemplates = 10;
+// What the fixture's bank asks besides the sentences below: wrong words
+// among these are confusions, any other word a spelling slip.
+const std::vector<std::string> kBankPrepositions{"in",    "from",   "to",   "on",    "at",
+                                                 "by",    "for",    "with", "under", "over",
+                                                 "along", "across", "into", "onto"};
 
 struct Sentence {
     int templateIndex;
@@ -124,7 +129,8 @@ public:
     {
         QString error;
         const auto figures = history::computeProgress(
-            store, {period, now, drill::kBuiltInBankName, kBankTemplates}, &error);
+            store, {period, now, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions},
+            &error);
         EXPECT_TRUE(figures.has_value()) << error.toStdString();
         return figures.value_or(history::Progress{});
     }
@@ -266,7 +272,7 @@ TEST_F(ProgressTest, BoxesAreTheRecordsWhateverThePeriod)
 }
 
 // A template in box 2 falls due a day after its last count; one known from
-// the start sits in box 5, which practice never asks.
+// the start sits in box 5 and comes back after 30 days.
 TEST_F(ProgressTest, DueCountFollowsTheBoxRuleAtItsEdges)
 {
     const std::int64_t started = kNow - 60 * kDay;
@@ -277,13 +283,16 @@ TEST_F(ProgressTest, DueCountFollowsTheBoxRuleAtItsEdges)
               {&kData, "They collect data from May to June"},
               {&kBorn, "She was born in May"}}}});
     const std::int64_t lastCount = started + 2;
+    const std::int64_t knownCount = started + 3;
     const struct {
         std::int64_t now;
         int due;
     } cases[] = {{lastCount, 0},
                  {lastCount + kDay - 1, 0},
                  {lastCount + kDay, 1},
-                 {lastCount + 40 * kDay, 1}};
+                 {knownCount + 30 * kDay - 1, 1},
+                 {knownCount + 30 * kDay, 2},
+                 {lastCount + 40 * kDay, 2}};
     for (const auto& edge : cases) {
         SCOPED_TRACE(edge.now - lastCount);
         const auto boxes = progress(Period::Everything, edge.now).boxes;
@@ -370,7 +379,9 @@ TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
         ASSERT_TRUE(history::importCsv(copy, csv, resolve, &added, &error)) << error.toStdString();
         EXPECT_EQ(added, round == 0 ? 13 : 0);
         const auto imported = history::computeProgress(
-            copy, {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates}, &error);
+            copy,
+            {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions},
+            &error);
         ASSERT_TRUE(imported.has_value()) << error.toStdString();
         expectSameFigures(*imported, progress(Period::Everything));
     }
@@ -391,6 +402,50 @@ TEST_F(ProgressTest, TestsAnsweredByChoosingAreToldApart)
               std::vector<bool>({false, true, false}));
     EXPECT_EQ(figures.totals.chosen, 1);
     EXPECT_EQ(figures.totals.tests, 3);
+}
+
+TEST_F(ProgressTest, TestsScoredWithSlipsForgivenAreToldApart)
+{
+    const bool marks[][2] = {{false, false}, {true, false}, {true, true}};  // forgiven, chosen
+    for (const auto& [forgiven, chosen] : marks) {
+        store.testStarted({kNow - kDay, TestKind::Test, 1, 1, drill::kBuiltInBankName});
+        auto question = countedQuestion(1, {&kBorn, "She was born in May"}, kNow - kDay + 1);
+        question.forgiven = forgiven;
+        question.chosen = chosen;
+        store.questionCounted(question);
+    }
+    const auto figures = progress(Period::Everything);
+    ASSERT_EQ(figures.tests.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(figures.tests[i].forgiven, marks[i][0]) << i;
+        EXPECT_EQ(figures.tests[i].chosen, marks[i][1]) << i;
+    }
+    EXPECT_EQ(figures.totals.forgiven, 2);
+    EXPECT_EQ(figures.totals.chosen, 1);
+}
+
+// A word that is no preposition of the bank is a spelling slip, counted in
+// the totals and never among the confusions; a capital or extra spaces
+// around the right one are neither.
+TEST_F(ProgressTest, SpellingSlipsAreNoConfusions)
+{
+    record({{kNow - kDay,
+             TestKind::Test,
+             1,
+             {{&kSwims, "He swims befor Mondays"},
+              {&kSwims, "He swims onn Mondays"},
+              {&kSwims, "He swims onn Mondays"},
+              {&kSwims, "He swims at Mondays"},
+              {&kSwims, "He swims On Mondays"},
+              {&kSwims, "He swims on  Mondays"},
+              {&kData, "They collect data from May unto June"},
+              {&kData, "They collect data form May to June"}}}});
+    const auto figures = progress(Period::Everything);
+    EXPECT_EQ(figures.totals.spellingSlips, 5);
+    ASSERT_EQ(figures.confusions.size(), 1u);
+    EXPECT_EQ(figures.confusions[0].typed, QStringLiteral("at"));
+    EXPECT_EQ(figures.confusions[0].expected, QStringLiteral("on"));
+    EXPECT_EQ(figures.confusions[0].times, 1);
 }
 
 TEST_F(ProgressTest, ClosedRecordGivesNoFiguresButAReason)

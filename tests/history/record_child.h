@@ -14,7 +14,15 @@ namespace quorvel::fixtures {
 inline int runRecordChild(const QString& path)
 {
     history::HistoryStore store(path);
-    if (store.open()) return 1;
+    // What went wrong reaches the test through the standard error.
+    const auto tell = [](const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    };
+    if (const auto problem = store.open()) {
+        tell(*problem);
+        return 1;
+    }
+    store.setProblemHandler(tell);
     FakeView view;
     bank::RandomEngine engine{5};
     drill::Drill drill(bank::sentenceBank(), engine, view, &store);

@@ -8,10 +8,19 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected=(bin/quorvel
+          lib/$multiarch/quorvel/libquorvel_print.so
+          lib/$multiarch/quorvel/libquorvel_progress.so
+          lib/$multiarch/quorvel/libquorvel_zip.so
           share/applications/org.quorvel.Quorvel.desktop
+          share/doc/quorvel/README.md
+          share/doc/quorvel/changelog.gz
+          share/doc/quorvel/copyright
+          share/doc/quorvel/examples/travelling-by-train.qvbank
           share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
           share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg
+          share/man/man1/quorvel.1.gz
           share/metainfo/org.quorvel.Quorvel.metainfo.xml
           share/mime/packages/org.quorvel.Quorvel.xml)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)

@@ -159,8 +159,11 @@ void BankMenuTest::refusedFileKeepsTheBankInUse_data()
     QTest::newRow("faulty") << "faulty.qvbank"
                             << QByteArray("Quorvel sentence bank 1\nWe met [in May\n")
                             << "faulty.qvbank:2:8: '[' opened at column 8 is never closed";
+    // The system's own words for a missing file.
+    QFile absent(QStringLiteral("missing.qvbank"));
+    QVERIFY(!absent.open(QIODevice::ReadOnly));
     QTest::newRow("missing") << "missing.qvbank" << QByteArray()
-                             << "missing.qvbank: cannot read the file: No such file or directory";
+                             << "missing.qvbank: cannot read the file: " + absent.errorString();
     QTest::newRow("latin-1") << "latin.qvbank"
                              << QByteArray("Quorvel sentence bank 1\nIch wohne [in] M\xFCnchen\n")
                              << "latin.qvbank:2:17: not UTF-8 text";

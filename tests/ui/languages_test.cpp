@@ -72,12 +72,12 @@ const std::pair<const char*, const char*> kTodaysTexts[] = {
     {"mTestExit", "E&xit"},
     {"mOptions", "&Options"},
     {"mOptionsQuestions", "&Number of questions ..."},
-    {"mOptionsEval", "Answer evaluation"},
+    {"mOptionsEval", "Answer &evaluation"},
     {"mOptionsEval1", "1  0"},
     {"mOptionsEval2", "1 -1"},
     {"mOptionsEval3", "1   0   -1"},
     {"mOptionsLanguage", "&Language"},
-    {"mOptionsLanguageSystem", "System default"},
+    {"mOptionsLanguageSystem", "&System default"},
     {"mExtras", "&Extras"},
     {"mExtrasEx", "&Create exercise file"},
     {"mHelp", "&Help"},
@@ -388,7 +388,7 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
         {"mOptions", "&Optionen"},
         {"mHelpAbout", "&Über"},
         {"mOptionsLanguage", "&Sprache"},
-        {"mOptionsLanguageSystem", "Systemstandard"},
+        {"mOptionsLanguageSystem", "&Systemstandard"},
         {"mOptionsEval2", "1 -1"}};
     for (const auto& [name, text] : german)
         QCOMPARE(shownText(window.get(), QString::fromLatin1(name)), QString::fromUtf8(text));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -69,5 +71,16 @@ private:
     QPointer<QWidget> handled_;
     QStringList unexpected_;
 };
+
+// Reads a message box's text into *seen and presses the button.
+inline ModalWatch::Handler pressOnMessage(QString* seen, QMessageBox::StandardButton button)
+{
+    return [seen, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        *seen = box->text();
+        box->button(button)->click();
+    };
+}
 
 }  // namespace quorvel::fixtures

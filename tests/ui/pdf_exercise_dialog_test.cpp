@@ -7,6 +7,7 @@
 #include "tests/ui/modal_watch.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -48,6 +49,22 @@ ModalWatch::Handler fillPdfDialog(int versions, int paper, const QString& path)
     };
 }
 
+// Reads the message that tells a PDF was written, and closes it with OK.
+ModalWatch::Handler readWritten(QString* seen)
+{
+    return [seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        *seen = box->text();
+        QStringList buttons;
+        for (auto* button : box->buttons())
+            buttons << button->text().remove(u'&');
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"OK", "Open"}));
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
 ModalWatch::Handler pressOnMessage(QString* seen, QMessageBox::StandardButton button)
 {
     return [seen, button](QWidget* modal) {
@@ -72,6 +89,7 @@ private slots:
     void startsWithOneVersionInTheExerciseFolder();
     void chooseOpensASaveDialogInTheFolder();
     void writesTheClassSetAndLeavesTheTestAlone();
+    void theChoicesReachThePdf();
     void asksBeforeReplacing();
     void reportsAFileThatCannotBeCreated();
     void printsThroughThePrintDialog();
@@ -126,30 +144,51 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     QLocale::setDefault(QLocale(locale));
-    PdfExerciseDialog dialog(folder->path(), 37);
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 37, 359);
     auto* versions = childOf<QSpinBox>(&dialog, "sbVersions");
     QCOMPARE(versions->value(), 1);
     QCOMPARE(versions->minimum(), 1);
     QCOMPARE(versions->maximum(), 100);
+    // The test's length, within the bank's.
+    auto* sentences = childOf<QSpinBox>(&dialog, "sbSentences");
+    QCOMPARE(sentences->value(), 37);
+    QCOMPARE(sentences->minimum(), 1);
+    QCOMPARE(sentences->maximum(), 359);
     QCOMPARE(childOf<QComboBox>(&dialog, "cbPaper")->currentText(), paper);
     auto* file = childOf<QLineEdit>(&dialog, "edFile");
     QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
-    QVERIFY(childOf<QLabel>(&dialog, "laLength")->text().contains(QStringLiteral("37 sentences")));
+    QCOMPARE(childOf<QComboBox>(&dialog, "cbParts")->currentText(),
+             QStringLiteral("Questions and keys"));
+    auto* key = childOf<QComboBox>(&dialog, "cbKey");
+    QCOMPARE(key->currentText(), QStringLiteral("Complete sentences"));
+    QVERIFY(!childOf<QCheckBox>(&dialog, "chDuplex")->isChecked());
+    QVERIFY(!childOf<QCheckBox>(&dialog, "chWordBox")->isChecked());
+    const auto layout = dialog.layout();
+    QVERIFY(layout.parts == quorvel::exercise::SheetParts::Both);
+    QVERIFY(layout.key == quorvel::exercise::KeyStyle::Sentences);
+    // Questions alone have no key to lay out.
+    childOf<QComboBox>(&dialog, "cbParts")->setCurrentIndex(1);
+    QVERIFY(!key->isEnabled());
 
     auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
     QVERIFY(ok->isEnabled());
     file->setText(QStringLiteral("  "));
     QVERIFY(!ok->isEnabled());
 
-    const std::pair<const char*, const char*> names[] = {{"sbVersions", "Versions"},
-                                                         {"cbPaper", "Paper"},
-                                                         {"edFile", "File"},
-                                                         {"btChoose", "Choose file"}};
+    const std::pair<const char*, const char*> names[] = {
+        {"sbVersions", "Versions"}, {"sbSentences", "Sentences"},
+        {"cbPaper", "Paper"},       {"cbParts", "Contents"},
+        {"cbKey", "Keys"},          {"edFile", "File"},
+        {"btChoose", "Choose file"}};
     for (const auto& [name, text] : names) {
         auto* widget = childOf<QWidget>(&dialog, name);
         QCOMPARE(widget->accessibleName(), text);
         QVERIFY2(widget->focusPolicy() & Qt::TabFocus, name);
     }
+    // A small bank bounds the length.
+    PdfExerciseDialog small(PdfExerciseDialog::Output::Pdf, folder->path(), 7, 7);
+    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->maximum(), 7);
+    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->value(), 7);
 }
 
 void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
@@ -177,14 +216,17 @@ void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
         shown = childOf<QLineEdit>(modal, "edFile")->text();
         qobject_cast<QDialog*>(modal)->reject();
     });
-    PdfExerciseDialog dialog(folder->path(), 20, window.get());
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 20, 359, window.get());
     dialog.exec();
     QCOMPARE(opened, QDir(folder->path()).absolutePath());
-    QCOMPARE(shown, chosen);
+    QCOMPARE(shown, QDir::toNativeSeparators(chosen));
 }
 
 void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
 {
+#ifdef Q_OS_WIN
+    QSKIP(quorvel::fixtures::kPopplerUnderWine);
+#endif
     QStringList extras;
     for (const auto* action : childOf<QMenu>(window.get(), "mExtras")->actions())
         extras << action->text().remove(u'&');
@@ -193,14 +235,20 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     QTest::mouseClick(childOf<QPushButton>(window.get(), "btQuestion"), Qt::LeftButton);
     const auto before = window->drill().fields();
     const auto path = folder->filePath(QStringLiteral("Class.pdf"));
+    QString written;
     modals->expect(fillPdfDialog(3, 1, path));
+    modals->expect(readWritten(&written));
     childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
 
+    const auto pages = quorvel::fixtures::pdfPageTexts(path).size();
+    QCOMPARE(written, QStringLiteral("Written: Class.pdf (%1 pages).").arg(pages));
     const auto text = pdfText(path);
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(text.count(QStringLiteral("Version %1 of 3").arg(k)), 2);
     QCOMPARE(text.count(QStringLiteral("Answer key")), 3);
-    QCOMPARE(text.count(QStringLiteral("English Grammar: Prepositions.")), 3);
+    // Every page is headed with the title.
+    QCOMPARE(text.count(QStringLiteral("English Grammar: Prepositions.")),
+             quorvel::fixtures::pdfPageTexts(path).size());
     const auto boxes = quorvel::fixtures::pdfBoxes(path);
     QVERIFY(!boxes.pageSizes.empty());
     QCOMPARE(qRound(boxes.pageSizes[0].first), 612);  // Letter, as chosen
@@ -218,6 +266,42 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     QCOMPARE(proposed, QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
 }
 
+void PdfExerciseDialogTest::theChoicesReachThePdf()
+{
+#ifdef Q_OS_WIN
+    QSKIP(quorvel::fixtures::kPopplerUnderWine);
+#endif
+    const auto path = folder->filePath(QStringLiteral("Choice.pdf"));
+    modals->expect([path](QWidget* modal) {
+        auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+        QVERIFY(dialog);
+        childOf<QSpinBox>(dialog, "sbVersions")->setValue(2);
+        childOf<QSpinBox>(dialog, "sbSentences")->setValue(5);
+        childOf<QComboBox>(dialog, "cbParts")->setCurrentIndex(1);
+        childOf<QCheckBox>(dialog, "chDuplex")->setChecked(true);
+        childOf<QCheckBox>(dialog, "chWordBox")->setChecked(true);
+        childOf<QLineEdit>(dialog, "edFile")->setText(path);
+        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    QString written;
+    modals->expect(readWritten(&written));
+    const int testLength = window->drill().fields().TestQuestions;
+    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+
+    // Two sheets of five, each from a front page; no key.
+    QCOMPARE(written, QStringLiteral("Written: Choice.pdf (3 pages)."));
+    const auto pages = quorvel::fixtures::pdfPageTexts(path);
+    QCOMPARE(pages.size(), 3);
+    QCOMPARE(pages[1].trimmed(), QString());
+    for (const auto& page : {pages[0], pages[2]}) {
+        const auto text = page.simplified();
+        QVERIFY2(text.contains(QStringLiteral(" 5. ")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral(" 6. ")));
+        QVERIFY(!text.contains(QStringLiteral("Answer key")));
+    }
+    QCOMPARE(window->drill().fields().TestQuestions, testLength);
+}
+
 void PdfExerciseDialogTest::asksBeforeReplacing()
 {
     const auto path = folder->filePath(QStringLiteral("Old.pdf"));
@@ -233,9 +317,12 @@ void PdfExerciseDialogTest::asksBeforeReplacing()
     QVERIFY(asked.contains(QStringLiteral("Old.pdf")));
     QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older sheet"));
 
+    QString written;
     modals->expect(fillPdfDialog(1, 0, path));
     modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
+    modals->expect(readWritten(&written));
     childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Old.pdf (2 pages)."));
     QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("%PDF"));
 }
 
@@ -247,15 +334,34 @@ void PdfExerciseDialogTest::reportsAFileThatCannotBeCreated()
     modals->expect(fillPdfDialog(2, 0, path));
     modals->expect(pressOnMessage(&error, QMessageBox::Ok));
     childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
-    QVERIFY2(error.startsWith(QStringLiteral("Unable to create file \"%1\": ").arg(path)),
-             qPrintable(error));
+    QVERIFY2(
+        error.startsWith(
+            QStringLiteral("Unable to create file \"%1\": ").arg(QDir::toNativeSeparators(path))),
+        qPrintable(error));
     QVERIFY(QFileInfo(path).isDir());
 }
 
 void PdfExerciseDialogTest::printsThroughThePrintDialog()
 {
+#ifdef Q_OS_WIN
+    QSKIP(quorvel::fixtures::kPopplerUnderWine);
+#endif
     QCOMPARE(childOf<QAction>(window.get(), "mExtrasPrint")->shortcut(),
              QKeySequence(QKeySequence::Print));
+    // The sheet's choices first, then the printer's.
+    const auto chooseSheet = [](int versions, bool duplex) {
+        return [versions, duplex](QWidget* modal) {
+            auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Print exercise"));
+            QVERIFY(!childOf<QLineEdit>(dialog, "edFile")->isVisible());
+            QVERIFY(!childOf<QComboBox>(dialog, "cbPaper")->isVisible());
+            childOf<QSpinBox>(dialog, "sbVersions")->setValue(versions);
+            childOf<QCheckBox>(dialog, "chDuplex")->setChecked(duplex);
+            childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        };
+    };
+    modals->expect(chooseSheet(1, false));
     modals->expect([](QWidget* modal) {
         QVERIFY(qobject_cast<QPrintDialog*>(modal));
         qobject_cast<QDialog*>(modal)->reject();
@@ -264,20 +370,26 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 
     // Without a printer the dialog prints to a PDF file.
-    const auto path = folder->filePath(QStringLiteral("Printed.pdf"));
-    modals->expect([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        QVERIFY(dialog);
-        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        QVERIFY(file);
-        file->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    childOf<QAction>(window.get(), "mExtrasPrint")->trigger();
-    const auto text = pdfText(path);
-    QVERIFY2(text.contains(QStringLiteral("English Grammar: Prepositions.")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Answer key")));
-    QVERIFY(!text.contains(QStringLiteral("Version")));
+    for (const bool duplex : {false, true}) {
+        const auto path = folder->filePath(QStringLiteral("Printed-%1.pdf").arg(duplex));
+        modals->expect(chooseSheet(duplex ? 2 : 1, duplex));
+        modals->expect([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog);
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(file);
+            file->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        childOf<QAction>(window.get(), "mExtrasPrint")->trigger();
+        const auto pages = quorvel::fixtures::pdfPageTexts(path);
+        const auto text = pages.join(QString()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("English Grammar: Prepositions.")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Answer key")));
+        QCOMPARE(text.contains(QStringLiteral("Version 2 of 2")), duplex);
+        // Two sheets and two keys of a page each, each from a front page.
+        if (duplex) QCOMPARE(pages.size(), 7);
+    }
 }
 
 QTEST_MAIN(PdfExerciseDialogTest)

@@ -5,6 +5,7 @@
 #include "history/history_store.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
+#include "ui/languages.h"
 #include "ui/learner_record.h"
 #include "ui/tf_prepositions.h"
 
@@ -12,11 +13,14 @@
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +32,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -47,6 +52,8 @@ private slots:
     void recordWithoutPracticeDrawsTestsAlone();
     void tablesCarryTheChartsFigures_data();
     void tablesCarryTheChartsFigures();
+    void valueAxesShowTheirLabels_data();
+    void valueAxesShowTheirLabels();
     void exportWritesTheHistoryCsv();
     void exportThatFailsSaysWhy();
     void forgetAsksFirst_data();
@@ -258,11 +265,86 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
     auto* totals = child<QTableView>(&window, "tvTotals");
     QCOMPARE(cell(totals, 0, 1).toInt(), figures->totals.tests);
     QCOMPARE(cell(totals, 2, 1).toInt(), figures->totals.chosen);
-    QCOMPARE(cell(totals, 3, 1).toInt(), figures->totals.questions);
+    QCOMPARE(cell(totals, 3, 1).toInt(), figures->totals.forgiven);
+    QCOMPARE(cell(totals, 4, 1).toInt(), figures->totals.questions);
+    QCOMPARE(cell(totals, 8, 0, Qt::AccessibleTextRole),
+             QStringLiteral("Spelling slips: %1").arg(figures->totals.spellingSlips));
     int sentences = 0;
-    for (int row = 7; row <= 12; ++row)
+    for (int row = 9; row <= 14; ++row)
         sentences += cell(totals, row, 1).toInt();
     QCOMPARE(sentences, 359);
+}
+
+void ProgressWindowTest::valueAxesShowTheirLabels_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("days");
+    for (const char* code : {"en", "de", "fr", "ar", "ja"}) {
+        QTest::addRow("%s, one test", code) << QString::fromLatin1(code) << 10 << 1;
+        QTest::addRow("%s, two months", code) << QString::fromLatin1(code) << 600 << 60;
+    }
+}
+
+// Each figure of a value axis is drawn, not only held by the axis.
+void ProgressWindowTest::valueAxesShowTheirLabels()
+{
+    QFETCH(QString, code);
+    QFETCH(int, questions);
+    QFETCH(int, days);
+    quorvel::ui::applyLanguage(code);
+    fill(questions, days);
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* tabs = child<QTabWidget>(&window, "twFigures");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+    }
+    for (const char* name : {"cvSuccess", "cvPrepositions", "cvConfusions"}) {
+        auto* chart = child<QChartView>(&window, name)->chart();
+        QVERIFY(!chart->series().isEmpty());
+        // Tests run along the chart, bars lie across it: the value axis stands across.
+        const auto across =
+            qobject_cast<QLineSeries*>(chart->series().front()) ? Qt::Vertical : Qt::Horizontal;
+        const auto values = chart->axes(across);
+        QCOMPARE(values.size(), 1);
+        auto* axis = values.front();
+        QVERIFY2(axis->isVisible() && axis->labelsVisible(), name);
+        // The texts drawn beside the plot on the axis's side, its title left out.
+        const auto plot = chart->mapToScene(chart->plotArea()).boundingRect();
+        // A figure at either end of the axis stands half out of the plot.
+        const auto along = plot.adjusted(-8, -8, 8, 8);
+        QStringList drawn;
+        for (auto* item : chart->scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible()) continue;
+            // The raw text: the plain one turns a no-break space into a blank.
+            const auto shown = text->document()->toRawText();
+            const auto at = text->sceneBoundingRect().center();
+            const bool beside =
+                across == Qt::Vertical
+                    ? at.x() < plot.left() && at.y() >= along.top() && at.y() <= along.bottom()
+                    : (axis->alignment() == Qt::AlignTop ? at.y() < plot.top()
+                                                         : at.y() > plot.bottom()) &&
+                          at.x() >= along.left() && at.x() <= along.right();
+            if (beside && shown != axis->titleText()) drawn << shown;
+        }
+        QVERIFY2(
+            drawn.size() >= 2,
+            qPrintable(
+                QStringLiteral("%1: %2 labels drawn").arg(QLatin1String(name)).arg(drawn.size())));
+        // An axis that writes its own figures draws each of them.
+        if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
+            for (const auto& label : categories->categoriesLabels())
+                QVERIFY2(
+                    drawn.contains(label),
+                    qPrintable(QStringLiteral("%1: %2 not drawn").arg(QLatin1String(name), label)));
+        }
+    }
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
 }
 
 void ProgressWindowTest::exportWritesTheHistoryCsv()
@@ -364,7 +446,7 @@ void ProgressWindowTest::extrasMenuOpensTheWindow()
     });
     auto* action = main.findChild<QAction*>(QStringLiteral("mExtrasProgress"));
     QVERIFY(action);
-    QCOMPARE(action->text(), QStringLiteral("&Progress..."));
+    QCOMPARE(action->text(), QStringLiteral("Pro&gress..."));
     action->trigger();
     QCOMPARE(tests, 3);
 }

@@ -4,6 +4,8 @@
 #include "tests/history/record_probe.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
+#include "ui/languages.h"
+#include "ui/review_window.h"
 #include "ui/tf_prepositions.h"
 
 #include <QAction>
@@ -15,10 +17,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <memory>
@@ -60,6 +66,7 @@ private slots:
     void cleanup();
 
     void reviewShowsWhatTheTestDid();
+    void reviewNotesSlipsAsTheDrillDoes();
     void practiseAsksExactlyTheMissedTemplates();
     void nothingDueSaysWhenTheNextIs();
     void damagedRecordIsSetAsideWithOneMessage();
@@ -78,6 +85,7 @@ private:
     // Answers the rest of the test correctly.
     void finishCorrectly();
 
+    QTemporaryDir settingsFolder;
     std::unique_ptr<QTemporaryDir> folder;
     QString recordPath;
     std::unique_ptr<ModalWatch> modals;
@@ -89,6 +97,9 @@ private:
 void RecordWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // The finished message's offers and the remembered options stay here.
+    QVERIFY(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
@@ -181,8 +192,7 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
             outcomes << table->item(row, 0)->text() + u' ' + table->item(row, 1)->text();
             spoken << table->item(row, 0)->data(Qt::AccessibleTextRole).toString();
         }
-        if (auto* label = qobject_cast<QLabel*>(table->cellWidget(1, 3)))
-            markedHtml = label->text();
+        markedHtml = table->item(1, 3)->data(ReviewWindow::kMarkedSentenceRole).toString();
         tableHasFocus = modal->focusWidget() == table;
         QTest::keyClick(table, Qt::Key_Escape);
     });
@@ -214,6 +224,77 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
     QCOMPARE(rows, 5);
 }
 
+void RecordWindowTest::reviewNotesSlipsAsTheDrillDoes()
+{
+    quorvel::history::ReviewedTest test;
+    const auto question = QStringLiteral("He arrived ___ France ___ May.");
+    const auto answer = QStringLiteral("He arrived in France in May.");
+    const struct {
+        const char* typed;
+        drill::Outcome outcome;
+        const char* note;  // the line under the correct sentence, empty for none
+    } rows[] = {
+        {"He arrived In France in May.", drill::Outcome::False,
+         "Blank 1: you wrote In, correct is in (a capital letter)."},
+        {"He arrived  IN  France in May.", drill::Outcome::False,
+         "Blank 1: you wrote IN, correct is in (a capital letter and extra spaces)."},
+        {"He arrived in France in  May.", drill::Outcome::False,
+         "Blank 2: right preposition, extra spaces."},
+        {"He arrived On France In May.", drill::Outcome::False,
+         "Blank 2: you wrote In, correct is in (a capital letter)."},
+        {"He arrived At France in May.", drill::Outcome::False, ""},
+        {"He arrived in France in May.", drill::Outcome::Correct, ""},
+    };
+    for (const auto& row : rows) {
+        quorvel::history::HistoryRow asked;
+        asked.position = static_cast<int>(test.questions.size()) + 1;
+        asked.question = question;
+        asked.answer = answer;
+        asked.typed = QString::fromLatin1(row.typed);
+        asked.outcome = row.outcome;
+        test.questions.push_back(asked);
+    }
+    // The marked sentence of each row, one block a line.
+    const auto shown = [&test](int row) {
+        ReviewWindow review(test);
+        const auto html = review.findChild<QTableWidget*>(QStringLiteral("twQuestions"))
+                              ->item(row, 3)
+                              ->data(ReviewWindow::kMarkedSentenceRole)
+                              .toString();
+        auto document = std::make_unique<QTextDocument>();
+        if (!html.isEmpty()) document->setHtml(html);
+        return document;
+    };
+    for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
+        const auto document = shown(row);
+        QStringList lines;
+        for (auto block = document->begin(); block != document->end(); block = block.next())
+            lines << block.text();
+        const auto expected = row == 5 ? QStringList{} : QStringList{answer};
+        QCOMPARE(lines.value(0), expected.value(0));
+        QCOMPARE(lines.mid(1), *rows[row].note ? QStringList{QString::fromLatin1(rows[row].note)}
+                                               : QStringList{});
+    }
+
+    // In Arabic the note is told in Arabic and reads right to left; the
+    // English sentence above it still reads left to right.
+    quorvel::ui::applyLanguage(QStringLiteral("ar"));
+    const auto document = shown(0);
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
+    QCOMPARE(document->blockCount(), 2);
+    const auto sentence = document->firstBlock();
+    const auto note = document->lastBlock();
+    QVERIFY(sentence.blockFormat().layoutDirection() != Qt::RightToLeft);
+    QCOMPARE(note.blockFormat().layoutDirection(), Qt::RightToLeft);
+    QVERIFY(note.blockFormat().alignment().testFlag(Qt::AlignRight));
+    QVERIFY(note.text() != QString::fromLatin1(rows[0].note));
+    QVERIFY2(
+        note.text().contains(QStringLiteral("In")) && note.text().contains(QStringLiteral(" in")),
+        qPrintable(note.text()));
+    QVERIFY2(note.text().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))),
+             qPrintable(note.text()));
+}
+
 void RecordWindowTest::practiseAsksExactlyTheMissedTemplates()
 {
     openWindow();
@@ -232,7 +313,7 @@ void RecordWindowTest::practiseAsksExactlyTheMissedTemplates()
     std::set<std::size_t> asked;
     for (int k = 1; k <= 3; ++k) {
         asked.insert(ask(Reply::Correct));
-        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/3").arg(k));
+        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Practice %1/3").arg(k));
     }
     QCOMPARE(asked, missed);
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
@@ -276,6 +357,9 @@ void RecordWindowTest::damagedRecordIsSetAsideWithOneMessage()
     QString message;
     modals->expect(readMessage(&message));
     openWindow();
+    QTest::qWait(300);
+    QVERIFY2(message.isEmpty(), "the start opened the record");
+    ask(Reply::Correct);  // the first counted question opens it; the drill goes on
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.contains(QDir::toNativeSeparators(recordPath)), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("renamed")));
@@ -284,7 +368,7 @@ void RecordWindowTest::damagedRecordIsSetAsideWithOneMessage()
     QCOMPARE(asides.size(), 1);
     QCOMPARE(quorvel::fixtures::fileBytes(QFileInfo(recordPath).absolutePath() + u'/' + asides[0]),
              QByteArray("not a database at all"));
-    ask(Reply::Correct);  // the drill goes on, and the fresh record keeps it
+    // The fresh record keeps the question.
     QCOMPARE(quorvel::fixtures::RecordProbe(recordPath)
                  .value(QStringLiteral("SELECT count(*) FROM question"))
                  .toInt(),

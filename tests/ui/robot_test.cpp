@@ -100,6 +100,11 @@ private:
     void practise();
     void restart();
     void switchChoosing();
+    void switchForgiving();
+    // Answers or skips every question left, so tests reach their end often.
+    void runToTheEnd();
+    // Answers the message at the end of a test with OK or one of its offers.
+    ModalWatch::Handler finishedMessage();
     void choose();
     void checkChoosing(const QString& context);
     void checkInvariants(const char* action);
@@ -126,7 +131,11 @@ private:
     int sheetsWritten = 0;
     int dialogsAnswered = 0;
     int blanksChosen = 0;
-    bool testChosen = false;  // a question of the test on screen was counted while choosing
+    bool testChosen = false;    // a question of the test on screen was counted while choosing
+    bool testForgiven = false;  // one was counted with spaces and capitals forgiven
+    int testsLeft = 0;          // how often leaveTest ran
+    int finishedMessages = 0;
+    int finishOffersTaken = 0;
 };
 
 namespace {
@@ -193,7 +202,7 @@ void RobotTest::pressQuestion()
     if (!button->isEnabled()) return;
     const bool finishes =
         window->drill().fields().QuestionNo >= window->drill().fields().TestQuestions;
-    if (finishes) modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    if (finishes) modals->expect(finishedMessage());
     button->click();
 }
 
@@ -202,9 +211,7 @@ void RobotTest::pressAnswer()
     auto* button = child<QPushButton>("btAnswer");
     if (!button->isEnabled()) return;
     const auto& fields = window->drill().fields();
-    if (fields.QuestionNo >= fields.TestQuestions) {
-        modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-    }
+    if (fields.QuestionNo >= fields.TestQuestions) modals->expect(finishedMessage());
     button->click();
 }
 
@@ -245,9 +252,9 @@ void RobotTest::pressKey()
             const bool questionOn = child<QPushButton>("btQuestion")->isEnabled();
             const bool finishes =
                 (answerOn || questionOn) && fields.QuestionNo >= fields.TestQuestions;
-            if (finishes) {
-                modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-            }
+            if (finishes) modals->expect(finishedMessage());
+            // After the end, Enter starts the next test.
+            if (window->drill().phase() == drill::Phase::Finished) leaveTest();
             QTest::keyClick(memo, Qt::Key_Return);
             break;
         }
@@ -411,6 +418,8 @@ void RobotTest::leaveTest()
     keptBefore += counted;
     if (counted > 0) lastTestKept = counted;
     testChosen = false;
+    testForgiven = false;
+    ++testsLeft;
 }
 
 void RobotTest::review()
@@ -468,6 +477,73 @@ void RobotTest::restart()
 void RobotTest::switchChoosing()
 {
     child<QAction>("mOptionsChoosing")->trigger();
+}
+
+void RobotTest::switchForgiving()
+{
+    child<QAction>("mOptionsForgive")->trigger();
+    QCOMPARE(window->drill().forgiving(), child<QAction>("mOptionsForgive")->isChecked());
+}
+
+void RobotTest::runToTheEnd()
+{
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    const auto& fields = window->drill().fields();
+    // Long tests are left to the other actions, which keeps the run short.
+    int presses = fields.TestQuestions - fields.QuestionNo + 1;
+    if (presses > 25) return pressQuestion();
+    while (presses > 0 && window->drill().phase() != drill::Phase::Finished &&
+           !QTest::currentTestFailed()) {
+        if (window->drill().phase() == drill::Phase::Asking && pick(2) == 0) {
+            memo->setPlainText(QString::fromStdString(fields.CurrentAnswer));
+            pressAnswer();
+        } else {
+            pressQuestion();
+            --presses;
+        }
+    }
+}
+
+ModalWatch::Handler RobotTest::finishedMessage()
+{
+    return [this](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("All questions done. Prepositions test finished."));
+        auto* ok = box->button(QMessageBox::Ok);
+        auto* offerReview = box->findChild<QPushButton*>(QStringLiteral("btFinishedReview"));
+        auto* offerPractice = box->findChild<QPushButton*>(QStringLiteral("btFinishedPractise"));
+        // Within a run only box 1 falls due.
+        const bool due =
+            probe->value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 1")).toInt() > 0;
+        if (!ok || !offerReview || (offerPractice != nullptr) != due) {
+            box->accept();
+            QFAIL(qPrintable(
+                QStringLiteral("finished message offers the wrong buttons (due: %1)").arg(due)));
+        }
+        ++finishedMessages;
+        // The offers come rarely (a test must run to its end), so take them often.
+        const int roll = pick(3);
+        if (roll == 0) {
+            const int counted = countedNow();
+            modals->expect([counted](QWidget* review) {
+                auto* table = review->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+                QVERIFY(table);
+                QCOMPARE(table->rowCount(), counted);
+                qobject_cast<QDialog*>(review)->reject();
+            });
+            ++reviews;
+            ++finishOffersTaken;
+            offerReview->click();
+        } else if (roll == 1 && offerPractice) {
+            leaveTest();
+            ++practices;
+            ++finishOffersTaken;
+            offerPractice->click();
+        } else {
+            ok->click();
+        }
+    };
 }
 
 // A digit key or a click on an option button, in either mode; a choice made
@@ -569,14 +645,16 @@ void RobotTest::checkInvariants(const char* action)
                                         [](const QString& box) { return box.isEmpty(); });
     const auto used = std::count(f.SentenceUsed.begin(), f.SentenceUsed.end(), true);
     if (used != std::min(f.QuestionNo, f.TestQuestions)) return fail("a template repeated");
+    const auto word = drillState.kind() == drill::TestKind::Practice ? QStringLiteral("Practice")
+                                                                     : QStringLiteral("Question");
     if (phase == drill::Phase::Ready) {
-        if (heading != QStringLiteral("Question") || !boxesEmpty || f.QuestionNo != 0) {
+        if (heading != word || !boxesEmpty || f.QuestionNo != 0) {
             return fail("ready state shown wrongly");
         }
         return checkChoosing(context);
     }
     const int shownNo = std::min(f.QuestionNo, f.TestQuestions);
-    if (heading != QStringLiteral("Question %1/%2").arg(shownNo).arg(f.TestQuestions)) {
+    if (heading != QStringLiteral("%1 %2/%3").arg(word).arg(shownNo).arg(f.TestQuestions)) {
         return fail(QStringLiteral("heading ") + heading);
     }
     if (boxesEmpty) {
@@ -632,6 +710,8 @@ void RobotTest::randomActionsKeepEveryInvariant()
         {"Practise", 2, &RobotTest::practise},
         {"restart", 1, &RobotTest::restart},
         {"choosing", 2, &RobotTest::switchChoosing},
+        {"forgiving", 2, &RobotTest::switchForgiving},
+        {"to the end", 1, &RobotTest::runToTheEnd},
         {"choose", 14, &RobotTest::choose},
     };
     int total = 0;
@@ -649,7 +729,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
             roll -= action.weight;
         }
         const int countedBefore = keptBefore + countedNow();
+        const int leftBefore = testsLeft;
         const bool choosingBefore = window->drill().choosing();
+        const bool forgivingBefore = window->drill().forgiving();
         (this->*chosen->run)();
         if (QTest::currentTestFailed()) {
             QFAIL(qPrintable(
@@ -657,17 +739,27 @@ void RobotTest::randomActionsKeepEveryInvariant()
         }
         checkInvariants(chosen->name);
         if (QTest::currentTestFailed()) return;
-        // A question counted while choosing marks its test in the record.
-        if (keptBefore + countedNow() > countedBefore && choosingBefore) testChosen = true;
+        // A question counted while choosing or forgiving marks its test in the
+        // record; when the action went on to another test (an offer at the
+        // end), what it counted belonged to the one left.
+        const bool countedHere =
+            keptBefore + countedNow() > countedBefore && testsLeft == leftBefore;
+        if (countedHere && choosingBefore) testChosen = true;
+        if (countedHere && forgivingBefore) testForgiven = true;
         checkRecord(chosen->name);
         if (QTest::currentTestFailed()) return;
-        if (countedNow() > 0 &&
-            probe->value(QStringLiteral("SELECT chosen FROM test ORDER BY id DESC LIMIT 1"))
-                    .toBool() != testChosen) {
-            QFAIL(qPrintable(QStringLiteral("step %1 (%2): the test's mark is not %3")
-                                 .arg(step)
-                                 .arg(chosen->name)
-                                 .arg(testChosen)));
+        const std::pair<const char*, bool> marks[] = {{"chosen", testChosen},
+                                                      {"forgiven", testForgiven}};
+        for (const auto& [column, expected] : marks) {
+            const auto sql =
+                QStringLiteral("SELECT %1 FROM test ORDER BY id DESC LIMIT 1").arg(column);
+            if (countedNow() > 0 && probe->value(sql).toBool() != expected) {
+                QFAIL(qPrintable(QStringLiteral("step %1 (%2): the test's mark %3 is not %4")
+                                     .arg(step)
+                                     .arg(chosen->name)
+                                     .arg(column)
+                                     .arg(expected)));
+            }
         }
         if (!modals->unexpected().isEmpty() || modals->pending() != 0) {
             QFAIL(qPrintable(QStringLiteral("modal dialogs out of step at step %1 (%2): %3")
@@ -682,9 +774,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
         summary += QStringLiteral("%1 %2, ").arg(name.c_str()).arg(count);
     qInfo(
         "actions run: %s%d sheets written, %d count dialogs, %d reviews, %d practices, %d "
-        "restarts, %d blanks chosen, %d questions kept",
+        "restarts, %d blanks chosen, %d finished messages (%d offers taken), %d questions kept",
         qPrintable(summary), sheetsWritten, dialogsAnswered, reviews, practices, restarts,
-        blanksChosen, keptBefore + countedNow());
+        blanksChosen, finishedMessages, finishOffersTaken, keptBefore + countedNow());
 }
 
 QTEST_MAIN(RobotTest)

@@ -132,7 +132,7 @@ void TfPrepositionsTest::namesTextsAndAccessibility()
     QCOMPARE(window->windowTitle(), QStringLiteral("English Grammar"));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->size(), window->minimumSize());  // it opens at its smallest
 
     const std::pair<const char*, const char*> labels[] = {
         {"StaticText1", "English Grammar: Prepositions."},
@@ -260,7 +260,7 @@ void TfPrepositionsTest::answerQuestionCount(const QString& text, bool confirm,
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("English grammar"));
-        QCOMPARE(dialog->labelText(), QStringLiteral("Number of questions"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("&Number of questions"));
         auto* edit = dialog->findChild<QLineEdit*>();
         QCOMPARE(edit->selectedText(), edit->text());  // wholly selected
         if (text.isEmpty()) edit->clear();
@@ -411,8 +411,10 @@ void TfPrepositionsTest::exerciseErrorForAnUnwritableTarget()
     QString error;
     chooseExerciseFile(folder->filePath(QStringLiteral("Blocked.txt")),
                        pressOnMessage(&error, QMessageBox::Ok));
+    // The file as the system writes it: C:\...\Blocked (Questions).txt on Windows.
     QVERIFY2(error.contains(QStringLiteral("|Unable to create file \"%1\": ")
-                                .arg(folder->filePath(QStringLiteral("Blocked (Questions).txt")))),
+                                .arg(QDir::toNativeSeparators(
+                                    folder->filePath(QStringLiteral("Blocked (Questions).txt"))))),
              qPrintable(error));
     QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Blocked (Answers).txt"))));
     QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
@@ -458,8 +460,13 @@ void TfPrepositionsTest::enterDrillsAWholeTest()
     }
     QVERIFY(finished.contains(QStringLiteral("Prepositions test finished.")));
     QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("20 "));
-    QTest::keyClick(memo, Qt::Key_Return);  // finished: nothing happens
-    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("20 "));
+    QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Finished);
+    QTest::keyClick(memo, Qt::Key_Return);  // finished: a new test, as Test > New
+    QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Ready);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QString());
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
 }
 
 void TfPrepositionsTest::shiftEnterTypesALineBreak()

@@ -4,8 +4,10 @@
 #include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
+#include "ui/user_settings.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,13 +37,20 @@ protected:
     static void prepareProcess()
     {
         QStandardPaths::setTestModeEnabled(true);
+        static QTemporaryDir settingsFolder;
+        QVERIFY(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         qunsetenv("HOMEDRIVE");
         qunsetenv("HOMEPATH");
     }
 
-    void openWindow(unsigned seed)
+    // Each test starts as a first start would, unless it reopens a window
+    // to see what the last one kept.
+    void openWindow(unsigned seed, bool keepDrillSettings = false)
     {
+        if (!keepDrillSettings) userSettings()->remove(QStringLiteral("drill"));
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         recordFolder = std::make_unique<QTemporaryDir>();

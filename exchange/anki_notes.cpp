@@ -1,0 +1,86 @@
+#include "exchange/anki_notes.h"
+
+#include "bank/bank.h"
+#include "bank/generator.h"
+#include "exchange/anki_ids.h"
+#include "exchange/anki_text.h"
+
+#include <cctype>
+
+namespace quorvel::exchange {
+namespace {
+
+// The record knows a bank file by its title, a blank and eight hex digits of its content.
+std::string titleOfRecordName(const std::string& bankName)
+{
+    if (bankName == bank::kBuiltInRecordName) return kBuiltInTitle;
+    constexpr std::size_t kDigits = 8;
+    if (bankName.size() <= kDigits + 1 || bankName[bankName.size() - kDigits - 1] != ' ')
+        return bankName;
+    for (std::size_t i = bankName.size() - kDigits; i < bankName.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(bankName[i]))) return bankName;
+    }
+    return bankName.substr(0, bankName.size() - kDigits - 1);
+}
+
+AnkiNote noteOf(const std::string& bankName, const QuizSentence& sentence, const std::string& title)
+{
+    AnkiNote note;
+    note.guid = noteGuid(bankName, sentence.templateText, sentence.sentence);
+    note.text = clozeHtml(sentence);
+    note.plainText = clozePlain(sentence);
+    note.extra = fieldHtml(sentence.sentence);
+    note.tags = {tagOf(title)};
+    return note;
+}
+
+std::string youWrote(const std::string& typed)
+{
+    return typed.empty() ? std::string("You gave no answer.") : "You wrote: " + typed;
+}
+
+}  // namespace
+
+Quiz flashcardQuiz(const bank::Bank& bank, int count, bank::RandomEngine& engine)
+{
+    // The generator's own two steps, so that each sentence keeps its template.
+    bank::UsedTable used(bank.templates.size(), false);
+    exercise::ClassSet set(1);
+    std::vector<std::size_t> templates;
+    for (int number = 1; number <= count; ++number) {
+        templates.push_back(bank::drawUnusedTemplate(bank, used, engine));
+        set.front().push_back(
+            bank::fillTemplate(bank, templates.back(), bank::kBlankStyleFile, engine));
+    }
+    auto quiz = quizOf(bank, set, false, engine);
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        quiz.versions.front()[i].templateText = std::string(bank.templates[templates[i]]);
+    return quiz;
+}
+
+AnkiDeck bankDeck(const Quiz& quiz)
+{
+    AnkiDeck deck;
+    deck.name = std::string(kDeckParent) + "::" + quiz.title;
+    if (quiz.versions.empty()) return deck;
+    for (const auto& sentence : quiz.versions.front())
+        deck.notes.push_back(noteOf(quiz.bankName, sentence, quiz.title));
+    return deck;
+}
+
+AnkiDeck mistakesDeck(const std::vector<history::RecordedMistake>& mistakes)
+{
+    AnkiDeck deck;
+    deck.name = kMistakesDeckName;
+    for (const auto& mistake : mistakes) {
+        auto sentence = cutAtBlanks(mistake.question, mistake.answer, bank::kShortBlankText);
+        sentence.templateText = mistake.templateText;
+        auto note = noteOf(mistake.bank, sentence, titleOfRecordName(mistake.bank));
+        note.extra += "<br>" + fieldHtml(youWrote(mistake.typed));
+        note.tags.push_back("box" + std::to_string(mistake.box));
+        deck.notes.push_back(std::move(note));
+    }
+    return deck;
+}
+
+}  // namespace quorvel::exchange

@@ -1,0 +1,149 @@
+#include "exchange/moodle_xml.h"
+
+#include "exchange/xml_text.h"
+
+#include <QXmlStreamWriter>
+
+namespace quorvel::exchange {
+namespace {
+
+std::string htmlText(std::string_view text)
+{
+    std::string html;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
+            default:
+                html += c;
+        }
+    }
+    return html;
+}
+
+// A slash inside a category name is written twice, as Moodle's paths escape it.
+std::string categoryName(std::string_view name)
+{
+    std::string escaped;
+    for (const char c : name) {
+        escaped += c;
+        if (c == '/') escaped += '/';
+    }
+    return escaped;
+}
+
+std::string gap(const QuizBlank& blank)
+{
+    if (blank.choices.empty()) return "{1:SHORTANSWER:=" + clozeAnswerText(blank.answer) + '}';
+    std::string options;
+    for (const auto& choice : blank.choices) {
+        if (!options.empty()) options += '~';
+        if (choice == blank.answer) options += '=';
+        options += clozeAnswerText(choice);
+    }
+    return "{1:MULTICHOICE_S:" + options + '}';
+}
+
+// Words between the gaps: a brace there written as a character reference, so that no
+// sentence can open a gap of its own.
+std::string textBetweenGaps(std::string_view text)
+{
+    std::string html;
+    for (const char c : htmlText(text)) {
+        if (c == '{') {
+            html += "&#123;";
+        } else {
+            html += c;
+        }
+    }
+    return html;
+}
+
+std::string questionHtml(const QuizSentence& sentence)
+{
+    std::string html = "<p>";
+    for (std::size_t i = 0; i < sentence.texts.size(); ++i) {
+        html += textBetweenGaps(sentence.texts[i]);
+        if (i < sentence.blanks.size()) html += gap(sentence.blanks[i]);
+    }
+    return html + "</p>";
+}
+
+void writeText(QXmlStreamWriter& xml, const QString& element, const std::string& text,
+               bool html = false)
+{
+    xml.writeStartElement(element);
+    if (html) xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+    if (html) {
+        xml.writeStartElement(QStringLiteral("text"));
+        xml.writeCDATA(xmlText(text));
+        xml.writeEndElement();
+    } else {
+        xml.writeTextElement(QStringLiteral("text"), xmlText(text));
+    }
+    xml.writeEndElement();
+}
+
+void writeCategory(QXmlStreamWriter& xml, const std::string& path)
+{
+    xml.writeStartElement(QStringLiteral("question"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+    writeText(xml, QStringLiteral("category"), path);
+    xml.writeEndElement();
+}
+
+void writeCloze(QXmlStreamWriter& xml, const QuizSentence& sentence, int number, int count)
+{
+    xml.writeStartElement(QStringLiteral("question"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
+    writeText(xml, QStringLiteral("name"), questionName(sentence, number, count));
+    writeText(xml, QStringLiteral("questiontext"), questionHtml(sentence), true);
+    writeText(xml, QStringLiteral("generalfeedback"), "<p>" + htmlText(sentence.sentence) + "</p>",
+              true);
+    xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
+    xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+    xml.writeEndElement();
+}
+
+}  // namespace
+
+std::string clozeAnswerText(std::string_view answer)
+{
+    std::string escaped;
+    for (const char c : htmlText(answer)) {
+        if (c == '}' || c == '#' || c == '~' || c == '/' || c == '"' || c == '\\') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+QByteArray moodleXml(const Quiz& quiz)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("quiz"));
+    const auto top = "$course$/top/Quorvel/" + categoryName(quiz.title);
+    writeCategory(xml, top);
+    const int versions = static_cast<int>(quiz.versions.size());
+    for (int version = 1; version <= versions; ++version) {
+        const auto& sentences = quiz.versions[version - 1];
+        if (versions > 1) writeCategory(xml, top + "/Version " + std::to_string(version));
+        const int count = static_cast<int>(sentences.size());
+        for (int number = 1; number <= count; ++number)
+            writeCloze(xml, sentences[number - 1], number, count);
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+}  // namespace quorvel::exchange

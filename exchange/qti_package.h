@@ -1,0 +1,22 @@
+#pragma once
+
+#include "exchange/quiz.h"
+#include "exchange/zip_archive.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quorvel::exchange {
+
+// The files of an IMS content package of QTI 2.1: imsmanifest.xml, an assessmentTest with one
+// section per version, and one assessmentItem per sentence, a text entry (or, with choices, an
+// inline choice) per blank worth one point, case-insensitive.
+std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz);
+
+// Those files as one zip; empty optional and a message in *error on failure.
+std::optional<QByteArray> qtiPackage(const Quiz& quiz, QString* error);
+
+}  // namespace quorvel::exchange

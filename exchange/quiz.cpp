@@ -1,0 +1,108 @@
+#include "exchange/quiz.h"
+
+#include "drill/answer_options.h"
+#include "drill/correction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace quorvel::exchange {
+namespace {
+
+// Names stay short enough to read in a platform's question list.
+constexpr std::size_t kNameLength = 40;
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> choicesFor(const QuizBlank& blank, bool startsSentence,
+                                    std::span<const std::string> prepositions,
+                                    bank::RandomEngine& engine)
+{
+    const auto correct = lowered(blank.answer);
+    auto options = drill::chooseOptions(correct, {{}, prepositions}, engine);
+    for (auto& option : options)
+        option = option == correct ? blank.answer : drill::optionForBlank(option, startsSentence);
+    return options;
+}
+
+}  // namespace
+
+QuizSentence cutAtBlanks(std::string_view question, std::string_view answer, std::string_view blank)
+{
+    QuizSentence sentence;
+    sentence.sentence = std::string(answer);
+    std::size_t from = 0;
+    for (const auto& checked : drill::checkBlanks(question, answer, {}, blank).blanks) {
+        sentence.texts.push_back(sentence.sentence.substr(from, checked.start - from));
+        sentence.blanks.push_back({checked.expected, {}});
+        from = checked.start + checked.length;
+    }
+    sentence.texts.push_back(sentence.sentence.substr(from));
+    return sentence;
+}
+
+std::string quizTitle(const bank::Bank& bank, const std::string& bankFile)
+{
+    if (!bank.title.empty()) return std::string(bank.title);
+    if (bank.recordName.empty() || bank.recordName == bank::kBuiltInRecordName) {
+        return kBuiltInTitle;
+    }
+    if (!bankFile.empty()) return std::filesystem::path(bankFile).stem().string();
+    return std::string(bank.recordName);
+}
+
+Quiz quizOf(const bank::Bank& bank, const exercise::ClassSet& set, bool choices,
+            bank::RandomEngine& engine)
+{
+    Quiz quiz;
+    quiz.title = quizTitle(bank);
+    quiz.bankName = bank.recordName.empty() ? std::string(bank::kBuiltInRecordName)
+                                            : std::string(bank.recordName);
+    const auto prepositions = choices ? drill::bankPrepositions(bank) : std::vector<std::string>{};
+    for (const auto& version : set) {
+        auto& sentences = quiz.versions.emplace_back();
+        for (const auto& drawn : version) {
+            auto sentence = cutAtBlanks(drawn.question, drawn.answer, bank::kLongBlankText);
+            for (std::size_t i = 0; choices && i < sentence.blanks.size(); ++i) {
+                const bool startsSentence = i == 0 && sentence.texts.front().empty();
+                sentence.blanks[i].choices =
+                    choicesFor(sentence.blanks[i], startsSentence, prepositions, engine);
+            }
+            sentences.push_back(std::move(sentence));
+        }
+    }
+    return quiz;
+}
+
+std::string questionName(const QuizSentence& sentence, int number, int count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < sentence.texts.size(); ++i) {
+        text += sentence.texts[i];
+        if (i < sentence.blanks.size()) text += bank::kShortBlankText;
+    }
+    // Whole words up to the length, without the final full stop.
+    std::string words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (!words.empty() && end > kNameLength) break;
+        words = text.substr(0, end);
+        start = end + 1;
+    }
+    while (!words.empty() && (words.back() == '.' || words.back() == ' '))
+        words.pop_back();
+    auto digits = std::to_string(number);
+    const auto width = std::max<std::size_t>(2, std::to_string(count).size());
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits + ' ' + words;
+}
+
+}  // namespace quorvel::exchange

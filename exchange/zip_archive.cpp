@@ -1,0 +1,103 @@
+#include "exchange/zip_archive.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace quorvel::exchange {
+namespace {
+
+// 1 January 2000, 00:00, in MS-DOS form: a fixed time for every entry.
+constexpr zip_uint16_t kDosTime = 0;
+constexpr zip_uint16_t kDosDate = ((2000 - 1980) << 9) | (1 << 5) | 1;
+
+struct SourceFree {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using SourceHandle = std::unique_ptr<zip_source_t, SourceFree>;
+
+bool failWith(QString* error, const QString& message)
+{
+    if (error) *error = message;
+    return false;
+}
+
+QString messageOf(zip_error_t* zipError)
+{
+    return QString::fromUtf8(zip_error_strerror(zipError));
+}
+
+bool addEntries(zip_t* archive, const std::vector<ZipEntry>& entries, QString* error)
+{
+    for (const auto& entry : entries) {
+        // The archive reads the data when it is closed; entries outlive that.
+        zip_source_t* data =
+            zip_source_buffer(archive, entry.data.constData(), entry.data.size(), 0);
+        if (!data) return failWith(error, messageOf(zip_get_error(archive)));
+        const auto index = zip_file_add(archive, entry.name.toUtf8().constData(), data,
+                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(data);
+            return failWith(error, messageOf(zip_get_error(archive)));
+        }
+        if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 9) < 0 ||
+            zip_file_set_dostime(archive, index, kDosTime, kDosDate, 0) < 0) {
+            return failWith(error, messageOf(zip_get_error(archive)));
+        }
+    }
+    return true;
+}
+
+std::optional<QByteArray> bytesOf(zip_source_t* source, QString* error)
+{
+    if (zip_source_open(source) < 0) {
+        failWith(error, messageOf(zip_source_error(source)));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    zip_int64_t read = 0;
+    while ((read = zip_source_read(source, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<qsizetype>(read));
+    if (read < 0) failWith(error, messageOf(zip_source_error(source)));
+    zip_source_close(source);
+    if (read < 0) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QString* error)
+{
+    // libzip writes nothing at all for an archive without entries: the end record alone.
+    if (entries.empty()) return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    SourceHandle memory(zip_source_buffer_create(nullptr, 0, 0, &zipError));
+    if (!memory) {
+        failWith(error, messageOf(&zipError));
+        zip_error_fini(&zipError);
+        return std::nullopt;
+    }
+    zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &zipError);
+    if (!archive) {
+        failWith(error, messageOf(&zipError));
+        zip_error_fini(&zipError);
+        return std::nullopt;
+    }
+    zip_error_fini(&zipError);
+    // The archive frees its source on close; the bytes are read from it after.
+    zip_source_keep(memory.get());
+    if (!addEntries(archive, entries, error)) {
+        zip_discard(archive);
+        return std::nullopt;
+    }
+    if (zip_close(archive) < 0) {
+        failWith(error, messageOf(zip_get_error(archive)));
+        zip_discard(archive);
+        return std::nullopt;
+    }
+    return bytesOf(memory.get(), error);
+}
+
+}  // namespace quorvel::exchange

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace quorvel::exchange {
+
+struct ZipEntry {
+    QString name;  // the path inside the archive, with '/' between folders
+    QByteArray data;
+};
+
+// The bytes of a zip archive holding the entries in order, deflated, with fixed timestamps so that
+// the same entries give the same bytes. Empty optional and a message in *error on failure.
+std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QString* error);
+
+}  // namespace quorvel::exchange

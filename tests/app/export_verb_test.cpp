@@ -1,0 +1,312 @@
+// Runs the built program's export command as a teacher would, and checks what it writes
+// against the answer key of the sheet command with the same options.
+#include "tests/support/files.h"
+#include "tests/support/moodle_reader.h"
+#include "tests/support/program_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using quorvel::fixtures::fileBytes;
+
+using quorvel::fixtures::Outcome;
+
+const QString kBlank = QStringLiteral("________");
+const QString kBank = QStringLiteral(QUORVEL_EXCHANGE_DIR "/quiz.qvbank");
+
+// One entry of a sheet: the question with its blanks and the complete sentence.
+struct KeyEntry {
+    QString question;
+    QString answer;
+};
+
+class ExportVerbTest : public ::testing::Test {
+public:
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    Outcome quorvel(const QStringList& arguments) const
+    {
+        return quorvel::fixtures::runProgram(QStringLiteral(QUORVEL_BINARY), folder.path(),
+                                             arguments);
+    }
+
+    Outcome exportQuiz(const QStringList& arguments) const
+    {
+        return quorvel(QStringList{QStringLiteral("export")} + arguments);
+    }
+
+    QStringList files() const
+    {
+        return QDir(folder.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Every version's key as `quorvel sheet` writes it with the same options.
+    std::vector<std::vector<KeyEntry>> sheetKeys(const QStringList& options, int versions) const
+    {
+        const auto run = quorvel(QStringList{QStringLiteral("sheet"), QStringLiteral("--force"),
+                                             QStringLiteral("--txt=Key.txt")} +
+                                 options);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        std::vector<std::vector<KeyEntry>> keys;
+        for (int v = 1; v <= versions; ++v) {
+            const auto width = static_cast<int>(QString::number(versions).size());
+            const auto tag =
+                versions == 1 ? QString() : QStringLiteral(" %1").arg(v, width, 10, QChar(u'0'));
+            const auto entries = [&](const char* part) {
+                QStringList lines;
+                const auto text = QString::fromUtf8(
+                    fileBytes(path(QStringLiteral("Key%1 (%2).txt").arg(tag, part))));
+                for (const auto& entry : text.split(QStringLiteral("\r\n\r\n"), Qt::SkipEmptyParts))
+                    lines << entry.section(QStringLiteral(". "), 1);
+                return lines;
+            };
+            const auto questions = entries("Questions");
+            const auto answers = entries("Answers");
+            EXPECT_EQ(questions.size(), answers.size());
+            auto& key = keys.emplace_back();
+            for (qsizetype n = 0; n < std::min(questions.size(), answers.size()); ++n)
+                key.push_back({questions[n], answers[n]});
+        }
+        return keys;
+    }
+};
+
+// xmllint's verdict on a file: well-formed or not.
+void expectWellFormed(const QString& file)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) return;
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
+    ASSERT_TRUE(lint.waitForFinished(30000));
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+}
+
+TEST_F(ExportVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
+{
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const QString moodle = QStringLiteral("--format=moodle");
+    const Case cases[] = {
+        {{"Quiz.xml"}, "give the format: --format moodle, qti or anki"},
+        {{"--format=gift", "Quiz.xml"}, "--format takes moodle, qti or anki"},
+        {{moodle}, "give the file to write"},
+        {{moodle, ""}, "give the file to write"},
+        {{moodle, "Quiz.xml", "extra"}, "unexpected argument \"extra\""},
+        {{moodle, "--count=0", "Quiz.xml"}, "--count takes a number from 1 to 359"},
+        {{moodle, "--count=360", "Quiz.xml"}, "--count takes a number from 1 to 359"},
+        {{moodle, "--count=ten", "Quiz.xml"}, "--count takes a number from 1 to 359"},
+        {{moodle, "--bank", kBank, "--count=7", "Quiz.xml"}, "--count takes a number from 1 to 6"},
+        {{moodle, "--versions=0", "Quiz.xml"}, "--versions takes a number from 1 to 100"},
+        {{moodle, "--versions=101", "Quiz.xml"}, "--versions takes a number from 1 to 100"},
+        {{moodle, "--seed=-1", "Quiz.xml"}, "--seed takes a whole number from 0"},
+        {{moodle, "--shuffle", "Quiz.xml"}, "Unknown option 'shuffle'."},
+        {{"--format=anki", "--versions=2", "Deck.apkg"},
+         "--versions and --choices make quizzes; a deck has neither"},
+        {{"--format=anki", "--choices", "Deck.apkg"},
+         "--versions and --choices make quizzes; a deck has neither"},
+        {{"--format=anki", "--count=360", "Deck.apkg"}, "--count takes a number from 1 to 359"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const auto run = exportQuiz(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: ") + c.message))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(files(), QStringList());
+}
+
+TEST_F(ExportVerbTest, HelpDocumentsTheCommand)
+{
+    const auto run = exportQuiz({QStringLiteral("--help")});
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--format <moodle|qti|anki>", "--count <N>", "--versions <K>",
+                               "--seed <S>", "--choices", "--force", "--bank <FILE>", "FILE"}) {
+        EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
+    }
+}
+
+// Each Moodle question is the sheet's entry: its words around the gaps, its key in the gaps
+// and as the feedback, versions in categories of their own.
+TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
+{
+    struct Case {
+        QStringList options;
+        int versions;
+        bool choices;
+        QString title;
+    };
+    const Case cases[] = {
+        {{"--seed=23", "--count=20"}, 1, false, "Built-in sentences"},
+        {{"--seed=5", "--count=25", "--versions=3"}, 3, true, "Built-in sentences"},
+        {{"--seed=5", "--bank", kBank, "--count=6"}, 1, false, "Marks & signs <3B> // \"quiz\""},
+        {{"--seed=6", "--bank", kBank, "--count=6", "--versions=2"},
+         2,
+         true,
+         "Marks & signs <3B> // \"quiz\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const auto keys = sheetKeys(c.options, c.versions);
+        auto arguments =
+            c.options + QStringList{QStringLiteral("--format=moodle"), QStringLiteral("--force"),
+                                    QStringLiteral("Quiz.xml")};
+        if (c.choices) arguments << QStringLiteral("--choices");
+        const auto run = exportQuiz(arguments);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("Quiz.xml\n"));
+        expectWellFormed(path(QStringLiteral("Quiz.xml")));
+        const auto questions =
+            quorvel::fixtures::readMoodleXml(fileBytes(path(QStringLiteral("Quiz.xml"))));
+        ASSERT_FALSE(questions.empty());
+        const auto top = QStringLiteral("$course$/top/Quorvel/") + c.title;
+        EXPECT_EQ(QString::fromStdString(questions.front().category), top);
+
+        std::size_t at = 1;
+        for (int v = 0; v < c.versions; ++v) {
+            if (c.versions > 1) {
+                ASSERT_LT(at, questions.size());
+                EXPECT_EQ(QString::fromStdString(questions[at++].category),
+                          top + QStringLiteral("/Version %1").arg(v + 1));
+            }
+            for (std::size_t n = 0; n < keys[v].size(); ++n, ++at) {
+                ASSERT_LT(at, questions.size());
+                const auto& question = questions[at];
+                const auto& entry = keys[v][n];
+                SCOPED_TRACE(entry.answer.toStdString());
+                EXPECT_EQ(question.type, "cloze");
+                EXPECT_TRUE(QString::fromStdString(question.name)
+                                .startsWith(QStringLiteral("%1 ").arg(n + 1, 2, 10, QChar(u'0'))));
+                const auto cloze = quorvel::fixtures::parseCloze(question.questionText);
+                ASSERT_TRUE(cloze.wellFormed);
+                QStringList texts;
+                for (const auto& text : cloze.texts)
+                    texts << QString::fromStdString(text);
+                EXPECT_EQ(texts.join(kBlank), entry.question);
+                QString filled = texts.front();
+                for (std::size_t g = 0; g < cloze.gaps.size(); ++g) {
+                    const auto& gap = cloze.gaps[g];
+                    EXPECT_EQ(gap.weight, 1);
+                    EXPECT_EQ(gap.type, c.choices ? "MULTICHOICE_S" : "SHORTANSWER");
+                    ASSERT_EQ(gap.options.size(), c.choices ? 4u : 1u);
+                    std::vector<std::string> correct;
+                    for (const auto& option : gap.options) {
+                        if (option.correct) correct.push_back(option.text);
+                    }
+                    ASSERT_EQ(correct.size(), 1u);
+                    filled += QString::fromStdString(correct.front()) + texts[g + 1];
+                }
+                EXPECT_EQ(filled, entry.answer);
+                EXPECT_EQ(QString::fromStdString(quorvel::fixtures::decodedHtml(
+                              quorvel::fixtures::paragraphContent(question.generalFeedback))),
+                          entry.answer);
+            }
+        }
+        EXPECT_EQ(at, questions.size());
+    }
+}
+
+TEST_F(ExportVerbTest, AnUntitledBankGivesItsFileNameToTheCategory)
+{
+    ASSERT_TRUE(quorvel::fixtures::writeFile(
+        path(QStringLiteral("Class 4b.qvbank")),
+        "Quorvel sentence bank 1\nWe met [at] the corner.\nShe sat [on] the bench.\n"));
+    const auto run =
+        exportQuiz({QStringLiteral("--format=moodle"), QStringLiteral("--bank=Class 4b.qvbank"),
+                    QStringLiteral("Quiz.xml")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto questions =
+        quorvel::fixtures::readMoodleXml(fileBytes(path(QStringLiteral("Quiz.xml"))));
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions.front().category, "$course$/top/Quorvel/Class 4b");
+}
+
+TEST_F(ExportVerbTest, TheSameOptionsGiveTheSameBytes)
+{
+    for (const char* format : {"moodle", "qti"}) {
+        SCOPED_TRACE(format);
+        const QStringList options{QStringLiteral("--format=") + QLatin1String(format),
+                                  QStringLiteral("--seed=9"), QStringLiteral("--versions=2"),
+                                  QStringLiteral("--choices"), QStringLiteral("--force")};
+        for (const char* name : {"first", "second"})
+            ASSERT_EQ(exportQuiz(options + QStringList{QLatin1String(name)}).status, 0);
+        const auto first = fileBytes(path(QStringLiteral("first")));
+        EXPECT_EQ(first, fileBytes(path(QStringLiteral("second"))));
+        EXPECT_TRUE(first.startsWith(qstrcmp(format, "qti") == 0 ? "PK\x03\x04" : "<?xml"));
+        auto other = options;
+        other[1] = QStringLiteral("--seed=10");
+        ASSERT_EQ(exportQuiz(other + QStringList{QStringLiteral("second")}).status, 0);
+        EXPECT_NE(first, fileBytes(path(QStringLiteral("second"))));
+    }
+}
+
+TEST_F(ExportVerbTest, AnExistingFileNeedsForce)
+{
+    for (const char* format : {"moodle", "qti"}) {
+        SCOPED_TRACE(format);
+        ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("Quiz")), "old quiz"));
+        const QStringList arguments{QStringLiteral("--format=") + QLatin1String(format),
+                                    QStringLiteral("Quiz")};
+        auto run = exportQuiz(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Quiz"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--force"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(fileBytes(path(QStringLiteral("Quiz"))), "old quiz");
+
+        run = exportQuiz(arguments + QStringList{QStringLiteral("--force")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_NE(fileBytes(path(QStringLiteral("Quiz"))), "old quiz");
+    }
+}
+
+TEST_F(ExportVerbTest, FailedWritesExitWithOneAndChangeNothing)
+{
+    ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("file")), "a file"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.zip")));
+    const QString cases[] = {QStringLiteral("missing/Quiz.xml"), QStringLiteral("file/Quiz.zip"),
+                             QStringLiteral("Folder.zip")};
+    const auto before = files();
+    for (const auto& target : cases) {
+        for (const char* format : {"moodle", "qti"}) {
+            SCOPED_TRACE((target + u' ' + QLatin1String(format)).toStdString());
+            const auto run = exportQuiz({QStringLiteral("--format=") + QLatin1String(format),
+                                         QStringLiteral("--force"), target});
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.contains(
+                QStringLiteral("quorvel: Unable to create file \"%1\": ").arg(target)))
+                << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_EQ(files(), before);
+        }
+    }
+    EXPECT_EQ(fileBytes(path(QStringLiteral("file"))), "a file");
+
+    const auto broken =
+        exportQuiz({QStringLiteral("--format=qti"), QStringLiteral("--bank=missing.qvbank"),
+                    QStringLiteral("Quiz.zip")});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_TRUE(broken.err.contains(QStringLiteral("missing.qvbank"))) << broken.err.toStdString();
+    EXPECT_EQ(files(), before);
+}
+
+}  // namespace

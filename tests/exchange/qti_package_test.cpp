@@ -1,0 +1,198 @@
+#include "exchange/qti_package.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using namespace quorvel;
+
+const QString kQti = QStringLiteral("http://www.imsglobal.org/xsd/imsqti_v2p1");
+const QString kPackage = QStringLiteral("http://www.imsglobal.org/xsd/imscp_v1p1");
+
+// What an importer looks at in an item.
+struct Item {
+    QString identifier;
+    QString rootNamespace;
+    std::vector<QString> correct;        // per response, the correct value
+    std::vector<QString> mapped;         // per response, the key that scores a point
+    std::map<QString, QString> choices;  // inline choice identifier -> text
+    std::size_t choiceCount = 0;
+    std::vector<QString> interactions;  // in body order, their response identifiers
+    std::vector<QString> summed;        // mapResponse identifiers
+    bool wellFormed = false;
+};
+
+Item readItem(const QByteArray& bytes)
+{
+    Item item;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto name = xml.name().toString();
+        const auto attributes = xml.attributes();
+        if (name == QLatin1String("assessmentItem")) {
+            item.identifier = attributes.value(QLatin1String("identifier")).toString();
+            item.rootNamespace = xml.namespaceUri().toString();
+        } else if (name == QLatin1String("correctResponse") && xml.readNextStartElement()) {
+            item.correct.push_back(xml.readElementText());
+        } else if (name == QLatin1String("mapEntry")) {
+            item.mapped.push_back(attributes.value(QLatin1String("mapKey")).toString());
+            EXPECT_EQ(attributes.value(QLatin1String("caseSensitive")), QLatin1String("false"));
+            EXPECT_EQ(attributes.value(QLatin1String("mappedValue")), QLatin1String("1"));
+        } else if (name.endsWith(QLatin1String("Interaction"))) {
+            item.interactions.push_back(
+                attributes.value(QLatin1String("responseIdentifier")).toString());
+        } else if (name == QLatin1String("inlineChoice")) {
+            item.choices[attributes.value(QLatin1String("identifier")).toString()] =
+                xml.readElementText();
+            ++item.choiceCount;
+        } else if (name == QLatin1String("mapResponse")) {
+            item.summed.push_back(attributes.value(QLatin1String("identifier")).toString());
+        }
+    }
+    item.wellFormed = !xml.hasError();
+    return item;
+}
+
+// Attribute values of the elements of one name, in document order.
+std::vector<QString> attributeValues(const QByteArray& bytes, const QString& element,
+                                     const QString& attribute)
+{
+    std::vector<QString> values;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            values.push_back(xml.attributes().value(attribute).toString());
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return values;
+}
+
+exchange::Quiz twoVersions(bool choices)
+{
+    exchange::QuizBlank at{"at", {}};
+    exchange::QuizBlank outOf{"out of", {}};
+    exchange::QuizBlank in{"In", {}};
+    if (choices) {
+        at.choices = {"on", "at", "in", "by"};
+        outOf.choices = {"out of", "off", "from", "into"};
+        in.choices = {"On", "At", "By", "In"};
+    }
+    const exchange::QuizSentence first{{"We met ", " the corner & waited."}, {at}, {}};
+    const exchange::QuizSentence second{
+        {"", " the morning she took it ", " her <bag>."}, {in, outOf}, {}};
+    return {"Marks & signs", {{first, second}, {second}}};
+}
+
+TEST(QtiPackageTest, ManifestTestAndItemsListEachOtherAndEveryBlankScoresOnePoint)
+{
+    for (const bool choices : {false, true}) {
+        SCOPED_TRACE(choices);
+        const auto quiz = twoVersions(choices);
+        const auto files = exchange::qtiPackageFiles(quiz);
+        ASSERT_GE(files.size(), 2u);
+        EXPECT_EQ(files.front().name, QStringLiteral("imsmanifest.xml"));
+        std::map<QString, QByteArray> byName;
+        for (const auto& file : files)
+            byName[file.name] = file.data;
+        ASSERT_EQ(byName.size(), files.size()) << "file names are unique";
+
+        const auto& manifest = byName[QStringLiteral("imsmanifest.xml")];
+        const auto types =
+            attributeValues(manifest, QStringLiteral("resource"), QStringLiteral("type"));
+        const auto hrefs =
+            attributeValues(manifest, QStringLiteral("resource"), QStringLiteral("href"));
+        const auto ids =
+            attributeValues(manifest, QStringLiteral("resource"), QStringLiteral("identifier"));
+        ASSERT_EQ(types.size(), files.size() - 1) << "one resource per file but the manifest";
+        EXPECT_EQ(std::set<QString>(ids.begin(), ids.end()).size(), ids.size());
+        const auto test =
+            std::find(types.begin(), types.end(), QStringLiteral("imsqti_test_xmlv2p1"));
+        ASSERT_NE(test, types.end());
+        EXPECT_EQ(std::count(types.begin(), types.end(), QStringLiteral("imsqti_item_xmlv2p1")), 3);
+
+        // The test's sections hold the versions' items in order.
+        const auto& testXml = byName[hrefs[test - types.begin()]];
+        EXPECT_EQ(
+            attributeValues(testXml, QStringLiteral("assessmentSection"), QStringLiteral("title")),
+            (std::vector<QString>{"Version 1", "Version 2"}));
+        const auto refs =
+            attributeValues(testXml, QStringLiteral("assessmentItemRef"), QStringLiteral("href"));
+        ASSERT_EQ(refs.size(), 3u);
+        const std::vector<const exchange::QuizSentence*> sentences{
+            &quiz.versions[0][0], &quiz.versions[0][1], &quiz.versions[1][0]};
+        for (std::size_t n = 0; n < refs.size(); ++n) {
+            SCOPED_TRACE(refs[n].toStdString());
+            ASSERT_TRUE(byName.count(refs[n]));
+            EXPECT_NE(std::find(hrefs.begin(), hrefs.end(), refs[n]), hrefs.end());
+            auto item = readItem(byName[refs[n]]);
+            ASSERT_TRUE(item.wellFormed);
+            EXPECT_EQ(item.rootNamespace, kQti);
+            EXPECT_NE(std::find(ids.begin(), ids.end(), item.identifier), ids.end());
+            const auto& blanks = sentences[n]->blanks;
+            ASSERT_EQ(item.interactions.size(), blanks.size());
+            // Choice identifiers are unique over the whole item.
+            EXPECT_EQ(item.choices.size(), item.choiceCount);
+            EXPECT_EQ(item.choiceCount, choices ? 4 * blanks.size() : 0);
+            EXPECT_EQ(item.summed, item.interactions);
+            ASSERT_EQ(item.correct.size(), blanks.size());
+            EXPECT_EQ(item.mapped, item.correct);
+            for (std::size_t b = 0; b < blanks.size(); ++b) {
+                const auto answer = QString::fromStdString(blanks[b].answer);
+                EXPECT_EQ(choices ? item.choices.at(item.correct[b]) : item.correct[b], answer);
+            }
+        }
+        EXPECT_EQ(
+            attributeValues(manifest, QStringLiteral("manifest"), QStringLiteral("identifier"))
+                .size(),
+            1u);
+        QXmlStreamReader root(manifest);
+        root.readNextStartElement();
+        EXPECT_EQ(root.namespaceUri(), kPackage);
+    }
+}
+
+TEST(QtiPackageTest, DifferentQuizzesNeverShareAnIdentifier)
+{
+    auto other = twoVersions(false);
+    other.versions[1][0].sentence = "Another sentence";
+    const auto ids = [](const exchange::Quiz& quiz) {
+        const auto files = exchange::qtiPackageFiles(quiz);
+        return attributeValues(files.front().data, QStringLiteral("resource"),
+                               QStringLiteral("identifier"));
+    };
+    const auto first = ids(twoVersions(false));
+    const auto second = ids(other);
+    EXPECT_EQ(first, ids(twoVersions(false)));
+    for (const auto& id : second)
+        EXPECT_EQ(std::find(first.begin(), first.end(), id), first.end()) << id.toStdString();
+}
+
+// U+FFFF is valid UTF-8, so a bank may hold it, but no XML parser takes it.
+TEST(QtiPackageTest, CharactersThatXmlCannotHoldLeaveEveryFileWellFormed)
+{
+    const exchange::QuizSentence sentence{
+        {"We met \xEF\xBF\xBF ", " the corner."}, {{"at\xEF\xBF\xBE", {}}}, {}};
+    for (const auto& file : exchange::qtiPackageFiles({"Title \xEF\xBF\xBF", {{sentence}}})) {
+        SCOPED_TRACE(file.name.toStdString());
+        QXmlStreamReader xml(file.data);
+        while (!xml.atEnd())
+            xml.readNext();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        // Qt's reader lets them pass; libxml2 and the platforms do not.
+        EXPECT_FALSE(file.data.contains("\xEF\xBF\xBF") || file.data.contains("\xEF\xBF\xBE"));
+    }
+}
+
+}  // namespace

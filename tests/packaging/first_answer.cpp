@@ -1,0 +1,51 @@
+// Run from the folder the installer filled, so that it loads exactly the
+// DLLs and plugins installed there: the real window answers one question,
+// and the learner's record appears in the user's application data.
+#include "history/record_file.h"
+#include "tests/history/record_probe.h"
+#include "tests/ui/find_child.h"
+#include "ui/tf_prepositions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using quorvel::fixtures::childOf;
+
+class FirstAnswer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answerGoesIntoTheUsersRecord();
+};
+
+void FirstAnswer::answerGoesIntoTheUsersRecord()
+{
+    // The program's own name, under which it keeps its record.
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const auto appData = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    QVERIFY(!appData.isEmpty());
+    const auto record = appData + QStringLiteral("/Quorvel/history.sqlite");
+    QCOMPARE(quorvel::history::defaultRecordPath(), record);
+    QVERIFY(!QFileInfo::exists(record));
+
+    TfPrepositions window(5u);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    childOf<QPushButton>(&window, "btQuestion")->click();
+    const auto answer = QString::fromStdString(window.drill().fields().CurrentAnswer);
+    QVERIFY(!answer.isEmpty());
+    childOf<QPlainTextEdit>(&window, "edQuestion")->setPlainText(answer);
+    childOf<QPushButton>(&window, "btAnswer")->click();
+
+    quorvel::fixtures::RecordProbe probe(record);
+    QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt(), 1);
+    QCOMPARE(probe.value(QStringLiteral("SELECT typed FROM question")).toString(), answer);
+    QCOMPARE(probe.value(QStringLiteral("SELECT outcome FROM question")).toString(),
+             QStringLiteral("correct"));
+}
+
+QTEST_MAIN(FirstAnswer)
+#include "first_answer.moc"

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a Wine prefix of its own and without
+# the build's DLL folders: a silent install, the Start menu entry and the
+# .qvbank association, the installed program's commands on drive-letter
+# paths, its window, one answer into the record, and a silent uninstall that
+# leaves the record.
+#   windows_install_test.sh SETUP.EXE FIRST-ANSWER.EXE QT6TEST.DLL
+set -euo pipefail
+setup=$1
+first_answer=$2
+qt_test=$3
+[ -f "$setup" ] || { echo "FAIL: no $setup (cmake --build . --target windows_packages)"; exit 1; }
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH QT_PLUGIN_PATH DISPLAY WAYLAND_DISPLAY
+fail() { echo "FAIL: $*"; exit 1; }
+wineboot --init >/dev/null 2>&1 && wineserver --wait
+
+wine "$setup" /S
+wineserver --wait
+installed="$WINEPREFIX/drive_c/Program Files/Quorvel"
+[ -f "$installed/quorvel.exe" ] || fail "no quorvel.exe in Program Files"
+[ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
+    fail "no Start menu entry"
+registry() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' 'NF > 1 {sub(/^ +/, "", $2); print $2}'; }
+[ "$(registry 'HKLM\Software\Classes\.qvbank')" = Quorvel.SentenceBank ] ||
+    fail ".qvbank is not Quorvel's: $(registry 'HKLM\Software\Classes\.qvbank')"
+[ "$(registry 'HKLM\Software\Classes\Quorvel.SentenceBank\shell\open\command')" = \
+    '"C:\Program Files\Quorvel\quorvel.exe" "%1"' ] || fail "open command"
+
+cd "$work"
+program='C:\Program Files\Quorvel\quorvel.exe'
+wine "$program" bank --check 'C:\Program Files\Quorvel\examples\travelling-by-train.qvbank' \
+    >out 2>err || fail "bank --check: $(cat err)"
+grep -q '^C:\\Program Files\\Quorvel\\examples\\travelling-by-train.qvbank: 30 sentences, 5 lists' out ||
+    fail "bank --check said: $(cat out)"
+
+wine "$program" sheet --count 20 --versions 3 --seed 7 --pdf 'C:\users\Class 4b.pdf' >out 2>err ||
+    fail "sheet --pdf: $(cat err)"
+sheets="$WINEPREFIX/drive_c/users/Class 4b.pdf"
+[ -f "$sheets" ] || fail "no class set written: $(cat out err)"
+[ "$(pdfinfo "$sheets" | awk '/^Pages:/ {print $2}')" -ge 6 ] || fail "fewer than 6 pages"
+pdftotext "$sheets" sheets.txt
+[ "$(grep -c '^20\. ' sheets.txt)" -eq 6 ] || fail "not 6 parts of 20 sentences: $(head -20 sheets.txt)"
+
+# Text sheets named by the drive-letter path, with the same CRLF line ends
+# as on Linux, none doubled.
+wine "$program" sheet --seed 7 --txt 'C:\users\Exercise.txt' >out 2>err || fail "sheet --txt: $(cat err)"
+for part in Questions Answers; do
+    text="$WINEPREFIX/drive_c/users/Exercise ($part).txt"
+    [ -f "$text" ] || fail "no $text: $(ls "$WINEPREFIX/drive_c/users")"
+    [ "$(grep -c $'\r$' "$text")" -eq "$(wc -l <"$text")" ] || fail "a line of $part ends without CRLF"
+    ! grep -q $'\r\r' "$text" || fail "doubled CR in $part"
+done
+
+# The window starts on the offscreen platform and keeps running. Wine hands
+# no QT_* variable to a Windows program: the prefix's own environment names
+# the platform (the commands above ran on the desktop's, as for a user).
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+wine "$program" >window.log 2>&1 &
+window=$!
+sleep 5
+kill -0 $window 2>/dev/null || fail "window ended: $(cat window.log)"
+! grep -q 'Failed to create platform window' window.log || fail "no window: $(cat window.log)"
+kill $window
+wait $window 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+wineserver --wait
+
+# The test program brings Qt Test, which the program itself does not load.
+cp "$first_answer" "$qt_test" "$installed/"
+wine "$installed/$(basename "$first_answer")" >check.log 2>&1 ||
+    fail "first answer: $(tr -d '\r' <check.log)"
+rm "$installed/$(basename "$first_answer")" "$installed/$(basename "$qt_test")"
+record="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quorvel/history.sqlite"
+[ "$(sqlite3 "$record" 'SELECT count(*) FROM question')" = 1 ] || fail "no answer in $record"
+# The record's CSV on standard output: the same bytes as on Linux, CRLF
+# line ends and none doubled.
+wine "$program" history --csv - >record.csv 2>err || fail "history --csv: $(cat err)"
+[ "$(wc -l <record.csv)" -eq 2 ] || fail "CSV: $(cat record.csv)"
+[ "$(grep -c $'\r$' record.csv)" -eq 2 ] && ! grep -q $'\r\r' record.csv || fail "CSV line ends"
+
+wine "$installed/uninstall.exe" /S
+wineserver --wait
+[ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && find . | head)"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
+    fail "Start menu entry left"
+[ -z "$(registry 'HKLM\Software\Classes\.qvbank')" ] || fail "association left"
+[ -f "$record" ] || fail "the uninstaller removed the learner's record"
+echo "installed, used and uninstalled under Wine"

@@ -1,0 +1,256 @@
+// Extras > Export flashcards for Anki through the real window: the choice between the
+// learner's mistakes and the bank's sentences, the file, and what lands in it.
+#include "ui/anki_export_dialog.h"
+#include "ui/tf_prepositions.h"
+
+#include "bank/bank.h"
+#include "history/history_store.h"
+#include "tests/support/anki_deck_file.h"
+#include "tests/support/files.h"
+#include "tests/ui/find_child.h"
+#include "tests/ui/modal_watch.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using quorvel::fixtures::childOf;
+using quorvel::fixtures::Collection;
+using quorvel::fixtures::ModalWatch;
+using quorvel::fixtures::pressOnMessage;
+
+namespace {
+
+// Chooses mistakes or the bank, names the file and presses OK; `seen` gets the labels.
+ModalWatch::Handler fillDialog(bool mistakes, const QString& path, QStringList* seen = nullptr)
+{
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<AnkiExportDialog*>(modal);
+        QVERIFY(dialog);
+        if (seen) {
+            *seen << childOf<QLabel>(dialog, "laMistakes")->text()
+                  << childOf<QLabel>(dialog, "laBank")->text();
+        }
+        auto* choice = childOf<QRadioButton>(dialog, mistakes ? "rbMistakes" : "rbBank");
+        QVERIFY(choice->isEnabled());
+        choice->setChecked(true);
+        childOf<QLineEdit>(dialog, "edFile")->setText(path);
+        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+quorvel::drill::CountedQuestion missed(int position, int index)
+{
+    quorvel::drill::CountedQuestion question;
+    question.position = position;
+    question.templateIndex = index;
+    question.templateText = std::string(quorvel::bank::sentenceBank().templates[index]);
+    question.question = "It lies ___ the box.";
+    question.answer = "It lies in the box.";
+    question.typed = "It lies on the box.";
+    question.outcome = quorvel::drill::Outcome::False;
+    question.countedUtc = 1'800'000'000 + position;
+    return question;
+}
+
+}  // namespace
+
+class AnkiDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void offersOnlyTheBankToARecordWithoutMistakes();
+    void chooseOpensASaveDialogForDecks();
+    void writesTheBanksSentencesAsADeck();
+    void writesTheLearnersMistakes();
+    void asksBeforeReplacingAndReportsAFileThatCannotBeWritten();
+
+private:
+    void openWindow();
+    // The notes of the deck at path: Extra field, one a row, in the deck's order.
+    QStringList extrasOf(const QString& path);
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString recordPath;
+    std::unique_ptr<ModalWatch> modals;
+    std::unique_ptr<TfPrepositions> window;
+};
+
+void AnkiDialogTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void AnkiDialogTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    recordPath = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
+    modals = std::make_unique<ModalWatch>();
+}
+
+void AnkiDialogTest::openWindow()
+{
+    window = std::make_unique<TfPrepositions>(5u, nullptr, recordPath);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void AnkiDialogTest::cleanup()
+{
+    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+    QCOMPARE(modals->pending(), 0);
+    window.reset();
+    modals.reset();
+}
+
+QStringList AnkiDialogTest::extrasOf(const QString& path)
+{
+    const auto collectionPath = folder->filePath(QStringLiteral("read.anki2"));
+    QFile::remove(collectionPath);
+    if (!quorvel::fixtures::writeCollection(quorvel::fixtures::fileBytes(path), collectionPath))
+        return {QStringLiteral("<no collection>")};
+    Collection collection(collectionPath);
+    QStringList extras;
+    for (const auto& row : collection.rows(QStringLiteral(
+             "SELECT n.flds FROM notes n JOIN cards c ON c.nid = n.id ORDER BY c.due")))
+        extras << row[0].toString().section(u'\x1f', 1);
+    return extras;
+}
+
+void AnkiDialogTest::offersOnlyTheBankToARecordWithoutMistakes()
+{
+    openWindow();
+    QStringList entries;
+    for (const auto* action : childOf<QMenu>(window.get(), "mExtras")->actions())
+        entries << action->text();
+    QVERIFY2(entries.contains(QStringLiteral("Export flashcards for &Anki...")),
+             qPrintable(entries.join(u'|')));
+
+    AnkiExportDialog dialog(folder->path(), 0, 359, window.get());
+    QVERIFY(!childOf<QRadioButton>(&dialog, "rbMistakes")->isEnabled());
+    QVERIFY(childOf<QRadioButton>(&dialog, "rbBank")->isChecked());
+    QVERIFY(!dialog.mistakesChosen());
+    QCOMPARE(childOf<QLabel>(&dialog, "laMistakes")->text(),
+             QStringLiteral("The record holds no mistakes yet."));
+    QCOMPARE(dialog.path(),
+             QDir(folder->path()).filePath(QStringLiteral("Quorvel flashcards.apkg")));
+    auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    childOf<QLineEdit>(&dialog, "edFile")->setText(QStringLiteral(" "));
+    QVERIFY(!ok->isEnabled());
+
+    AnkiExportDialog withMistakes(folder->path(), 3, 359, window.get());
+    QVERIFY(withMistakes.mistakesChosen());
+    QVERIFY(childOf<QLabel>(&withMistakes, "laMistakes")->text().contains(u'3'));
+}
+
+void AnkiDialogTest::chooseOpensASaveDialogForDecks()
+{
+    openWindow();
+    const auto chosen = folder->filePath(QStringLiteral("Class 4b"));
+    modals->expect([](QWidget* modal) {
+        QVERIFY(qobject_cast<AnkiExportDialog*>(modal));
+        // Queued, so the save dialog runs after this handler returns.
+        QMetaObject::invokeMethod(childOf<QPushButton>(modal, "btChoose"), "click",
+                                  Qt::QueuedConnection);
+    });
+    QString filter;
+    modals->expect([&filter, chosen](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("dlgAnkiExport"));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        filter = dialog->selectedNameFilter();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QString shown;
+    modals->expect([&shown](QWidget* modal) {
+        shown = childOf<QLineEdit>(modal, "edFile")->text();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    AnkiExportDialog dialog(folder->path(), 0, 359, window.get());
+    dialog.exec();
+    QCOMPARE(filter, QStringLiteral("Anki deck (*.apkg)"));
+    // A name typed without the extension gets it.
+    QCOMPARE(shown, QDir::toNativeSeparators(chosen + QStringLiteral(".apkg")));
+}
+
+void AnkiDialogTest::writesTheBanksSentencesAsADeck()
+{
+    openWindow();
+    const auto path = folder->filePath(QStringLiteral("Bank.apkg"));
+    QStringList seen;
+    modals->expect(fillDialog(false, path, &seen));
+    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    QCOMPARE(seen.value(1), QStringLiteral("Every sentence of the bank once: 359 cards."));
+    const auto extras = extrasOf(path);
+    QCOMPARE(extras.size(), 359);
+    QCOMPARE(QSet<QString>(extras.begin(), extras.end()).size(), 359);
+    QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
+}
+
+void AnkiDialogTest::writesTheLearnersMistakes()
+{
+    {
+        quorvel::history::HistoryStore store(recordPath);
+        QCOMPARE(store.open(), std::nullopt);
+        store.testStarted({1'800'000'000, quorvel::drill::TestKind::Test, 20, 1,
+                           quorvel::drill::kBuiltInBankName});
+        store.questionCounted(missed(1, 7));
+        store.questionCounted(missed(2, 8));
+    }
+    openWindow();
+    const auto path = folder->filePath(QStringLiteral("Mistakes.apkg"));
+    QStringList seen;
+    modals->expect(fillDialog(true, path, &seen));
+    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    QVERIFY2(seen.value(0).startsWith(QStringLiteral("Sentences not learned yet: 2.")),
+             qPrintable(seen.value(0)));
+    const QString note = QStringLiteral("It lies in the box.<br>You wrote: It lies on the box.");
+    QCOMPARE(extrasOf(path), QStringList({note, note}));
+}
+
+void AnkiDialogTest::asksBeforeReplacingAndReportsAFileThatCannotBeWritten()
+{
+    openWindow();
+    const auto path = folder->filePath(QStringLiteral("Old.apkg"));
+    QVERIFY(quorvel::fixtures::writeFile(path, "an older deck"));
+    QString asked;
+    modals->expect(fillDialog(false, path));
+    modals->expect(pressOnMessage(&asked, QMessageBox::No));
+    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    QVERIFY(asked.contains(QStringLiteral("Old.apkg")));
+    QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older deck"));
+
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Taken.apkg")));
+    const auto taken = folder->filePath(QStringLiteral("Taken.apkg"));
+    QString error;
+    modals->expect(fillDialog(false, taken));
+    modals->expect(pressOnMessage(&error, QMessageBox::Ok));
+    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    QVERIFY2(error.contains(QDir::toNativeSeparators(taken)), qPrintable(error));
+    QVERIFY(QFileInfo(taken).isDir());
+}
+
+QTEST_MAIN(AnkiDialogTest)
+#include "anki_dialog_test.moc"

@@ -1,0 +1,113 @@
+// The window's start loads only what its first screen needs: neither Qt
+// Charts (with Qt OpenGL), nor Qt Print Support, nor the SQL driver with
+// SQLite, nor libzip with the cryptography library it links. Each arrives at
+// its first use, read from /proc/self/maps.
+#include "exchange/zip_archive.h"
+#include "tests/ui/find_child.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/tf_prepositions.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+
+using quorvel::fixtures::childOf;
+using quorvel::fixtures::ModalWatch;
+
+namespace {
+
+// The file names of the libraries mapped into this process whose name
+// starts with one of the prefixes.
+QStringList mappedOf(const QStringList& prefixes)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) qFatal("cannot read /proc/self/maps");
+    std::set<QString> found;
+    for (const auto& line : QString::fromUtf8(maps.readAll()).split(u'\n')) {
+        const auto name = QFileInfo(line.section(u' ', -1)).fileName();
+        for (const auto& prefix : prefixes)
+            if (name.startsWith(prefix)) found.insert(name);
+    }
+    return {found.begin(), found.end()};
+}
+
+const QStringList kCharts{QStringLiteral("libQt6Charts"), QStringLiteral("libQt6OpenGL"),
+                          QStringLiteral("libquorvel_progress")};
+const QStringList kPrinting{QStringLiteral("libQt6PrintSupport"),
+                            QStringLiteral("libquorvel_print")};
+const QStringList kRecord{QStringLiteral("libqsqlite"), QStringLiteral("libsqlite3")};
+const QStringList kZip{QStringLiteral("libzip"), QStringLiteral("libcrypto"),
+                       QStringLiteral("libquorvel_zip")};
+
+ModalWatch::Handler reject()
+{
+    return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+}
+
+}  // namespace
+
+class ModuleLoadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void eachPartLoadsAtItsFirstUse();
+};
+
+void ModuleLoadingTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ModalWatch modals;
+    TfPrepositions window(5u, nullptr, folder.filePath(QStringLiteral("Quorvel/history.sqlite")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(500);  // what the start may put off until after the first paint
+    QCOMPARE(mappedOf(kCharts + kPrinting + kRecord + kZip), QStringList());
+
+    // The first counted question opens the record.
+    childOf<QPushButton>(&window, "btQuestion")->click();
+    childOf<QPushButton>(&window, "btAnswer")->click();
+    QCOMPARE(mappedOf(kRecord).size(), 2);
+    QCOMPARE(mappedOf(kCharts + kPrinting), QStringList());
+
+    modals.expect(reject());
+    childOf<QAction>(&window, "mExtrasProgress")->trigger();
+    QCOMPARE(
+        mappedOf({QStringLiteral("libQt6Charts"), QStringLiteral("libquorvel_progress")}).size(),
+        2);
+    QCOMPARE(mappedOf(kPrinting), QStringList());
+
+    // The sheet's choices come first, then the printer's.
+    modals.expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    modals.expect(reject());
+    childOf<QAction>(&window, "mExtrasPrint")->trigger();
+    QCOMPARE(mappedOf(kPrinting).size(), 2);
+    QCOMPARE(mappedOf(kZip), QStringList());
+
+    // The first package written, as an export writes it.
+    QString error;
+    const auto archive = quorvel::exchange::zipArchive(
+        {{QStringLiteral("a.txt"), QByteArrayLiteral("at the station")}}, &error);
+    QVERIFY2(archive, qPrintable(error));
+    QVERIFY(archive->startsWith("PK"));
+    QCOMPARE(mappedOf(kZip).size(), 3);
+
+    QCOMPARE(modals.pending(), 0);
+    QVERIFY2(modals.unexpected().isEmpty(), qPrintable(modals.unexpected().join(u',')));
+}
+
+QTEST_MAIN(ModuleLoadingTest)
+#include "module_loading_test.moc"

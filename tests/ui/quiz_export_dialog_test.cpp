@@ -1,0 +1,207 @@
+#include "ui/quiz_export_dialog.h"
+#include "ui/tf_prepositions.h"
+
+#include "tests/support/files.h"
+#include "tests/support/moodle_reader.h"
+#include "tests/ui/find_child.h"
+#include "tests/ui/modal_watch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using quorvel::exchange::QuizFormat;
+using quorvel::fixtures::childOf;
+using quorvel::fixtures::ModalWatch;
+using quorvel::fixtures::pressOnMessage;
+
+namespace {
+
+struct Filled {
+    int format;
+    int sentences;
+    int versions;
+    bool choices;
+    QString path;
+};
+
+ModalWatch::Handler fillQuizDialog(const Filled& filled)
+{
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QuizExportDialog*>(modal);
+        QVERIFY(dialog);
+        childOf<QComboBox>(dialog, "cbFormat")->setCurrentIndex(filled.format);
+        childOf<QSpinBox>(dialog, "sbSentences")->setValue(filled.sentences);
+        childOf<QSpinBox>(dialog, "sbVersions")->setValue(filled.versions);
+        childOf<QCheckBox>(dialog, "cbChoices")->setChecked(filled.choices);
+        childOf<QLineEdit>(dialog, "edFile")->setText(filled.path);
+        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+}  // namespace
+
+class QuizExportDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsFromTheTestInProgressAndFollowsTheFormat();
+    void writesEitherFormatAndLeavesTheTestAlone();
+    void asksBeforeReplacingAndReportsAFailedWrite();
+
+private:
+    std::unique_ptr<TfPrepositions> window;
+    std::unique_ptr<ModalWatch> modals;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void QuizExportDialogTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void QuizExportDialogTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    modals = std::make_unique<ModalWatch>();
+    window = std::make_unique<TfPrepositions>(23u);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void QuizExportDialogTest::cleanup()
+{
+    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+    QCOMPARE(modals->pending(), 0);
+    window.reset();
+    modals.reset();
+}
+
+void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
+{
+    QuizExportDialog dialog(folder->path(), 37, 359);
+    QCOMPARE(dialog.format(), QuizFormat::Moodle);
+    auto* sentences = childOf<QSpinBox>(&dialog, "sbSentences");
+    QCOMPARE(sentences->value(), 37);
+    QCOMPARE(sentences->minimum(), 1);
+    QCOMPARE(sentences->maximum(), 359);
+    auto* versions = childOf<QSpinBox>(&dialog, "sbVersions");
+    QCOMPARE(versions->value(), 1);
+    QCOMPARE(versions->maximum(), 100);
+    QVERIFY(!dialog.offersChoices());
+    auto* file = childOf<QLineEdit>(&dialog, "edFile");
+    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.xml")));
+
+    // The file's ending follows the format while it is one of theirs.
+    auto* format = childOf<QComboBox>(&dialog, "cbFormat");
+    format->setCurrentIndex(1);
+    QCOMPARE(dialog.format(), QuizFormat::Qti);
+    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.zip")));
+    file->setText(QStringLiteral("Class 4b.quiz"));
+    format->setCurrentIndex(0);
+    QCOMPARE(dialog.path(), QStringLiteral("Class 4b.quiz"));
+
+    auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    file->setText(QStringLiteral("  "));
+    QVERIFY(!ok->isEnabled());
+
+    // A bank smaller than the test offers no more than it holds.
+    QuizExportDialog small(folder->path(), 20, 6);
+    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->value(), 6);
+    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->maximum(), 6);
+
+    const std::pair<const char*, const char*> names[] = {
+        {"cbFormat", "Format"},         {"sbSentences", "Sentences"}, {"sbVersions", "Versions"},
+        {"cbChoices", "Offer choices"}, {"edFile", "File"},           {"btChoose", "Choose file"}};
+    for (const auto& [name, text] : names) {
+        auto* widget = childOf<QWidget>(&dialog, name);
+        QCOMPARE(widget->accessibleName(), QString::fromLatin1(text));
+        QVERIFY2(widget->focusPolicy() & Qt::TabFocus, name);
+    }
+}
+
+void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
+{
+    QTest::mouseClick(childOf<QPushButton>(window.get(), "btQuestion"), Qt::LeftButton);
+    const auto before = window->drill().fields();
+
+    const auto moodle = folder->filePath(QStringLiteral("Class.xml"));
+    modals->expect(fillQuizDialog({0, 5, 2, true, moodle}));
+    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    const auto questions = quorvel::fixtures::readMoodleXml(quorvel::fixtures::fileBytes(moodle));
+    // The quiz's category, one per version, five questions in each.
+    QCOMPARE(questions.size(), std::size_t{1 + 2 + 10});
+    // Offering choices, every gap is a menu of four.
+    int gaps = 0;
+    int menus = 0;
+    for (const auto& question : questions) {
+        if (question.type != "cloze") continue;
+        const auto cloze = quorvel::fixtures::parseCloze(question.questionText);
+        QVERIFY(!cloze.gaps.empty());
+        for (const auto& gap : cloze.gaps) {
+            ++gaps;
+            menus += gap.type == "MULTICHOICE_S" && gap.options.size() == 4;
+        }
+    }
+    QCOMPARE(menus, gaps);
+
+    const auto qti = folder->filePath(QStringLiteral("Class.zip"));
+    modals->expect(fillQuizDialog({1, 3, 1, false, qti}));
+    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    QVERIFY(quorvel::fixtures::fileBytes(qti).startsWith("PK\x03\x04"));
+
+    QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
+    QCOMPARE(window->drill().fields().CurrentAnswer, before.CurrentAnswer);
+    QCOMPARE(window->drill().fields().SentenceUsed, before.SentenceUsed);
+}
+
+void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
+{
+    const auto path = folder->filePath(QStringLiteral("Old.xml"));
+    QVERIFY(quorvel::fixtures::writeFile(path, "an older quiz"));
+    QString asked;
+    modals->expect(fillQuizDialog({0, 4, 1, false, path}));
+    modals->expect(pressOnMessage(&asked, QMessageBox::No));
+    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    QVERIFY(asked.contains(QStringLiteral("Old.xml")));
+    QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older quiz"));
+
+    modals->expect(fillQuizDialog({0, 4, 1, false, path}));
+    modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
+    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("<?xml"));
+
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Taken.zip")));
+    const auto taken = folder->filePath(QStringLiteral("Taken.zip"));
+    QString error;
+    modals->expect(fillQuizDialog({1, 4, 1, false, taken}));
+    modals->expect(pressOnMessage(&error, QMessageBox::Ok));
+    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    QVERIFY2(
+        error.startsWith(
+            QStringLiteral("Unable to create file \"%1\": ").arg(QDir::toNativeSeparators(taken))),
+        qPrintable(error));
+    QVERIFY(QFileInfo(taken).isDir());
+}
+
+QTEST_MAIN(QuizExportDialogTest)
+#include "quiz_export_dialog_test.moc"

@@ -1,0 +1,593 @@
+// Every window of the program in every shipped language: accelerators,
+// clipped texts, dates, reading direction and the rows of Review.
+#include "bench/filled_record.h"
+#include "tests/ui/window_checks.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/answer_choices.h"
+#include "ui/languages.h"
+#include "ui/learner_record.h"
+#include "ui/progress_window.h"
+#include "ui/review_window.h"
+
+#include <QAbstractSpinBox>
+#include <QCategoryAxis>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGraphicsSimpleTextItem>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QValueAxis>
+
+#include <functional>
+#include <set>
+
+using quorvel::fixtures::ModalWatch;
+
+namespace {
+
+QStringList everyLanguage()
+{
+    QStringList codes{QStringLiteral("en")};
+    return codes + quorvel::ui::shippedLanguages();
+}
+
+// Texts that are data, not commands: the scoring formulas, the languages in
+// their own names, a bank's own title; the option buttons are chosen by the
+// keys 1 to 4. A label takes one when it leads to a field the learner fills
+// in, not when it is a heading the drill writes.
+bool takesAccelerator(const QObject& entry)
+{
+    static const std::set<QString> data{
+        QStringLiteral("mOptionsEval1"), QStringLiteral("mOptionsEval2"),
+        QStringLiteral("mOptionsEval3"), QStringLiteral("mTestLoadedBank"),
+        QStringLiteral("btOption1"),     QStringLiteral("btOption2"),
+        QStringLiteral("btOption3"),     QStringLiteral("btOption4"),
+        QStringLiteral("laQuestion")};
+    const auto name = entry.objectName();
+    if (data.contains(name) || name.startsWith(QStringLiteral("mOptionsLanguage_"))) return false;
+    if (const auto* label = qobject_cast<const QLabel*>(&entry)) {
+        const auto* field = label->buddy();
+        if (const auto* line = qobject_cast<const QLineEdit*>(field)) return !line->isReadOnly();
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(field))
+            return !memo->isReadOnly();
+        return qobject_cast<const QAbstractSpinBox*>(field) ||
+               qobject_cast<const QComboBox*>(field);
+    }
+    return true;
+}
+
+using Visit = std::function<void(QWidget* window, const QString& name)>;
+
+}  // namespace
+
+class WindowLanguagesTest : public QObject, quorvel::fixtures::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void everyEntryHasAnAcceleratorOfItsOwn_data();
+    void everyEntryHasAnAcceleratorOfItsOwn();
+    void nothingIsClipped_data();
+    void nothingIsClipped();
+    void datesInTheLanguagesOwnFormat_data();
+    void datesInTheLanguagesOwnFormat();
+    void progressNamesEachDayOnce_data();
+    void progressNamesEachDayOnce();
+    void pointsAtTheEdgesAreWhole();
+    void barsOfNothingCarryTheirValue();
+    void reviewRowsAreAsTallAsTheirSentences_data();
+    void reviewRowsAreAsTallAsTheirSentences();
+    void englishReadsLeftToRightInArabic();
+    void optionsReadInTheInterfacesDirection();
+    void keysActRightAfterAChangeOfLanguage();
+    void theMemosTakeTheRoomOfALargerWindow();
+
+private:
+    void openFilledWindow(const QString& code);
+    // The Progress window over the filled record, on the period given.
+    std::unique_ptr<ProgressWindow> openProgress(int period);
+    void visitEveryWindow(const Visit& visit);
+    // Opens a modal window through a menu entry and visits it.
+    void choose(const char* code)
+    {
+        child<QAction>((QByteArray("mOptionsLanguage_") + code).constData())->trigger();
+    }
+    void visitModal(const char* entry, const QString& name, const Visit& visit,
+                    const std::function<void(QWidget*)>& close = {});
+
+    std::unique_ptr<LearnerRecord> record_;
+};
+
+void WindowLanguagesTest::initTestCase()
+{
+    prepareProcess();
+}
+
+void WindowLanguagesTest::cleanup()
+{
+    closeWindow();
+    record_.reset();
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
+}
+
+void WindowLanguagesTest::openFilledWindow(const QString& code)
+{
+    QCOMPARE(quorvel::ui::applyLanguage(code), code);
+    folder = std::make_unique<QTemporaryDir>();
+    recordFolder = std::make_unique<QTemporaryDir>();
+    modals = std::make_unique<ModalWatch>();
+    // Review and Progress show a record of some weeks.
+    const auto path = recordFolder->filePath(QStringLiteral("history.sqlite"));
+    QVERIFY(quorvel::benchdata::fillRecord(path, 300, 20, QDateTime::currentSecsSinceEpoch()));
+    window = std::make_unique<TfPrepositions>(7u, nullptr, path);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowLanguagesTest::visitModal(const char* entry, const QString& name, const Visit& visit,
+                                     const std::function<void(QWidget*)>& close)
+{
+    bool visited = false;
+    modals->expect([&](QWidget* modal) {
+        QApplication::processEvents();
+        visit(modal, name);
+        visited = true;
+        if (close) {
+            close(modal);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    child<QAction>(entry)->trigger();
+    QVERIFY2(visited, entry);
+}
+
+void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
+{
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);  // a false answer
+    QApplication::processEvents();
+    visit(window.get(), QStringLiteral("main window"));
+
+    visitModal("mOptionsQuestions", QStringLiteral("Number of questions"), visit);
+    // A count that is no number: the error box.
+    modals->expect([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        dialog->setTextValue(QStringLiteral("abc"));
+        dialog->accept();
+    });
+    bool errorShown = false;
+    modals->expect([&](QWidget* modal) {
+        QApplication::processEvents();
+        visit(modal, QStringLiteral("error box"));
+        errorShown = true;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    child<QAction>("mOptionsQuestions")->trigger();
+    QVERIFY(errorShown);
+
+    visitModal("mHelpAbout", QStringLiteral("About"), visit);
+    visitModal("mTestForget", QStringLiteral("Forget my history"), visit);
+    visitModal("mTestReview", QStringLiteral("Review"), visit);
+    visitModal("mExtrasPdf", QStringLiteral("Create PDF exercise"), visit);
+    visitModal("mExtrasQuiz", QStringLiteral("Quiz export"), visit);
+    visitModal("mExtrasAnki", QStringLiteral("Anki deck"), visit);
+    visitModal("mExtrasPrint", QStringLiteral("Print exercise"), visit);
+    visitModal("mExtrasAnki", QStringLiteral("Export flashcards for Anki"), visit);
+    visitModal("mExtrasProgress", QStringLiteral("Progress"),
+               [&visit](QWidget* modal, const QString&) {
+                   auto* tabs = modal->findChild<QTabWidget*>(QStringLiteral("twFigures"));
+                   QVERIFY(tabs && tabs->isVisible());
+                   for (int i = 0; i < tabs->count(); ++i) {
+                       tabs->setCurrentIndex(i);
+                       QApplication::processEvents();
+                       visit(modal, QStringLiteral("Progress, ") + tabs->tabText(i));
+                   }
+               });
+}
+
+void WindowLanguagesTest::everyEntryHasAnAcceleratorOfItsOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const auto& code : everyLanguage())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void WindowLanguagesTest::everyEntryHasAnAcceleratorOfItsOwn()
+{
+    QFETCH(QString, code);
+    openFilledWindow(code);
+    QStringList problems;
+    visitEveryWindow([&problems](QWidget* shown, const QString& name) {
+        // The print dialog is Qt's own, in Qt's own translation.
+        if (qobject_cast<QPrintDialog*>(shown)) return;
+        for (const auto& problem :
+             quorvel::fixtures::windowAcceleratorProblems(shown, takesAccelerator))
+            problems << name + QStringLiteral(": ") + problem;
+    });
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void WindowLanguagesTest::nothingIsClipped_data()
+{
+    everyEntryHasAnAcceleratorOfItsOwn_data();
+}
+
+void WindowLanguagesTest::nothingIsClipped()
+{
+    QFETCH(QString, code);
+    openFilledWindow(code);
+    QStringList clipped;
+    visitEveryWindow([&clipped](QWidget* shown, const QString& name) {
+        for (const auto& text : quorvel::fixtures::clippedTexts(shown))
+            clipped << name + QStringLiteral(": ") + text;
+    });
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void WindowLanguagesTest::datesInTheLanguagesOwnFormat_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("dateTime");  // a pattern of 13 December 2026, 17:23
+    QTest::addColumn<QString>("day");
+    QTest::newRow("en") << "en"
+                        << "^12/13/2026 5:23\\sPM$"
+                        << "^12/13$";
+    QTest::newRow("de") << "de"
+                        << "^13\\.12\\.2026 17:23$"
+                        << "^13\\.12\\.?$";
+    QTest::newRow("ja") << "ja"
+                        << "^2026/12/13 17:23$"
+                        << "^12/13$";
+    // Arabic writes its own digits, each part marked right to left.
+    QTest::newRow("ar") << "ar"
+                        << "^١٣\u200f/١٢\u200f/٢٠٢٦ ٥:٢٣ م$"
+                        << "^١٣\u200f/١٢$";
+}
+
+void WindowLanguagesTest::datesInTheLanguagesOwnFormat()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, dateTime);
+    QFETCH(QString, day);
+    quorvel::ui::applyLanguage(code);
+    const QDateTime time(QDate(2026, 12, 13), QTime(17, 23));
+    const auto shown = quorvel::ui::dateTimeText(time);
+    QVERIFY2(QRegularExpression(dateTime).match(shown).hasMatch(), qPrintable(shown));
+    const auto label = quorvel::ui::dayText(time.date());
+    QVERIFY2(QRegularExpression(day).match(label).hasMatch(), qPrintable(label));
+
+    // The Progress window's table of tests writes its starts the same way.
+    folder = std::make_unique<QTemporaryDir>();
+    modals = std::make_unique<ModalWatch>();
+    const auto progress = openProgress(2);
+    auto* table = progress->findChild<QTableView*>(QStringLiteral("tvSuccess"));
+    QStringList started;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        started << table->model()->index(row, 0).data().toString();
+    QVERIFY(!started.isEmpty());
+    for (const auto& test : progress->figures()->tests) {
+        const auto text = quorvel::ui::dateTimeText(QDateTime::fromSecsSinceEpoch(test.startedUtc));
+        QVERIFY2(started.contains(text), qPrintable(text));
+    }
+}
+
+std::unique_ptr<ProgressWindow> WindowLanguagesTest::openProgress(int period)
+{
+    const auto path = folder->filePath(QStringLiteral("history.sqlite"));
+    if (!QFile::exists(path)) {
+        if (!quorvel::benchdata::fillRecord(path, 300, 20, QDateTime::currentSecsSinceEpoch()))
+            qFatal("the record could not be filled");
+    }
+    record_ = std::make_unique<LearnerRecord>(nullptr, path);
+    auto progress = std::make_unique<ProgressWindow>(*record_);
+    progress->findChild<QComboBox*>(QStringLiteral("cbPeriod"))->setCurrentIndex(period);
+    progress->show();
+    if (!QTest::qWaitForWindowExposed(progress.get())) qFatal("Progress did not show");
+    QApplication::processEvents();
+    return progress;
+}
+
+void WindowLanguagesTest::progressNamesEachDayOnce_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("period");
+    for (const char* code : {"en", "de", "ar"}) {
+        QTest::addRow("%s, last 7 days", code) << QString::fromLatin1(code) << 0;
+        QTest::addRow("%s, everything", code) << QString::fromLatin1(code) << 2;
+    }
+}
+
+void WindowLanguagesTest::progressNamesEachDayOnce()
+{
+    QFETCH(QString, code);
+    QFETCH(int, period);
+    quorvel::ui::applyLanguage(code);
+    folder = std::make_unique<QTemporaryDir>();
+    modals = std::make_unique<ModalWatch>();
+    const auto progress = openProgress(period);
+    auto* chart = progress->findChild<QChartView*>(QStringLiteral("cvSuccess"))->chart();
+    const auto axes = chart->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    auto* days = qobject_cast<QCategoryAxis*>(axes.front());
+    QVERIFY(days);
+    const auto labels = days->categoriesLabels();
+    QVERIFY(labels.size() >= 2);
+    QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    // Each label names the day its tick stands on, and every test lies within the axis.
+    for (const auto& label : labels) {
+        const auto noon =
+            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(days->endValue(label)));
+        QCOMPARE(label, quorvel::ui::dayText(noon.date()));
+    }
+    for (const auto& test : progress->figures()->tests) {
+        const auto at = static_cast<qreal>(test.startedUtc) * 1000;
+        QVERIFY(at >= days->min() && at <= days->max());
+    }
+    QVERIFY(!chart->axes(Qt::Horizontal).front()->labelsTruncated());
+    // The success axis is labelled from 0% to 100% in the language's own figures.
+    auto* success = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).front());
+    QVERIFY(success);
+    QStringList expected;
+    for (int value = 0; value <= 100; value += 20)
+        expected << QLocale(code).toString(value);
+    auto shown = success->categoriesLabels();
+    for (auto& label : shown)
+        label.remove(
+            QRegularExpression(QStringLiteral("[%\\x{00a0}\\x{066a}\\x{200e}\\x{200f}\\x{061c}]")));
+    QCOMPARE(shown, expected);
+}
+
+void WindowLanguagesTest::pointsAtTheEdgesAreWhole()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    modals = std::make_unique<ModalWatch>();
+    const auto progress = openProgress(2);
+    auto* chart = progress->findChild<QChartView*>(QStringLiteral("cvSuccess"))->chart();
+    auto* series = qobject_cast<QLineSeries*>(chart->series().front());
+    QVERIFY(series && series->count() > 0);
+    const auto x = series->at(0).x();
+    const auto plot = chart->plotArea();
+    // A point at 100% with its label above it, and one at 0%, stay inside the plot.
+    const int room = QFontMetrics(series->pointLabelsFont()).height() + series->markerSize() / 2;
+    QVERIFY(chart->mapToPosition(QPointF(x, 100), series).y() - room >= plot.top());
+    QVERIFY(chart->mapToPosition(QPointF(x, 0), series).y() + series->markerSize() / 2 <=
+            plot.bottom());
+}
+
+void WindowLanguagesTest::barsOfNothingCarryTheirValue()
+{
+    openWindow(7u);
+    // A sentence answered as it was asked: every preposition missed.
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    window.reset();
+    record_ = std::make_unique<LearnerRecord>(nullptr, recordFolder->filePath("history.sqlite"));
+    ProgressWindow progress(*record_);
+    progress.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    QVERIFY(progress.figures() && !progress.figures()->prepositions.empty());
+    auto* chart = progress.findChild<QChartView*>(QStringLiteral("cvPrepositions"))->chart();
+    const auto plot = chart->plotArea();
+    int written = 0;
+    for (auto* item : chart->childItems()) {
+        const auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+        if (!text || text->text() != QStringLiteral("0%")) continue;
+        // Beside the axis where the bar starts, inside the plot.
+        const auto at = text->mapToParent(text->boundingRect().center());
+        QVERIFY(plot.contains(at));
+        QVERIFY(at.x() - plot.left() < text->boundingRect().width());
+        ++written;
+    }
+    QCOMPARE(written, static_cast<int>(progress.figures()->prepositions.size()));
+}
+
+void WindowLanguagesTest::reviewRowsAreAsTallAsTheirSentences_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"en", "de", "ja", "ar"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void WindowLanguagesTest::reviewRowsAreAsTallAsTheirSentences()
+{
+    QFETCH(QString, code);
+    openFilledWindow(code);
+    QStringList wrong;
+    int falseRows = 0;
+    visitModal("mTestReview", QStringLiteral("Review"), [&](QWidget* modal, const QString&) {
+        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+        const QAbstractItemView* view = table;
+        // Its figures too are the language's own.
+        QCOMPARE(table->item(0, 0)->text(), QLocale(code).toString(1));
+        const auto summary = modal->findChild<QLabel*>(QStringLiteral("laSummary"))->text();
+        QVERIFY2(summary.contains(QLocale(code).toString(table->rowCount())), qPrintable(summary));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            falseRows += !table->item(row, 3)->data(ReviewWindow::kMarkedSentenceRole).isNull() &&
+                         table->item(row, 2)->text() != table->item(row, 3)->text();
+            int needs = 0;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const auto index = table->model()->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(table);
+                option.rect = QRect(0, 0, table->columnWidth(column), table->rowHeight(row));
+                option.features = QStyleOptionViewItem::WrapText;
+                needs = std::max(
+                    needs, view->itemDelegateForIndex(index)->sizeHint(option, index).height());
+            }
+            // As tall as its tallest cell needs: no cut, no empty second line.
+            if (table->rowHeight(row) < needs || table->rowHeight(row) > needs + 2)
+                wrong << QStringLiteral("row %1: %2 for %3")
+                             .arg(row)
+                             .arg(table->rowHeight(row))
+                             .arg(needs);
+        }
+    });
+    QVERIFY(falseRows > 0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ")));
+}
+
+void WindowLanguagesTest::englishReadsLeftToRightInArabic()
+{
+    QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
+    folder = std::make_unique<QTemporaryDir>();
+    recordFolder = std::make_unique<QTemporaryDir>();
+    openWindow(7u);
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    memo->setPlainText(memo->toPlainText() + QStringLiteral(" more"));
+    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    // The correct sentence, then the note that the rest was changed too.
+    auto block = feedback->document()->begin();
+    QCOMPARE(block.text(), QString::fromStdString(window->drill().fields().CurrentAnswer));
+    QCOMPARE(block.textDirection(), Qt::LeftToRight);
+    QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    block = block.next();
+    QVERIFY(block.isValid());
+    QCOMPARE(block.textDirection(), Qt::RightToLeft);
+    QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+
+    memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
+    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    block = feedback->document()->begin();
+    QCOMPARE(block.text(), QStringLiteral("إجابتك صحيحة!"));
+    QCOMPARE(block.textDirection(), Qt::RightToLeft);
+
+    // The scoring formulas read "1 -1", not "-1 1", in the mirrored menu.
+    for (const char* name : {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"}) {
+        const auto text = child<QAction>(name)->text();
+        QTextLayout layout(text, window->font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const auto line = layout.createLine();
+        layout.endLayout();
+        const int first = static_cast<int>(text.indexOf(u'1'));
+        const int last =
+            static_cast<int>(text.lastIndexOf(QRegularExpression(QStringLiteral("\\d"))));
+        QVERIFY2(line.cursorToX(first) < line.cursorToX(last), name);
+    }
+}
+
+void WindowLanguagesTest::optionsReadInTheInterfacesDirection()
+{
+    quorvel::ui::saveChoosing(true);
+    QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
+    folder = std::make_unique<QTemporaryDir>();
+    recordFolder = std::make_unique<QTemporaryDir>();
+    openWindow(7u);
+    quorvel::ui::saveChoosing(false);
+    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QApplication::processEvents();
+    int previous = std::numeric_limits<int>::max();
+    for (const char* name : {"btOption1", "btOption2", "btOption3", "btOption4"}) {
+        auto* button = child<QPushButton>(name);
+        QVERIFY(button->isEnabled());
+        // 1 to 4 from right to left, each number before its preposition.
+        const int x = button->mapTo(window.get(), QPoint(0, 0)).x();
+        QVERIFY2(x < previous, name);
+        previous = x;
+        QTextLayout layout(button->text(), button->font());
+        QTextOption option;
+        option.setTextDirection(button->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const auto line = layout.createLine();
+        layout.endLayout();
+        const auto digit = std::min(line.cursorToX(0), line.cursorToX(1));
+        const auto word = std::max(line.cursorToX(3), line.cursorToX(button->text().size()));
+        QVERIFY2(digit > word, qPrintable(button->text()));
+    }
+}
+
+void WindowLanguagesTest::keysActRightAfterAChangeOfLanguage()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    recordFolder = std::make_unique<QTemporaryDir>();
+    openWindow(7u);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* memo = child<QPlainTextEdit>("edQuestion");
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    for (const char* code : {"de", "ar", "en"}) {
+        choose(code);
+        const int asked = window->drill().fields().QuestionNo;
+        press(Qt::Key_Return);
+        QCOMPARE(window->drill().fields().QuestionNo, asked + 1);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        // A change in the middle of a question too.
+        choose(qstrcmp(code, "en") == 0 ? "de" : "en");
+        const auto first = memo->textCursor().selectionStart();
+        press(Qt::Key_F3);
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("___"));
+        if (memo->toPlainText().count(QStringLiteral("___")) > 1)
+            QVERIFY(memo->textCursor().selectionStart() != first);
+        press(Qt::Key_Return);
+        QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Answered);
+    }
+    choose("ar");
+    QString opened;
+    modals->expect([&opened](QWidget* modal) {
+        opened = modal->objectName();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    press(Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(opened, QStringLiteral("ReviewWindow"));
+}
+
+void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    recordFolder = std::make_unique<QTemporaryDir>();
+    openWindow(7u);
+    const auto start = window->size();
+    QCOMPARE(start, window->minimumSize());
+    auto* question = child<QPlainTextEdit>("edQuestion");
+    auto* answer = child<QPlainTextEdit>("edAnswer");
+    const auto questionSize = question->size();
+    const auto answerSize = answer->size();
+    const auto boxSize = child<QWidget>("edSuccess")->size();
+    const auto buttonSize = child<QPushButton>("btAnswer")->size();
+
+    window->resize(start + QSize(300, 200));
+    QTRY_COMPARE(window->size(), start + QSize(300, 200));
+    QTRY_COMPARE(question->width(), questionSize.width() + 300);
+    QCOMPARE(answer->width(), answerSize.width() + 300);
+    QCOMPARE(question->height() + answer->height(),
+             questionSize.height() + answerSize.height() + 200);
+    QCOMPARE(child<QWidget>("edSuccess")->size(), boxSize);
+    QCOMPARE(child<QPushButton>("btAnswer")->size(), buttonSize);
+    // A change of language keeps the size the learner chose.
+    choose("de");
+    QApplication::processEvents();
+    QCOMPARE(window->size(), start + QSize(300, 200));
+
+    // Never smaller than its default; there it follows the language's texts.
+    window->resize(100, 100);
+    QTRY_COMPARE(window->size(), window->minimumSize());
+    const auto german = window->size();
+    QVERIFY(german.width() > start.width());
+    choose("en");
+    QTRY_COMPARE(window->size(), start);
+}
+
+QTEST_MAIN(WindowLanguagesTest)
+#include "window_languages_test.moc"

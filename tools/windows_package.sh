@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Packs the Windows build into build-windows/: quorvel-VERSION-windows-x64.zip
+# and the installer quorvel-VERSION-setup.exe. The DLLs are the ones the
+# program and its Qt plugins really import, read from their import tables,
+# found in the DLL folders given; Windows' own are left out.
+#   tools/windows_package.sh BUILD-DIR VERSION QT-PREFIX DLL-FOLDER...
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build=$1 version=$2 qt=$3
+shift 3
+dll_dirs=("$@")
+objdump=x86_64-w64-mingw32-objdump
+# Windows' own DLLs, as Wine provides them.
+system_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+stage="$build/stage/Quorvel"
+rm -rf "$build/stage"
+mkdir -p "$stage"
+
+# The plugins Qt loads by name: the window and offscreen platforms, the
+# record's SQLite driver, the native style, and printing.
+plugins=(platforms/qwindows.dll platforms/qoffscreen.dll sqldrivers/qsqlite.dll
+         styles/qwindowsvistastyle.dll)
+cp "$build/bin/quorvel.exe" "$stage/"
+queue=("$stage/quorvel.exe")
+for plugin in "${plugins[@]}"; do
+    mkdir -p "$stage/$(dirname "$plugin")"
+    cp "$qt/plugins/$plugin" "$stage/$plugin"
+    queue+=("$stage/$plugin")
+done
+
+declare -A seen=()
+system=()
+while [ ${#queue[@]} -gt 0 ]; do
+    file=${queue[0]}
+    queue=("${queue[@]:1}")
+    while read -r name; do
+        key=${name,,}
+        [ -n "${seen[$key]:-}" ] && continue
+        seen[$key]=1
+        found=""
+        for dir in "${dll_dirs[@]}"; do
+            found=$(find "$dir" -maxdepth 1 -iname "$name" -print -quit 2>/dev/null)
+            [ -n "$found" ] && break
+        done
+        if [ -n "$found" ]; then
+            cp "$found" "$stage/"
+            queue+=("$stage/$(basename "$found")")
+        elif [ -e "$system_dlls/$key" ] || [[ $key == api-ms-win-* ]]; then
+            system+=("$name")
+        else
+            echo "windows_package: $(basename "$file") imports $name, found nowhere" >&2
+            exit 1
+        fi
+    done < <("$objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
+done
+
+mkdir -p "$stage/examples"
+cp "$here"/examples/*.qvbank "$stage/examples/"
+cp "$here/desktop/org.quorvel.Quorvel.ico" "$stage/quorvel.ico"
+echo "Windows' own DLLs imported: ${system[*]}"
+echo "Shipped DLLs: $(cd "$stage" && find . -name '*.dll' | sort | tr '\n' ' ')"
+
+zip="$build/quorvel-$version-windows-x64.zip"
+rm -f "$zip"
+(cd "$build/stage" && find Quorvel -type f | LC_ALL=C sort > files.txt &&
+    cmake -E tar cf "$zip" --format=zip --mtime=2000-01-01 --files-from=files.txt)
+
+# The installer lists its files, and the uninstaller removes exactly those.
+{
+    (cd "$stage" && find . -type d | LC_ALL=C sort) | while read -r dir; do
+        windir=${dir#.}
+        windir=${windir//\//\\}
+        echo "SetOutPath \"\$INSTDIR$windir\""
+        (cd "$stage/$dir" && find . -maxdepth 1 -type f | LC_ALL=C sort) | while read -r file; do
+            echo "File \"$stage/$dir/${file#./}\""
+        done
+    done
+} > "$build/stage/install_files.nsh"
+{
+    (cd "$stage" && find . -type f | LC_ALL=C sort) | while read -r file; do
+        winfile=${file#.}
+        echo "Delete \"\$INSTDIR${winfile//\//\\}\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
+        windir=${dir#.}
+        echo "RMDir \"\$INSTDIR${windir//\//\\}\""
+    done
+} > "$build/stage/uninstall_files.nsh"
+setup="$build/quorvel-$version-setup.exe"
+makensis -V2 -DVERSION="$version" -DSTAGE="$build/stage" -DOUTFILE="$setup" \
+    -DICON="$here/desktop/org.quorvel.Quorvel.ico" "$here/packaging/windows/quorvel.nsi"
+ls -l "$zip" "$setup"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exchange/quiz_file.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class QuizExportDialog;
+}
+
+// Asks for a quiz's format, sentences, versions, choices and file.
+class QuizExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // folder: where the file goes by default; sentences: the length of the test in progress;
+    // bankSize: how many sentences the bank in use holds.
+    QuizExportDialog(const QString& folder, int sentences, int bankSize, QWidget* parent = nullptr);
+    ~QuizExportDialog() override;
+
+    quorvel::exchange::QuizFormat format() const;
+    int sentences() const;
+    int versions() const;
+    bool offersChoices() const;
+    QString path() const;
+
+private:
+    void chooseFile();
+    void followFormat();
+    void showFileState();
+
+    std::unique_ptr<Ui::QuizExportDialog> ui;
+};
