@@ -155,10 +155,7 @@ Correction checkBlanks(std::string_view question, std::string_view answer, std::
     return correction;
 }
 
-namespace {
-
-// The phrase with %1, %2, ... replaced by the values, each once.
-std::string filledIn(std::string_view phrase, std::initializer_list<std::string_view> values)
+std::string fillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values)
 {
     std::string text;
     for (std::size_t pos = 0; pos < phrase.size(); ++pos) {
@@ -174,8 +171,6 @@ std::string filledIn(std::string_view phrase, std::initializer_list<std::string_
     return text;
 }
 
-}  // namespace
-
 std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases,
                                bool slipsOnly)
 {
@@ -185,8 +180,8 @@ std::string describeCorrection(const Correction& correction, const CorrectionPhr
         prepositions += check.expected;
     }
     if (slipsOnly && (correction.noAnswer || correction.restChanged)) return {};
-    if (correction.noAnswer) return filledIn(phrases.noAnswer, {prepositions});
-    if (correction.restChanged) return filledIn(phrases.restChanged, {prepositions});
+    if (correction.noAnswer) return fillPhrase(phrases.noAnswer, {prepositions});
+    if (correction.restChanged) return fillPhrase(phrases.restChanged, {prepositions});
     std::string text;
     for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
         const auto& check = correction.blanks[i];
@@ -195,21 +190,21 @@ std::string describeCorrection(const Correction& correction, const CorrectionPhr
         const auto number = std::to_string(i + 1);
         switch (check.slip) {
             case Slip::Capital:
-                text += filledIn(phrases.capital, {number, check.typed, check.expected});
+                text += fillPhrase(phrases.capital, {number, check.typed, check.expected});
                 continue;
             case Slip::Spaces:
-                text += filledIn(phrases.spaces, {number});
+                text += fillPhrase(phrases.spaces, {number});
                 continue;
             case Slip::CapitalAndSpaces:
-                text += filledIn(phrases.capitalAndSpaces,
-                                 {number, oneSpaced(check.typed, true), check.expected});
+                text += fillPhrase(phrases.capitalAndSpaces,
+                                   {number, oneSpaced(check.typed, true), check.expected});
                 continue;
             case Slip::None:
                 break;
         }
         text += check.typed.empty() || check.typed == bank::kShortBlankText
-                    ? filledIn(phrases.leftEmpty, {number, check.expected})
-                    : filledIn(phrases.wrote, {number, check.typed, check.expected});
+                    ? fillPhrase(phrases.leftEmpty, {number, check.expected})
+                    : fillPhrase(phrases.wrote, {number, check.typed, check.expected});
     }
     return text;
 }

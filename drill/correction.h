@@ -3,6 +3,7 @@
 #include "bank/generator.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ struct CorrectionPhrases {
     std::string capitalAndSpaces =
         "Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces).";
 };
+
+// The phrase with %1, %2, ... replaced by the values, each once.
+std::string fillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values);
 
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."

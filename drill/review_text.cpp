@@ -4,24 +4,25 @@
 
 namespace quorvel::drill {
 
-std::string reviewRowText(int position, Outcome outcome, const std::string& typed,
-                          const std::string& answer, const Correction& correction)
+std::string reviewRowText(const std::string& number, Outcome outcome, const std::string& typed,
+                          const std::string& answer, const Correction& correction,
+                          const ReviewPhrases& phrases)
 {
-    const std::string head = "Question " + std::to_string(position);
-    if (outcome == Outcome::Correct) return head + ", correct: " + answer;
-    if (outcome == Outcome::NoAnswer) return head + ", no answer: correct is " + answer;
+    if (outcome == Outcome::Correct) return fillPhrase(phrases.correct, {number, answer});
+    if (outcome == Outcome::NoAnswer) return fillPhrase(phrases.noAnswer, {number, answer});
     if (correction.restChanged || correction.blanks.empty()) {
-        return head + ", false: you wrote " + typed + ", correct is " + answer;
+        return fillPhrase(phrases.falseAnswer,
+                          {number, fillPhrase(phrases.wrote, {typed, answer})});
     }
     std::string text;
     for (const auto& blank : correction.blanks) {
         if (!blank.wrong) continue;
-        if (!text.empty()) text += "; ";
+        if (!text.empty()) text += phrases.separator;
         const bool empty = blank.typed.empty() || blank.typed == bank::kShortBlankText;
-        text += (empty ? std::string("you left a blank empty") : "you wrote " + blank.typed) +
-                ", correct is " + blank.expected;
+        text += empty ? fillPhrase(phrases.leftEmpty, {blank.expected})
+                      : fillPhrase(phrases.wrote, {blank.typed, blank.expected});
     }
-    return head + ", false: " + text;
+    return fillPhrase(phrases.falseAnswer, {number, text});
 }
 
 }  // namespace quorvel::drill

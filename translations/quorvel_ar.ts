@@ -778,6 +778,37 @@ This cannot be undone.</source>
             <numerusform>%1: احتُسب %Ln سؤال، والإجابات الصحيحة: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Question %1, correct: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the sentence.</extracomment>
+        <translation>السؤال %1، صحيحة: %2</translation>
+    </message>
+    <message>
+        <source>Question %1, no answer: correct is %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the correct sentence.</extracomment>
+        <translation>السؤال %1، بلا إجابة: الصحيح %2</translation>
+    </message>
+    <message>
+        <source>Question %1, false: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 tells what was wrong, in the phrases below.</extracomment>
+        <translation>السؤال %1، خاطئة: %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1, correct is %2</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is what the learner wrote, %2 the correct text.</extracomment>
+        <translation>كتبت %1، والصحيح %2</translation>
+    </message>
+    <message>
+        <source>you left a blank empty, correct is %1</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is the right preposition.</extracomment>
+        <translation>تركت فراغًا فارغًا، والصحيح %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>separator</comment>
+        <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
+        <translation>؛ </translation>
+    </message>
 </context>
 <context>
     <name>TfPrepositions</name>

@@ -770,6 +770,37 @@ Dies kann nicht rückgängig gemacht werden.</translation>
             <numerusform>%1: %Ln Fragen gezählt, %2 richtig.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Question %1, correct: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the sentence.</extracomment>
+        <translation>Frage %1, richtig: %2</translation>
+    </message>
+    <message>
+        <source>Question %1, no answer: correct is %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the correct sentence.</extracomment>
+        <translation>Frage %1, keine Antwort: richtig ist %2</translation>
+    </message>
+    <message>
+        <source>Question %1, false: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 tells what was wrong, in the phrases below.</extracomment>
+        <translation>Frage %1, falsch: %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1, correct is %2</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is what the learner wrote, %2 the correct text.</extracomment>
+        <translation>Sie haben %1 geschrieben, richtig ist %2</translation>
+    </message>
+    <message>
+        <source>you left a blank empty, correct is %1</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is the right preposition.</extracomment>
+        <translation>Sie haben eine Lücke leer gelassen, richtig ist %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>separator</comment>
+        <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>TfPrepositions</name>

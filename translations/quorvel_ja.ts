@@ -768,6 +768,37 @@ This cannot be undone.</source>
             <numerusform>%1：集計した問題 %Ln 問、正解 %2 問。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Question %1, correct: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the sentence.</extracomment>
+        <translation>問題 %1、正解：%2</translation>
+    </message>
+    <message>
+        <source>Question %1, no answer: correct is %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 the correct sentence.</extracomment>
+        <translation>問題 %1、無回答：正解は %2 です</translation>
+    </message>
+    <message>
+        <source>Question %1, false: %2</source>
+        <extracomment>Screen-reader text of a row; %1 is the question&apos;s number, %2 tells what was wrong, in the phrases below.</extracomment>
+        <translation>問題 %1、不正解：%2</translation>
+    </message>
+    <message>
+        <source>you wrote %1, correct is %2</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is what the learner wrote, %2 the correct text.</extracomment>
+        <translation>%1 と入力されました。正解は %2 です</translation>
+    </message>
+    <message>
+        <source>you left a blank empty, correct is %1</source>
+        <extracomment>Part of a row&apos;s screen-reader text; %1 is the right preposition.</extracomment>
+        <translation>空欄が未入力です。正解は %1 です</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>separator</comment>
+        <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
+        <translation>。</translation>
+    </message>
 </context>
 <context>
     <name>TfPrepositions</name>

@@ -40,6 +40,27 @@ QString outcomeText(drill::Outcome outcome)
     return ReviewWindow::tr("no answer");
 }
 
+// A row read out in the interface language; the sentences in it stay English.
+drill::ReviewPhrases rowPhrases()
+{
+    const auto phrase = [](const QString& text) { return text.toStdString(); };
+    drill::ReviewPhrases phrases;
+    //: Screen-reader text of a row; %1 is the question's number, %2 the sentence.
+    phrases.correct = phrase(ReviewWindow::tr("Question %1, correct: %2"));
+    //: Screen-reader text of a row; %1 is the question's number, %2 the correct sentence.
+    phrases.noAnswer = phrase(ReviewWindow::tr("Question %1, no answer: correct is %2"));
+    //: Screen-reader text of a row; %1 is the question's number, %2 tells
+    //: what was wrong, in the phrases below.
+    phrases.falseAnswer = phrase(ReviewWindow::tr("Question %1, false: %2"));
+    //: Part of a row's screen-reader text; %1 is what the learner wrote, %2 the correct text.
+    phrases.wrote = phrase(ReviewWindow::tr("you wrote %1, correct is %2"));
+    //: Part of a row's screen-reader text; %1 is the right preposition.
+    phrases.leftEmpty = phrase(ReviewWindow::tr("you left a blank empty, correct is %1"));
+    //: Separator between the blanks told in a row's screen-reader text.
+    phrases.separator = phrase(ReviewWindow::tr("; ", "separator"));
+    return phrases;
+}
+
 // Shows a sentence of the test: English, so left to right also in a window
 // laid out right to left, wrapped to its column, and on a selected row in the
 // selection's text colour with the marking's weight and underline kept.
@@ -158,10 +179,11 @@ void ReviewWindow::addRow(int row, const HistoryRow& question)
     if (question.outcome != drill::Outcome::Correct) {
         correction = drill::checkBlanks(question.question.toStdString(), answer, typed);
     }
-    const auto spoken = QString::fromStdString(
-        drill::reviewRowText(question.position, question.outcome, typed, answer, correction));
+    const auto number = quorvel::ui::interfaceLocale().toString(question.position);
+    const auto spoken = QString::fromStdString(drill::reviewRowText(
+        number.toStdString(), question.outcome, typed, answer, correction, rowPhrases()));
     const QString cells[] = {
-        quorvel::ui::interfaceLocale().toString(question.position), outcomeText(question.outcome),
+        number, outcomeText(question.outcome),
         question.outcome == drill::Outcome::NoAnswer ? QString() : question.typed, question.answer};
     for (int column = 0; column <= kSentenceColumn; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);

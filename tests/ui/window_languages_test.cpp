@@ -415,6 +415,11 @@ void WindowLanguagesTest::reviewRowsAreAsTallAsTheirSentences()
         const auto summary = modal->findChild<QLabel*>(QStringLiteral("laSummary"))->text();
         QVERIFY2(summary.contains(QLocale(code).toString(table->rowCount())), qPrintable(summary));
         for (int row = 0; row < table->rowCount(); ++row) {
+            // Read out in the language too, with its own digits.
+            const auto spoken = table->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+            if (spoken.startsWith(QStringLiteral("Question ")) != (code == u"en") ||
+                !spoken.contains(QLocale(code).toString(row + 1)))
+                wrong << QStringLiteral("row %1 reads %2").arg(row).arg(spoken);
             falseRows += !table->item(row, 3)->data(ReviewWindow::kMarkedSentenceRole).isNull() &&
                          table->item(row, 2)->text() != table->item(row, 3)->text();
             int needs = 0;
