@@ -260,6 +260,7 @@ std::optional<QString> HistoryStore::open()
     open_ = true;
     testId_ = 0;
     schemaCookie_ = schemaCookie().value_or(0);
+    file_ = fileIdentity(path_);
     if (!damageNote.isEmpty()) return damageNote;
     return std::nullopt;
 }
@@ -375,17 +376,20 @@ void HistoryStore::testStarted(const drill::TestStart& test)
 void HistoryStore::questionCounted(const drill::CountedQuestion& question)
 {
     if (!open_ || !test_) return;
-    // Another window may have forgotten the record or set it aside; writing
-    // on into the old file would lose every answer.
-    if (!QFileInfo::exists(path_)) {
-        if (const auto problem = open()) {
-            report(*problem);
-            if (!open_) return;
-        }
-    }
+    // Another window may have forgotten the record or set it aside, and may
+    // have started a new one under its name; writing on into the old file
+    // would lose every answer.
+    const auto reopen = [this] {
+        if (const auto problem = open()) report(*problem);
+        return open_;
+    };
+    if (fileIdentity(path_) != file_ && !reopen()) return;
     QString error;
     int code = 0;
-    if (commit(question, &error, &code)) return;
+    if (commit(question, &error, &code)) {
+        // Forgotten while this answer was written: it goes into the new record.
+        if (fileIdentity(path_) == file_ || !reopen() || commit(question, &error, &code)) return;
+    }
     const auto native = QDir::toNativeSeparators(path_);
     if (!isDamage(code)) {
         close();

@@ -2,6 +2,7 @@
 
 #include "drill/boxes.h"
 #include "drill/recorder.h"
+#include "history/record_file.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -103,6 +104,7 @@ private:
     // The schema's change counter when opened: emptying the record in place
     // makes its tables anew, so a change means the record was forgotten.
     int schemaCookie_ = 0;
+    std::optional<FileIdentity> file_;  // the file the connection was opened on
     std::function<void(const QString&)> problem_;
 };
 

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace quorvel::history {
 namespace {
 
@@ -68,6 +72,19 @@ std::optional<QString> setAside(const QString& path)
         if (QFileInfo::exists(journal)) QDir().rename(journal, aside + QLatin1String(suffix));
     }
     return aside;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
+#else
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    return FileIdentity{0, 0};
+#endif
 }
 
 }  // namespace quorvel::history

@@ -518,6 +518,30 @@ TEST_F(HistoryStoreTest, AnotherWindowForgettingTheRecordLosesNoLaterAnswer)
             << look.toStdString();
 }
 
+TEST_F(HistoryStoreTest, AWindowStillOnAForgottenFileWritesIntoTheNewRecord)
+{
+    HistoryStore first(path);
+    HistoryStore second(path);
+    ASSERT_EQ(first.open(), std::nullopt);
+    ASSERT_EQ(second.open(), std::nullopt);
+    second.testStarted(aTest());
+    second.questionCounted(counted(1, 1, Outcome::Correct));
+    QString error;
+    ASSERT_TRUE(first.forget(&error)) << error.toStdString();
+    // The forgetting window answers first and so makes a new file at the path.
+    ASSERT_EQ(first.open(), std::nullopt);
+    first.testStarted(aTest());
+    first.questionCounted(counted(1, 3, Outcome::Correct));
+    second.questionCounted(counted(2, 2, Outcome::False));
+    EXPECT_EQ(rows(QStringLiteral("question")), 2);
+    EXPECT_EQ(rows(QStringLiteral("test")), 2);
+    EXPECT_EQ(RecordProbe(path)
+                  .value(QStringLiteral("SELECT group_concat(position) FROM"
+                                        " (SELECT position FROM question ORDER BY position)"))
+                  .toString(),
+              QStringLiteral("1,2"));
+}
+
 TEST_F(HistoryStoreTest, ForgetDeletesTheFileAndStartsAfresh)
 {
     makeRecord(3);
