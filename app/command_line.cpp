@@ -8,6 +8,7 @@
 #include "bank/bank_file.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -199,6 +200,7 @@ int runWindow(int argc, char* argv[], const QString& bankPath)
     // Qt 6 scales from logical to device pixels on its own.
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
+    ui::useWindowStyle();
     ui::applyLanguage(ui::savedLanguage());
     TfPrepositions fPrepositions;
     fPrepositions.show();
