@@ -148,6 +148,15 @@ void capitaliseFirstLetter(std::string& text)
     }
 }
 
+std::string lowerCased(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return result;
+}
+
 std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, RandomEngine& engine)
 {
     if (SentenceUsed.size() != bank.templates.size()) {

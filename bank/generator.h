@@ -31,6 +31,10 @@ struct Question {
 // every question starts this way.
 void capitaliseFirstLetter(std::string& text);
 
+// The text with the letters A-Z in lower case; other bytes, UTF-8 among
+// them, stay as they are. Prepositions are compared so.
+std::string lowerCased(std::string_view text);
+
 // Draws a template not yet marked in SentenceUsed and marks it; throws as
 // GenerateQuestion does.
 std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, RandomEngine& engine);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <initializer_list>
 #include <set>
 
@@ -41,14 +40,6 @@ const std::array<std::initializer_list<std::string_view>, 24> kConfusedGroups{{
     {"past", "by", "beyond"},
 }};
 
-std::string lowered(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 std::string_view trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -60,7 +51,7 @@ std::string_view trimmed(std::string_view text)
 
 std::vector<std::string> commonConfusions(std::string_view preposition)
 {
-    const std::string key = lowered(preposition);
+    const std::string key = bank::lowerCased(preposition);
     std::vector<std::string> result;
     for (const auto& group : kConfusedGroups) {
         if (std::find(group.begin(), group.end(), key) == group.end()) continue;
@@ -82,7 +73,7 @@ std::vector<std::string> bankPrepositions(const bank::Bank& bank)
              open = line.find('[', open + 1)) {
             const auto close = line.find(']', open);
             if (close == std::string_view::npos) break;
-            auto group = lowered(line.substr(open + 1, close - open - 1));
+            auto group = bank::lowerCased(line.substr(open + 1, close - open - 1));
             if (seen.insert(group).second) result.push_back(std::move(group));
         }
     }
@@ -94,12 +85,12 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
 {
     std::vector<std::string> options;
     if (count == 0) return options;
-    const std::string key = lowered(trimmed(correct));
+    const std::string key = bank::lowerCased(trimmed(correct));
     options.push_back(key);
     std::set<std::string> taken{key};
     const auto offer = [&](std::string_view candidate) {
         if (options.size() >= count) return;
-        auto text = lowered(trimmed(candidate));
+        auto text = bank::lowerCased(trimmed(candidate));
         if (!text.empty() && taken.insert(text).second) options.push_back(std::move(text));
     };
 
@@ -108,9 +99,9 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
     // bank of the teacher's own keeps to its own prepositions.
     std::set<std::string> known;
     for (const auto& preposition : sources.bankPrepositions)
-        known.insert(lowered(trimmed(preposition)));
+        known.insert(bank::lowerCased(trimmed(preposition)));
     const auto offerKnown = [&](std::string_view candidate) {
-        if (known.count(lowered(trimmed(candidate)))) offer(candidate);
+        if (known.count(bank::lowerCased(trimmed(candidate)))) offer(candidate);
     };
     for (const auto& confusion : sources.learnerConfusions)
         offerKnown(confusion);
@@ -131,7 +122,7 @@ std::vector<std::vector<std::string>> optionsForQuestion(
 {
     std::vector<std::vector<std::string>> options;
     for (const auto& blank : checkBlanks(question, answer, {}).blanks) {
-        const auto correct = lowered(blank.expected);
+        const auto correct = bank::lowerCased(blank.expected);
         const auto confusions = confusionsOf ? confusionsOf(correct) : std::vector<std::string>{};
         options.push_back(chooseOptions(correct, {confusions, bankPrepositions}, engine));
     }

@@ -4,7 +4,6 @@
 #include "drill/correction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace quorvel::exchange {
@@ -13,18 +12,11 @@ namespace {
 // Names stay short enough to read in a platform's question list.
 constexpr std::size_t kNameLength = 40;
 
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::vector<std::string> choicesFor(const QuizBlank& blank, bool startsSentence,
                                     std::span<const std::string> prepositions,
                                     bank::RandomEngine& engine)
 {
-    const auto correct = lowered(blank.answer);
+    const auto correct = bank::lowerCased(blank.answer);
     auto options = drill::chooseOptions(correct, {{}, prepositions}, engine);
     for (auto& option : options)
         option = option == correct ? blank.answer : drill::optionForBlank(option, startsSentence);

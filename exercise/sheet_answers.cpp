@@ -3,7 +3,6 @@
 #include "drill/correction.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quorvel::exercise {
 
@@ -28,12 +27,9 @@ std::vector<std::string> wordBoxOf(const std::vector<bank::Question>& sheet)
 {
     std::vector<std::string> words;
     for (const auto& entry : sheet) {
-        for (auto& word : answersOf(entry)) {
-            // A sentence may begin with its preposition; the box offers the word.
-            std::transform(word.begin(), word.end(), word.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            words.push_back(std::move(word));
-        }
+        // A sentence may begin with its preposition; the box offers the word.
+        for (const auto& word : answersOf(entry))
+            words.push_back(bank::lowerCased(word));
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
