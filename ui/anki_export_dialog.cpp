@@ -4,7 +4,6 @@
 #include "ui_anki_export_dialog.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sentences,
@@ -44,19 +43,12 @@ QString AnkiExportDialog::path() const
 
 void AnkiExportDialog::chooseFile()
 {
-    const QFileInfo current(path());
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgAnkiExport");
     //: File type in the save dialog; keep the pattern in brackets as it is.
     setup.filters = {tr("Anki deck (*.apkg)"), tr("All files (*)")};
     setup.suffix = QStringLiteral("apkg");
-    setup.folder = current.absolutePath();
-    setup.fileName = current.fileName();
-    // The window asks before replacing, as for every file it writes.
-    setup.confirmOverwrite = false;
-    if (const auto chosen = askForFile(this, setup)) {
-        ui->edFile->setText(QDir::toNativeSeparators(*chosen));
-    }
+    chooseFileInto(ui->edFile, setup);
 }
 
 void AnkiExportDialog::showFileState()

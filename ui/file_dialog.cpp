@@ -1,5 +1,9 @@
 #include "ui/file_dialog.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
 std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup)
 {
     QFileDialog dialog(parent, setup.title);
@@ -17,4 +21,15 @@ std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup)
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
+}
+
+void chooseFileInto(QLineEdit* field, FileDialogSetup setup)
+{
+    const QFileInfo current(field->text().trimmed());
+    setup.folder = current.absolutePath();
+    setup.fileName = current.fileName();
+    setup.confirmOverwrite = false;
+    if (const auto chosen = askForFile(field->window(), setup)) {
+        field->setText(QDir::toNativeSeparators(*chosen));
+    }
 }

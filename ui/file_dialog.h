@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 // How one of the program's file dialogs opens.
@@ -24,3 +25,8 @@ struct FileDialogSetup {
 
 // The file chosen, or nothing when the dialog was cancelled.
 std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup);
+
+// For a dialog's file field: a save dialog that starts at the file the field
+// names and puts the chosen one into it. It asks nothing about replacing: the
+// window asks once it is about to write.
+void chooseFileInto(QLineEdit* field, FileDialogSetup setup);

@@ -75,18 +75,11 @@ QString PdfExerciseDialog::path() const
 
 void PdfExerciseDialog::chooseFile()
 {
-    const QFileInfo current(path());
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgPdfExercise");
     setup.filters = {tr("PDF file (*.pdf)"), tr("All files (*)")};
     setup.suffix = QStringLiteral("pdf");
-    setup.folder = current.absolutePath();
-    setup.fileName = current.fileName();
-    // The window asks before replacing, as for the text pair.
-    setup.confirmOverwrite = false;
-    if (const auto chosen = askForFile(this, setup)) {
-        ui->edFile->setText(QDir::toNativeSeparators(*chosen));
-    }
+    chooseFileInto(ui->edFile, setup);
 }
 
 void PdfExerciseDialog::showFileState()

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <algorithm>
@@ -65,20 +64,13 @@ QString QuizExportDialog::path() const
 
 void QuizExportDialog::chooseFile()
 {
-    const QFileInfo current(path());
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgQuizExport");
     setup.filters = {format() == QuizFormat::Moodle ? tr("Moodle XML file (*.xml)")
                                                     : tr("QTI content package (*.zip)"),
                      tr("All files (*)")};
     setup.suffix = suffixOf(format());
-    setup.folder = current.absolutePath();
-    setup.fileName = current.fileName();
-    // The window asks before replacing.
-    setup.confirmOverwrite = false;
-    if (const auto chosen = askForFile(this, setup)) {
-        ui->edFile->setText(QDir::toNativeSeparators(*chosen));
-    }
+    chooseFileInto(ui->edFile, setup);
 }
 
 // A file still named for the other format takes this one's ending.
