@@ -5,46 +5,45 @@
 #include "bank/bank.h"
 #include "drill/question_count.h"
 #include "exchange/anki_notes.h"
-#include "exchange/moodle_xml.h"
-#include "exchange/qti_package.h"
 #include "exchange/quiz.h"
+#include "exchange/quiz_file.h"
 #include "exercise/class_set.h"
 #include "exercise/file_batch.h"
 
 #include <chrono>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <variant>
 
 namespace quorvel::app {
 namespace {
 
-// A format's writer: the file's bytes, or nothing and a message.
-using Writer = std::optional<QByteArray> (*)(const exchange::Quiz& quiz, QString* error);
-
 struct Format {
     const char* name;
-    Writer write;
-    // A flashcard deck takes every sentence once by default, in one version, typed.
-    bool deck = false;
+    // A quiz for a learning platform; nothing for a flashcard deck, which
+    // takes every sentence once by default, in one version, typed.
+    std::optional<exchange::QuizFormat> quiz;
+    bool deck() const { return !quiz; }
 };
-
-std::optional<QByteArray> writeMoodle(const exchange::Quiz& quiz, QString*)
-{
-    return exchange::moodleXml(quiz);
-}
-
-std::optional<QByteArray> writeAnki(const exchange::Quiz& quiz, QString* error)
-{
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    return exchange::ankiPackage(exchange::bankDeck(quiz), now.count(), error);
-}
 
 const Format kFormats[] = {
-    {"moodle", writeMoodle},
-    {"qti", exchange::qtiPackage},
-    {"anki", writeAnki, true},
+    {"moodle", exchange::QuizFormat::Moodle},
+    {"qti", exchange::QuizFormat::Qti},
+    {"anki", std::nullopt},
 };
+
+// The file's bytes; throws std::runtime_error when they cannot be made.
+std::string fileOf(const Format& format, const exchange::Quiz& quiz)
+{
+    if (format.quiz) return exchange::quizFile(*format.quiz, quiz);
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    QString error;
+    const auto deck = exchange::ankiPackage(exchange::bankDeck(quiz), now.count(), &error);
+    if (!deck) throw std::runtime_error(error.toStdString());
+    return deck->toStdString();
+}
 
 struct ExportRequest {
     const Format* format = nullptr;
@@ -140,13 +139,14 @@ Parsed readRequest(const QCommandLineParser& parser, const ExportOptions& option
     if (!request.format) {
         return usageError(parser, QStringLiteral("--format takes %1").arg(formatNames()));
     }
-    if (request.format->deck && (parser.isSet(options.versions) || parser.isSet(options.choices))) {
+    if (request.format->deck() &&
+        (parser.isSet(options.versions) || parser.isSet(options.choices))) {
         return usageError(parser, QStringLiteral("--versions and --choices make quizzes; a deck "
                                                  "has neither"));
     }
     const auto count =
         countOption(parser, options.count, static_cast<std::size_t>(templates),
-                    request.format->deck ? templates : drill::countRangeFor(templates).min);
+                    request.format->deck() ? templates : drill::countRangeFor(templates).min);
     if (!count) return kExitUsage;
     request.count = *count;
     if (const auto status = readVersions(parser, options.versions, request.versions)) {
@@ -172,16 +172,13 @@ int writeQuiz(const ExportRequest& request, const bank::Bank& bank)
         }
         bank::RandomEngine engine(request.seed);
         auto quiz =
-            request.format->deck
+            request.format->deck()
                 ? exchange::flashcardQuiz(bank, request.count, engine)
                 : exchange::quizOf(
                       bank, exercise::drawClassSet(bank, request.count, request.versions, engine),
                       request.choices, engine);
         quiz.title = exchange::quizTitle(bank, request.bankFile);
-        QString error;
-        const auto bytes = request.format->write(quiz, &error);
-        if (!bytes) return fail(error);
-        exercise::writeFile(request.path, bytes->toStdString());
+        exercise::writeFile(request.path, fileOf(*request.format, quiz));
         print(stdout, QString::fromStdString(request.path) + u'\n');
         return kExitOk;
     } catch (const std::exception& error) {
