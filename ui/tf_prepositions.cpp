@@ -21,7 +21,6 @@
 #include "ui/drill_settings.h"
 #include "ui/drill_texts.h"
 #include "ui/file_dialog.h"
-#include "ui/first_paint.h"
 #include "ui/language_menu.h"
 #include "ui/languages.h"
 #include "ui/modules.h"
@@ -83,8 +82,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
 {
     setObjectName(QStringLiteral("fPrepositions"));
     ui->setupUi(this);
-    // Decoding the icon takes a twentieth of the start, and the first screen does not show it.
-    afterFirstPaint(this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/quorvel.png"))); });
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     applyDesignFonts();
