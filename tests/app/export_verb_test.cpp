@@ -87,14 +87,19 @@ public:
     }
 };
 
-// xmllint's verdict on a file: well-formed or not.
-void expectWellFormed(const QString& file)
+// xmllint's verdict on a file: well-formed or not. Debian's xmllint is a
+// Linux program: the Windows run leaves it to the Linux one, which checks the
+// same bytes.
+void expectWellFormed([[maybe_unused]] const QString& file)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) return;
+#ifndef Q_OS_WIN
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        << "xmllint is missing (Debian's libxml2-utils)";
     QProcess lint;
     lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
     ASSERT_TRUE(lint.waitForFinished(30000));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+#endif
 }
 
 TEST_F(ExportVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
