@@ -42,6 +42,12 @@ build() {
 windows_build() {
     local prefixes
     mapfile -t prefixes < <(tools/windows_cache.sh prefix)
+    # A build against another Qt for Windows (other options, another cache
+    # folder) starts afresh: CMake would keep finding the old one.
+    if [ -f build-windows/CMakeCache.txt ] &&
+        ! grep -qxF "QUORVEL_WINDOWS_QT:PATH=${prefixes[0]}" build-windows/CMakeCache.txt; then
+        rm -rf build-windows
+    fi
     [ -f build-windows/build.ninja ] ||
         cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw64.cmake" \

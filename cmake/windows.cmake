@@ -1,10 +1,6 @@
 # The Windows build: cross-compiled with MinGW-w64 against the Qt of
 # tools/windows_cache.sh, its tests run under Wine.
 
-# Debian serves no source of Qt Charts to build for Windows: Progress shows
-# its tables without the charts there.
-set(QUORVEL_CHARTS OFF)
-
 # Qt and the other libraries built for Windows; moc, uic, lupdate and
 # lrelease are the build machine's own.
 set(QUORVEL_WINDOWS_QT "" CACHE PATH "Qt for Windows (tools/windows_cache.sh prefix)")

@@ -14,7 +14,8 @@ toolchain="$here/cmake/mingw64.cmake"
 jobs="${QT_BUILD_JOBS:-5}"
 qt_version=6.4.2
 
-# What the program needs: Widgets, Gui, PrintSupport, Sql with SQLite.
+# What the program needs: Widgets, Gui, PrintSupport, Sql with SQLite, and
+# Charts, built from Debian's qt6-charts source into the same prefix.
 # OpenGL stays on: the Windows platform plugin of this Qt does not compile
 # without it. Debian's source drops wintab.h, so no tablet events; and it
 # drops the bundled SQLite, which comes from Debian's sqlite3 source instead.
@@ -42,7 +43,8 @@ libzip_options=(
 )
 
 key_of() { (printf '%s\n' "$@"; cat "$toolchain") | sed "s|$here|REPO|g" | sha256sum | cut -c1-12; }
-qt_key="$(key_of "$qt_version" "${qt_options[@]}")"
+qt_modules=(qt6-charts)
+qt_key="$(key_of "$qt_version" "${qt_options[@]}" "${qt_modules[@]}")"
 qt_prefix="$cache/qt-$qt_version-mingw64-$qt_key"
 lib_key="$(key_of "${lib_sources[@]}" "${libzip_options[@]}")"
 lib_prefix="$cache/libs-mingw64-$lib_key"
@@ -91,13 +93,20 @@ build_qt() {
     cached Qt "$qt_prefix" && return
     local work="$cache/work-$qt_version-$qt_key" start=$SECONDS
     mkdir -p "$work"
-    [ -d "$work/qtbase" ] || apt_sources "$work" qt6-base sqlite3
+    [ -d "$work/qtbase" ] || apt_sources "$work" qt6-base sqlite3 "${qt_modules[@]}"
     unpack "$work" qt6-base qtbase
+    unpack "$work" qt6-charts qtcharts
     unpack "$work" sqlite3 sqlite
     [ -f "$work/sqlite/sqlite3.c" ] || (cd "$work/sqlite" && ./configure -q && make -s sqlite3.c)
     mkdir -p "$work/qtbase/src/3rdparty/sqlite"
     cp "$work/sqlite/sqlite3.c" "$work/sqlite/sqlite3.h" "$work/qtbase/src/3rdparty/sqlite/"
     cmake_install "$work/qtbase" "$work/build" -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
+    # A module builds against the installed Qt, through its own toolchain.
+    cmake_install "$work/qtcharts" "$work/build-charts" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
     touch "$qt_prefix/.complete"
     echo "Qt for Windows: built in $((SECONDS - start)) s into $qt_prefix"
 }

@@ -9,28 +9,26 @@
 #include "ui/learner_record.h"
 #include "ui_progress_window.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
-#if QUORVEL_CHARTS
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QHorizontalBarSeries>
-#include <QLegend>
-#include <QLineSeries>
 #include <QValueAxis>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -97,7 +95,6 @@ void fitToContents(QTableView* table)
     table->setMaximumWidth(width);
 }
 
-#if QUORVEL_CHARTS
 // A day axis with one label at the noon of each labelled day, so that no two
 // labels name the same day, whatever the clock does in between.
 QCategoryAxis* dayAxis(QDate first, QDate last)
@@ -133,7 +130,6 @@ QCategoryAxis* valueAxis(qreal low, qreal high, int step, int top, bool percent)
         axis->append(percent ? percentText(value) : number(value), value);
     return axis;
 }
-#endif
 
 // Figures line up on the right, names on the left.
 QVariant alignment(int column, int firstNumber)
@@ -142,7 +138,6 @@ QVariant alignment(int column, int firstNumber)
     return QVariant::fromValue(side | Qt::AlignVCenter);
 }
 
-#if QUORVEL_CHARTS
 struct BarScale {
     int highest;
     int tickInterval;
@@ -198,8 +193,6 @@ void replaceChart(QChartView* view, QChart* chart)
     delete old;
 }
 
-#endif
-
 }  // namespace
 
 ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
@@ -217,20 +210,9 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     ui->tvTotals->setModel(&totals_);
     // A long list of tests is measured by its first rows, not every one.
     ui->tvSuccess->horizontalHeader()->setResizeContentsPrecision(50);
-#if QUORVEL_CHARTS
     ui->cvSuccess->setRenderHint(QPainter::Antialiasing);
     ui->cvPrepositions->setRenderHint(QPainter::Antialiasing);
     ui->cvConfusions->setRenderHint(QPainter::Antialiasing);
-#else
-    // Built without Qt Charts: the tables alone carry the figures, and fill
-    // the places of the charts.
-    ui->cvSuccess->hide();
-    ui->cvPrepositions->hide();
-    ui->cvConfusions->hide();
-    ui->saPrepositions->hide();
-    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals})
-        table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-#endif
     ui->cbPeriod->setCurrentIndex(kEverything);
     connect(ui->cbPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::showPeriod);
     connect(ui->btExport, &QPushButton::clicked, this, &ProgressWindow::exportRecord);
@@ -303,7 +285,6 @@ void ProgressWindow::showFigures(const history::Progress& figures)
     ui->stPages->setCurrentWidget(ui->twFigures);
 }
 
-#if QUORVEL_CHARTS
 QChart* ProgressWindow::newChart() const
 {
     auto* chart = new QChart;
@@ -316,11 +297,9 @@ QChart* ProgressWindow::newChart() const
     chart->setLocalizeNumbers(true);
     return chart;
 }
-#endif
 
 void ProgressWindow::showSuccess(const history::Progress& figures)
 {
-#if QUORVEL_CHARTS
     auto* chart = newChart();
     auto* tests = new QLineSeries;
     auto* practice = new QLineSeries;
@@ -385,7 +364,6 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
             .arg(startedText(first), startedText(last))
             .arg(number(lowest))
             .arg(number(highest)));
-#endif
 
     success_.setFigures(
         {tr("Started"), tr("Kind"), tr("Questions"), tr("Correct"), tr("False"), tr("Success")},
@@ -423,7 +401,6 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
 
 void ProgressWindow::showPrepositions(const history::Progress& figures)
 {
-#if QUORVEL_CHARTS
     auto* chart = newChart();
     auto* rates = new QBarSet(tr("Hit rate"));
     QStringList categories;
@@ -447,7 +424,6 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
             .arg(number(static_cast<int>(figures.prepositions.size())), weakest.preposition,
                  number(weakest.percent()), number(weakest.blanks), strongest.preposition,
                  number(strongest.percent()), number(strongest.blanks)));
-#endif
 
     prepositions_.setFigures(
         {tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
@@ -476,7 +452,6 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
 
 void ProgressWindow::showConfusions(const history::Progress& figures)
 {
-#if QUORVEL_CHARTS
     auto* chart = newChart();
     auto* times = new QBarSet(tr("Times"));
     QStringList categories;
@@ -496,7 +471,6 @@ void ProgressWindow::showConfusions(const history::Progress& figures)
     ui->cvConfusions->setAccessibleDescription(
         tr("The ten most frequent confusions, the most frequent first. The table beside the "
            "chart lists them."));
-#endif
 
     confusions_.setFigures(
         {tr("You wrote"), tr("Where this was right"), tr("Times")},
