@@ -57,6 +57,15 @@ done
 mkdir -p "$stage/examples"
 cp "$here"/examples/*.qvbank "$stage/examples/"
 cp "$here/desktop/org.quorvel.Quorvel.ico" "$stage/quorvel.ico"
+# Qt's own texts (the buttons of messages and dialogs) in every interface
+# language: Debian's translations of this Qt, the same files on every
+# platform. qt.conf tells Qt where they are beside the program.
+mkdir -p "$stage/translations"
+for ts in "$here"/translations/quorvel_*.ts; do
+    code=${ts##*/quorvel_}
+    cp "/usr/share/qt6/translations/qtbase_${code%.ts}.qm" "$stage/translations/"
+done
+printf '[Paths]\r\nTranslations = translations\r\n' >"$stage/qt.conf"
 echo "Windows' own DLLs imported: ${system[*]}"
 echo "Shipped DLLs: $(cd "$stage" && find . -name '*.dll' | sort | tr '\n' ' ')"
 

@@ -4,10 +4,12 @@
 #include "history/record_file.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/find_child.h"
+#include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +21,7 @@ class FirstAnswer : public QObject {
 
 private slots:
     void answerGoesIntoTheUsersRecord();
+    void qtsOwnTextsFollowTheLanguage();
 };
 
 void FirstAnswer::answerGoesIntoTheUsersRecord()
@@ -45,6 +48,17 @@ void FirstAnswer::answerGoesIntoTheUsersRecord()
     QCOMPARE(probe.value(QStringLiteral("SELECT typed FROM question")).toString(), answer);
     QCOMPARE(probe.value(QStringLiteral("SELECT outcome FROM question")).toString(),
              QStringLiteral("correct"));
+}
+
+// The buttons Qt names itself come from the translations installed beside
+// the program.
+void FirstAnswer::qtsOwnTextsFollowTheLanguage()
+{
+    QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("de")), QStringLiteral("de"));
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel);
+    const auto cancel = box.button(QMessageBox::Cancel)->text().remove(u'&');
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
+    QCOMPARE(cancel, QStringLiteral("Abbrechen"));
 }
 
 QTEST_MAIN(FirstAnswer)

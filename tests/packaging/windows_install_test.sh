@@ -71,8 +71,9 @@ wineserver --wait
 
 # The test program brings Qt Test, which the program itself does not load.
 cp "$first_answer" "$qt_test" "$installed/"
-wine "$installed/$(basename "$first_answer")" >check.log 2>&1 ||
-    fail "first answer: $(tr -d '\r' <check.log)"
+# Qt Test writes its report into a file: under Wine its standard output is lost.
+wine "$installed/$(basename "$first_answer")" -o "Z:$work/check.log,txt" >/dev/null 2>&1 ||
+    fail "first answer: $(tr -d '\r' <"$work/check.log" | grep -a -A3 FAIL)"
 rm "$installed/$(basename "$first_answer")" "$installed/$(basename "$qt_test")"
 record="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Quorvel/history.sqlite"
 [ "$(sqlite3 "$record" 'SELECT count(*) FROM question')" = 1 ] || fail "no answer in $record"
