@@ -142,6 +142,10 @@ async function checkCase(page, folder, name, options, versions, choices) {
       const xml = sections[v][n];
       const label = `version ${v + 1}, ${n + 1}: ${sentence}`;
       const full = await play(page, xml, prepositions, choices);
+      // QUORVEL_QTI_SHOTS=FOLDER keeps a picture of each version's first item, answered.
+      if (process.env.QUORVEL_QTI_SHOTS && n === 0) {
+        await page.screenshot({ path: join(process.env.QUORVEL_QTI_SHOTS, `${name}-${v + 1}.png`) });
+      }
       assert.equal(full, prepositions.length, `full score for ${label}`);
       if (!choices) {
         const shouted = await play(page, xml, prepositions.map((p) => p.toUpperCase()), choices);
