@@ -2,11 +2,14 @@
 
 #include "bank/bank_text.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 
 namespace quorvel::bank {
 namespace {
+
+constexpr std::size_t kRecordDigits = 8;
 
 // The title (or "untitled") and eight hex digits of a hash of the text.
 std::string recordNameFor(std::string_view title, std::string_view canonicalText)
@@ -18,7 +21,7 @@ std::string recordNameFor(std::string_view title, std::string_view canonicalText
         hash ^= byte;
         hash *= 0x100000001b3u;
     }
-    char digits[9];
+    char digits[kRecordDigits + 1];
     std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>((hash >> 32) ^ hash));
     return std::string(title.empty() ? std::string_view("untitled") : title) + " " + digits;
 }
@@ -69,6 +72,18 @@ const Bank& LoadedBank::view() const
 std::span<const std::string> LoadedBank::listNames() const
 {
     return content_->listNames;
+}
+
+std::string titleOfRecordName(std::string_view recordName)
+{
+    const auto size = recordName.size();
+    if (size <= kRecordDigits + 1 || recordName[size - kRecordDigits - 1] != ' ')
+        return std::string(recordName);
+    for (std::size_t i = size - kRecordDigits; i < size; ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(recordName[i])))
+            return std::string(recordName);
+    }
+    return std::string(recordName.substr(0, size - kRecordDigits - 1));
 }
 
 }  // namespace quorvel::bank

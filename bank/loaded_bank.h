@@ -30,4 +30,8 @@ private:
     std::unique_ptr<Content> content_;
 };
 
+// The title in a record name made for a loaded bank: "Trip 3B 0a1b2c3d" gives
+// "Trip 3B". Any other name comes back as it is.
+std::string titleOfRecordName(std::string_view recordName);
+
 }  // namespace quorvel::bank

@@ -2,25 +2,18 @@
 
 #include "bank/bank.h"
 #include "bank/generator.h"
+#include "bank/loaded_bank.h"
 #include "exchange/anki_ids.h"
 #include "exchange/anki_text.h"
-
-#include <cctype>
 
 namespace quorvel::exchange {
 namespace {
 
-// The record knows a bank file by its title, a blank and eight hex digits of its content.
-std::string titleOfRecordName(const std::string& bankName)
+// The title a mistake's bank goes by, from the name the record knows it by.
+std::string titleOf(const std::string& bankName)
 {
     if (bankName == bank::kBuiltInRecordName) return kBuiltInTitle;
-    constexpr std::size_t kDigits = 8;
-    if (bankName.size() <= kDigits + 1 || bankName[bankName.size() - kDigits - 1] != ' ')
-        return bankName;
-    for (std::size_t i = bankName.size() - kDigits; i < bankName.size(); ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(bankName[i]))) return bankName;
-    }
-    return bankName.substr(0, bankName.size() - kDigits - 1);
+    return bank::titleOfRecordName(bankName);
 }
 
 AnkiNote noteOf(const std::string& bankName, const QuizSentence& sentence, const std::string& title)
@@ -75,7 +68,7 @@ AnkiDeck mistakesDeck(const std::vector<history::RecordedMistake>& mistakes)
     for (const auto& mistake : mistakes) {
         auto sentence = cutAtBlanks(mistake.question, mistake.answer, bank::kShortBlankText);
         sentence.templateText = mistake.templateText;
-        auto note = noteOf(mistake.bank, sentence, titleOfRecordName(mistake.bank));
+        auto note = noteOf(mistake.bank, sentence, titleOf(mistake.bank));
         note.extra += "<br>" + fieldHtml(youWrote(mistake.typed));
         note.tags.push_back("box" + std::to_string(mistake.box));
         deck.notes.push_back(std::move(note));
