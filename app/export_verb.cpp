@@ -10,7 +10,6 @@
 #include "exercise/class_set.h"
 #include "exercise/file_batch.h"
 
-#include <chrono>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -37,12 +36,7 @@ const Format kFormats[] = {
 std::string fileOf(const Format& format, const exchange::Quiz& quiz)
 {
     if (format.quiz) return exchange::quizFile(*format.quiz, quiz);
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    QString error;
-    const auto deck = exchange::ankiPackage(exchange::bankDeck(quiz), now.count(), &error);
-    if (!deck) throw std::runtime_error(error.toStdString());
-    return deck->toStdString();
+    return exchange::ankiFile(exchange::bankDeck(quiz));
 }
 
 struct ExportRequest {

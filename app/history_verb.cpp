@@ -7,12 +7,12 @@
 #include "history/record_file.h"
 #include "history/record_mistakes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <chrono>
 #include <cstdio>
 
 namespace quorvel::app {
@@ -67,13 +67,6 @@ struct Templates {
     }
 };
 
-qint64 nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 int exportMistakes(const history::HistoryStore& store, const QString& file)
 {
     QString error;
@@ -82,7 +75,8 @@ int exportMistakes(const history::HistoryStore& store, const QString& file)
         return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(store.path()), error));
     }
     if (mistakes->empty()) return fail(QStringLiteral("the record holds no mistakes to export"));
-    const auto bytes = exchange::ankiPackage(exchange::mistakesDeck(*mistakes), nowMs(), &error);
+    const auto bytes = exchange::ankiPackage(exchange::mistakesDeck(*mistakes),
+                                             QDateTime::currentMSecsSinceEpoch(), &error);
     if (!bytes || !writeOut(file, *bytes, &error)) return fail(error);
     if (file != QLatin1String("-")) {
         print(stdout, QStringLiteral("%1 flashcards written to %2.\n")

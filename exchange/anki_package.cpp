@@ -3,6 +3,7 @@
 #include "exchange/anki_ids.h"
 #include "exchange/zip_archive.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <stdexcept>
 
 namespace quorvel::exchange {
 namespace {
@@ -351,6 +353,14 @@ std::optional<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs, QStrin
     return zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
                        {QStringLiteral("media"), QByteArrayLiteral("{}")}},
                       error);
+}
+
+std::string ankiFile(const AnkiDeck& deck)
+{
+    QString error;
+    const auto bytes = ankiPackage(deck, QDateTime::currentMSecsSinceEpoch(), &error);
+    if (!bytes) throw std::runtime_error(error.toStdString());
+    return bytes->toStdString();
 }
 
 }  // namespace quorvel::exchange

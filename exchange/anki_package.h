@@ -30,4 +30,8 @@ struct AnkiDeck {
 // optional and a message in *error on failure.
 std::optional<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs, QString* error);
 
+// The bytes of the deck's .apkg file stamped now; throws std::runtime_error with the message
+// when they cannot be made.
+std::string ankiFile(const AnkiDeck& deck);
+
 }  // namespace quorvel::exchange

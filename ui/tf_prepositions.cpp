@@ -30,7 +30,6 @@
 #include "ui_tf_prepositions.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +51,6 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -513,7 +511,7 @@ void TfPrepositions::mExtrasPdfClick()
                                                progress.setMaximum(total);
                                                progress.setValue(done);
                                            });
-    exercise::writeAllOrNone({{path, pdf.bytes}});
+    exercise::writeFile(path, pdf.bytes);
     progress.reset();
     PdfExerciseDialog::tellWritten(this, fromStd(path), pdf.pages);
 }
@@ -612,10 +610,7 @@ void TfPrepositions::mExtrasAnkiClick()
     const auto deck = dialog.mistakesChosen()
                           ? exchange::mistakesDeck(mistakes)
                           : exchange::bankDeck(exchange::flashcardQuiz(bank, sentences, engine_));
-    QString error;
-    const auto bytes = exchange::ankiPackage(deck, QDateTime::currentMSecsSinceEpoch(), &error);
-    if (!bytes) throw std::runtime_error(error.toStdString());
-    exercise::writeAllOrNone({{path, bytes->toStdString()}});
+    exercise::writeFile(path, exchange::ankiFile(deck));
 }
 
 void TfPrepositions::mExtrasProgressClick()
