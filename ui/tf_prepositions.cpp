@@ -527,9 +527,7 @@ void TfPrepositions::mExtrasQuizClick()
     ExerciseDir = fromStd(exercise::folderOf(path));
     const auto set = exercise::drawClassSet(bank, dialog.sentences(), dialog.versions(), engine_);
     auto quiz = exchange::quizOf(bank, set, dialog.offersChoices(), engine_);
-    if (loadedBank_ && &bank == &loadedBank_->view()) {
-        quiz.title = exchange::quizTitle(bank, loadedBankPath_.toStdString());
-    }
+    quiz.title = quizTitle();
     exercise::writeFile(path, exchange::quizFile(dialog.format(), quiz));
 }
 
@@ -545,6 +543,14 @@ void TfPrepositions::mExtrasPrintClick()
         exercise::drawClassSet(drill_.bank(), options.sentences(), options.versions(), engine_);
     exercise::setUpPage(*printer, std::nullopt);
     exercise::paintClassSet(*printer, set, sheetTexts(), layout);
+}
+
+std::string TfPrepositions::quizTitle() const
+{
+    // A bank file without a title goes by its file's name, as on the command line.
+    const auto& bank = drill_.bank();
+    const bool loaded = loadedBank_ && &bank == &loadedBank_->view();
+    return exchange::quizTitle(bank, loaded ? loadedBankPath_.toStdString() : std::string());
 }
 
 int TfPrepositions::bankSentences() const
@@ -607,10 +613,13 @@ void TfPrepositions::mExtrasAnkiClick()
     const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
     if (!mayReplace(exercise::existingFiles({path}))) return;
     ExerciseDir = fromStd(exercise::folderOf(path));
-    const auto deck = dialog.mistakesChosen()
-                          ? exchange::mistakesDeck(mistakes)
-                          : exchange::bankDeck(exchange::flashcardQuiz(bank, sentences, engine_));
-    exercise::writeFile(path, exchange::ankiFile(deck));
+    if (dialog.mistakesChosen()) {
+        exercise::writeFile(path, exchange::ankiFile(exchange::mistakesDeck(mistakes)));
+        return;
+    }
+    auto quiz = exchange::flashcardQuiz(bank, sentences, engine_);
+    quiz.title = quizTitle();
+    exercise::writeFile(path, exchange::ankiFile(exchange::bankDeck(quiz)));
 }
 
 void TfPrepositions::mExtrasProgressClick()

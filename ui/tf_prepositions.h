@@ -97,6 +97,7 @@ private:
     // The worksheet's words in the program's language.
     quorvel::exercise::SheetTexts sheetTexts() const;
     int bankSentences() const;
+    std::string quizTitle() const;
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(void (TfPrepositions::*handler)());
     void reportError(const QString& message);

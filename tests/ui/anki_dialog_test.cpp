@@ -80,6 +80,7 @@ private slots:
     void chooseOpensASaveDialogForDecks();
     void writesTheBanksSentencesAsADeck();
     void writesTheLearnersMistakes();
+    void anUntitledBankGivesItsFileNameToTheDeck();
     void asksBeforeReplacingAndReportsAFileThatCannotBeWritten();
 
 private:
@@ -207,6 +208,27 @@ void AnkiDialogTest::writesTheBanksSentencesAsADeck()
     QCOMPARE(extras.size(), 359);
     QCOMPARE(QSet<QString>(extras.begin(), extras.end()).size(), 359);
     QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
+}
+
+void AnkiDialogTest::anUntitledBankGivesItsFileNameToTheDeck()
+{
+    openWindow();
+    const auto bank = folder->filePath(QStringLiteral("school-trip.qvbank"));
+    QVERIFY(quorvel::fixtures::writeFile(bank,
+                                         "Quorvel sentence bank 1\nWe met [at] the station.\n"
+                                         "She lives [in] Rome.\n"));
+    QVERIFY(window->openBank(bank));
+    const auto path = folder->filePath(QStringLiteral("Trip.apkg"));
+    modals->expect(fillDialog(false, path, nullptr));
+    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    const auto collectionPath = folder->filePath(QStringLiteral("trip.anki2"));
+    QVERIFY(quorvel::fixtures::writeCollection(quorvel::fixtures::fileBytes(path), collectionPath));
+    const auto rows = Collection(collectionPath).rows(QStringLiteral("SELECT decks FROM col"));
+    QCOMPARE(rows.size(), std::size_t(1));
+    const auto decks = rows.front().front();
+    // As `quorvel export --format anki --bank school-trip.qvbank` names it.
+    QVERIFY2(decks.toString().contains(QStringLiteral("\"Quorvel::school-trip\"")),
+             qPrintable(decks.toString()));
 }
 
 void AnkiDialogTest::writesTheLearnersMistakes()
