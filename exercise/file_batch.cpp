@@ -13,8 +13,7 @@ namespace {
 
 [[noreturn]] void failToCreate(const std::string& path, const std::string& reason)
 {
-    throw std::runtime_error("Unable to create file \"" + drill::withVisibleNuls(path) +
-                             "\": " + reason);
+    throw WriteError(drill::withVisibleNuls(path), reason);
 }
 
 // The bytes sit in a temporary file until commit; flushing here lets a full
@@ -34,6 +33,13 @@ std::unique_ptr<QSaveFile> writeTemporary(const FileContent& content)
 }
 
 }  // namespace
+
+WriteError::WriteError(std::string path, std::string reason)
+    : std::runtime_error("Unable to create file \"" + path + "\": " + reason),
+      path_(std::move(path)),
+      reason_(std::move(reason))
+{
+}
 
 std::vector<std::string> existingFiles(const std::vector<std::string>& paths)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,26 @@ struct FileContent {
     std::string bytes;
 };
 
+// A file that could not be written: what() is "Unable to create file
+// \"path\": reason"; path() and reason() give the parts.
+class WriteError : public std::runtime_error {
+public:
+    WriteError(std::string path, std::string reason);
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string path_;
+    std::string reason_;
+};
+
 // Those of the paths that already exist (folders aside), in the given order,
 // so the caller can ask before replacing them.
 std::vector<std::string> existingFiles(const std::vector<std::string>& paths);
 
 // Writes every file to a temporary file beside its target first and replaces
 // the targets only once all were written, so a failure replaces nothing.
-// Throws std::runtime_error "Unable to create file \"path\": reason".
+// Throws WriteError.
 void writeAllOrNone(const std::vector<FileContent>& files);
 
 // Replaces path atomically with bytes; throws as writeAllOrNone does.

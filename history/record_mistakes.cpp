@@ -1,5 +1,7 @@
 #include "history/record_mistakes.h"
 
+#include "history/history_store.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,6 +32,12 @@ std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase&
              query.value(4).toString().toStdString(), query.value(5).toString().toStdString()});
     }
     return mistakes;
+}
+
+std::optional<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record,
+                                                             QString* error)
+{
+    return recordedMistakes(record.database(), error);
 }
 
 }  // namespace quorvel::history

@@ -25,4 +25,9 @@ struct RecordedMistake {
 std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase& record,
                                                              QString* error);
 
+class HistoryStore;
+// The same of an open store.
+std::optional<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record,
+                                                             QString* error);
+
 }  // namespace quorvel::history

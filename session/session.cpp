@@ -1,0 +1,192 @@
+#include "session/session.h"
+
+#include "bank/bank_text.h"
+#include "exchange/anki_notes.h"
+#include "exchange/quiz.h"
+#include "exercise/class_set.h"
+#include "exercise/exercise_dir.h"
+#include "exercise/file_batch.h"
+#include "exercise/sheet_names.h"
+#include "history/history_store.h"
+#include "history/record_mistakes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+
+#include <chrono>
+#include <exception>
+
+namespace quorvel::session {
+namespace {
+
+unsigned clockSeed()
+{
+    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+JobResult failed(std::string error, std::string file = {})
+{
+    JobResult result;
+    result.status = JobResult::Status::Failed;
+    result.failedFile = std::move(file);
+    result.error = std::move(error);
+    return result;
+}
+
+// Runs the part of a job that may throw: a file that cannot be written, a
+// package that cannot be made, a printer that does not start.
+template <typename Work>
+JobResult guarded(Work&& work)
+{
+    try {
+        return work();
+    } catch (const exercise::WriteError& error) {
+        return failed(error.reason(), error.path());
+    } catch (const std::exception& error) {
+        return failed(error.what());
+    }
+}
+
+}  // namespace
+
+Session::Session(std::optional<unsigned> seed)
+    : outputFolder_(QString::fromStdString(exercise::initialExerciseDir()))
+{
+    const auto value = seed.value_or(clockSeed());
+    engine_.seed(value);
+    optionEngine_.seed(value + 1);
+}
+
+QString Session::bankFolder() const
+{
+    const auto& path = banks_.loadedPath();
+    return path.isEmpty() ? outputFolder_ : QFileInfo(path).absolutePath();
+}
+
+std::optional<JobResult> Session::refusedFor(const std::vector<std::string>& paths)
+{
+    const auto existing = exercise::existingFiles(paths);
+    if (!existing.empty() && !mayReplace_(existing)) {
+        JobResult kept;
+        kept.status = JobResult::Status::Kept;
+        kept.files = existing;
+        return kept;
+    }
+    if (!paths.empty()) {
+        outputFolder_ = QString::fromStdString(exercise::folderOf(paths.front()));
+    }
+    return std::nullopt;
+}
+
+JobResult Session::writeAll(const std::vector<exercise::FileContent>& files)
+{
+    return guarded([&files] {
+        exercise::writeAllOrNone(files);
+        JobResult result;
+        result.files = exercise::pathsOf(files);
+        return result;
+    });
+}
+
+JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
+{
+    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    const auto files = exercise::classSetTextFiles(set, request.path);
+    if (auto refused = refusedFor(exercise::pathsOf(files))) return *refused;
+    return writeAll(files);
+}
+
+JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
+                                     const exercise::PartsDone& progress)
+{
+    if (auto refused = refusedFor({request.path})) return *refused;
+    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    const auto pdf =
+        exercise::classSetPdf(set, request.paper, request.texts, request.layout, progress);
+    auto result = writeAll({{request.path, pdf.bytes}});
+    result.pages = pdf.pages;
+    return result;
+}
+
+JobResult Session::printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer)
+{
+    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    return guarded([&] {
+        exercise::setUpPage(printer, std::nullopt);
+        JobResult result;
+        result.pages = exercise::paintClassSet(printer, set, request.texts, request.layout);
+        return result;
+    });
+}
+
+JobResult Session::writeQuiz(const QuizRequest& request)
+{
+    if (auto refused = refusedFor({request.path})) return *refused;
+    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    auto quiz = exchange::quizOf(bank(), set, request.choices, engine_);
+    quiz.title = banks_.quizTitle();
+    return guarded([&] {
+        const auto bytes = exchange::quizFile(request.format, quiz);
+        return writeAll({{request.path, bytes}});
+    });
+}
+
+JobResult Session::writeBankDeck(const BankDeckRequest& request)
+{
+    if (auto refused = refusedFor({request.path})) return *refused;
+    auto quiz = exchange::flashcardQuiz(bank(), request.sentences, engine_);
+    quiz.title = banks_.quizTitle();
+    auto result = guarded([&] {
+        return writeAll({{request.path, exchange::ankiFile(exchange::bankDeck(quiz))}});
+    });
+    result.cards = request.sentences;
+    return result;
+}
+
+Session::DeckFile Session::mistakesDeckFile(const history::HistoryStore& record)
+{
+    DeckFile deck;
+    QString error;
+    const auto mistakes = history::recordedMistakes(record, &error);
+    if (!mistakes) {
+        deck.result = failed(QStringLiteral("%1: %2")
+                                 .arg(QDir::toNativeSeparators(record.path()), error)
+                                 .toStdString());
+        return deck;
+    }
+    if (mistakes->empty()) {
+        deck.result.status = JobResult::Status::Empty;
+        return deck;
+    }
+    deck.result = guarded([&] {
+        deck.bytes = exchange::ankiFile(exchange::mistakesDeck(*mistakes));
+        return JobResult{};
+    });
+    deck.result.cards = static_cast<int>(mistakes->size());
+    return deck;
+}
+
+JobResult Session::writeMistakesDeck(const MistakesDeckRequest& request,
+                                     const history::HistoryStore& record)
+{
+    auto deck = mistakesDeckFile(record);
+    if (!deck.result.written()) return deck.result;
+    if (auto refused = refusedFor({request.path})) return *refused;
+    auto result = writeAll({{request.path, std::move(deck.bytes)}});
+    result.cards = deck.result.cards;
+    return result;
+}
+
+JobResult Session::writeBankFile(const BankFileRequest& request)
+{
+    // A bank is saved where banks are kept, not where sheets go.
+    const auto folder = outputFolder_;
+    if (!request.replaceConfirmed) {
+        if (auto refused = refusedFor({request.path})) return *refused;
+    }
+    outputFolder_ = folder;
+    return writeAll({{request.path, bank::bankFileText(bank(), banks_.listNames())}});
+}
+
+}  // namespace quorvel::session

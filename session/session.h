@@ -1,0 +1,85 @@
+#pragma once
+
+#include "bank/generator.h"
+#include "exercise/sheet_document.h"
+#include "session/bank_in_use.h"
+#include "session/job_result.h"
+#include "session/requests.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace quorvel::history {
+class HistoryStore;
+}
+
+namespace quorvel::session {
+
+// Whether files already there may be replaced; the window asks the learner,
+// a command answers from its --force.
+using ReplacePolicy = std::function<bool(const std::vector<std::string>& existing)>;
+
+// What the window and the commands share: the bank in use, the random
+// engines, the folder files go to, and one function per job. Every job
+// writes all its files or none, and never throws for what a user can cause.
+class Session {
+public:
+    // Without a seed the clock seeds, once.
+    explicit Session(std::optional<unsigned> seed = std::nullopt);
+
+    BankInUse& banks() { return banks_; }
+    const BankInUse& banks() const { return banks_; }
+    const bank::Bank& bank() const { return banks_.bank(); }
+
+    // The drill's and the sheets' draws; the options of answering by choosing
+    // draw apart, so that a seed gives the same questions in both modes.
+    bank::RandomEngine& engine() { return engine_; }
+    bank::RandomEngine& optionEngine() { return optionEngine_; }
+
+    // Where the next file is proposed: the folder of the last one written.
+    const QString& outputFolder() const { return outputFolder_; }
+    void setOutputFolder(const QString& folder) { outputFolder_ = folder; }
+    // Where a bank file is proposed: beside the last one opened.
+    QString bankFolder() const;
+
+    void setReplacePolicy(ReplacePolicy policy) { mayReplace_ = std::move(policy); }
+
+    JobResult writeWorksheetText(const WorksheetTextRequest& request);
+    JobResult writeWorksheetPdf(const WorksheetPdfRequest& request,
+                                const exercise::PartsDone& progress = {});
+    JobResult printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer);
+    JobResult writeQuiz(const QuizRequest& request);
+    JobResult writeBankDeck(const BankDeckRequest& request);
+    JobResult writeMistakesDeck(const MistakesDeckRequest& request,
+                                const history::HistoryStore& record);
+    JobResult writeBankFile(const BankFileRequest& request);
+
+    // The mistakes deck's bytes, for a face that writes them elsewhere
+    // (standard output); the result says why there are none.
+    struct DeckFile {
+        JobResult result;
+        std::string bytes;
+    };
+    static DeckFile mistakesDeckFile(const history::HistoryStore& record);
+
+private:
+    // Nothing when the files may be written, their folder then remembered;
+    // the result to give otherwise.
+    std::optional<JobResult> refusedFor(const std::vector<std::string>& paths);
+    // Writes all files or none, and remembers their folder.
+    JobResult writeAll(const std::vector<exercise::FileContent>& files);
+
+    BankInUse banks_;
+    bank::RandomEngine engine_;
+    bank::RandomEngine optionEngine_;
+    QString outputFolder_;
+    ReplacePolicy mayReplace_ = [](const std::vector<std::string>&) { return false; };
+};
+
+}  // namespace quorvel::session
