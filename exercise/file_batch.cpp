@@ -22,7 +22,7 @@ std::unique_ptr<QSaveFile> writeTemporary(const FileContent& content)
 {
     // The system would cut the name at a NUL and write to another file.
     if (content.path.find('\0') != std::string::npos) {
-        failToCreate(content.path, "The name contains a character that file names cannot hold");
+        failToCreate(content.path, kUnwritableName);
     }
     auto file = std::make_unique<QSaveFile>(QString::fromStdString(content.path));
     const auto size = static_cast<qint64>(content.bytes.size());

@@ -12,6 +12,10 @@ struct FileContent {
     std::string bytes;
 };
 
+// The reason given for a name the system would cut short.
+inline constexpr const char* kUnwritableName =
+    "The name contains a character that file names cannot hold";
+
 // A file that could not be written: what() is "Unable to create file
 // \"path\": reason"; path() and reason() give the parts.
 class WriteError : public std::runtime_error {

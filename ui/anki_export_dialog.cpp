@@ -8,7 +8,7 @@
 
 AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sentences,
                                    QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AnkiExportDialog>())
+    : QDialog(parent), ui(std::make_unique<Ui::AnkiExportDialog>()), sentences_(sentences)
 {
     ui->setupUi(this);
     ui->laMistakes->setText(
@@ -39,6 +39,14 @@ bool AnkiExportDialog::mistakesChosen() const
 QString AnkiExportDialog::path() const
 {
     return ui->edFile->text().trimmed();
+}
+
+std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRequest>
+AnkiExportDialog::request() const
+{
+    const auto file = QDir::toNativeSeparators(path()).toStdString();
+    if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file};
+    return quorvel::session::BankDeckRequest{sentences_, file};
 }
 
 void AnkiExportDialog::chooseFile()

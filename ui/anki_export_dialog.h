@@ -1,8 +1,11 @@
 #pragma once
 
+#include "session/requests.h"
+
 #include <QDialog>
 
 #include <memory>
+#include <variant>
 
 namespace Ui {
 class AnkiExportDialog;
@@ -20,10 +23,14 @@ public:
 
     bool mistakesChosen() const;
     QString path() const;
+    // The mistakes deck, or every sentence of the bank once.
+    std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRequest> request()
+        const;
 
 private:
     void chooseFile();
     void showFileState();
 
     std::unique_ptr<Ui::AnkiExportDialog> ui;
+    int sentences_;
 };

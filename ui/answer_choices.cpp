@@ -1,7 +1,6 @@
 #include "ui/answer_choices.h"
 
 #include "drill/answer_options.h"
-#include "ui/user_settings.h"
 #include "ui_answer_choices.h"
 
 #include <QEvent>
@@ -10,8 +9,6 @@
 #include <QTextCursor>
 
 namespace {
-
-const QString kSettingKey = QStringLiteral("answerByChoosing");
 
 // The memo's text in the UTF-8 the drill works in, and back to the memo's
 // positions.
@@ -154,17 +151,3 @@ void AnswerChoices::showOptions()
         emit selectedBlankChanged();
     }
 }
-
-namespace quorvel::ui {
-
-bool savedChoosing()
-{
-    return userSettings()->value(kSettingKey, false).toBool();
-}
-
-void saveChoosing(bool on)
-{
-    userSettings()->setValue(kSettingKey, on);
-}
-
-}  // namespace quorvel::ui

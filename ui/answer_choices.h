@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings.h"
+
 #include "drill/answer_options.h"
 #include "drill/blank_position.h"
 
@@ -54,11 +56,3 @@ private:
     std::vector<std::vector<std::string>> options_;
     std::optional<std::size_t> shownBlank_;
 };
-
-namespace quorvel::ui {
-
-// Whether the learner answers by choosing; off unless chosen once.
-bool savedChoosing();
-void saveChoosing(bool on);
-
-}  // namespace quorvel::ui

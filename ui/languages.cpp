@@ -1,7 +1,5 @@
 #include "ui/languages.h"
 
-#include "ui/user_settings.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,7 +16,6 @@ namespace {
 const QString kEnglish = QStringLiteral("en");
 const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("quorvel_");
-const QString kSettingKey = QStringLiteral("language");
 
 // The program's own texts and Qt's (dialog buttons, file dialog).
 struct Translators {
@@ -98,21 +95,6 @@ QString languageFor(const QStringList& uiLanguages, const QStringList& shipped)
         }
     }
     return {};
-}
-
-QString savedLanguage()
-{
-    return userSettings()->value(kSettingKey).toString();
-}
-
-void saveLanguage(const QString& choice)
-{
-    auto settings = userSettings();
-    if (choice.isEmpty()) {
-        settings->remove(kSettingKey);
-    } else {
-        settings->setValue(kSettingKey, choice);
-    }
 }
 
 QString& shownLanguage()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -17,11 +19,6 @@ QString languageName(const QString& code);
 // The shipped language the user's ordered preferences (uiLanguages) ask for;
 // empty when English, C or no shipped language comes first.
 QString languageFor(const QStringList& uiLanguages, const QStringList& shipped);
-
-// The learner's choice: empty for the system's language, "en" for English,
-// or a shipped code.
-QString savedLanguage();
-void saveLanguage(const QString& choice);
 
 // Installs the translations for a choice and lays the windows out in the
 // language's direction. Returns the language now shown ("en" for English).

@@ -73,6 +73,26 @@ QString PdfExerciseDialog::path() const
     return ui->edFile->text().trimmed();
 }
 
+quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
+{
+    quorvel::session::WorksheetPdfRequest request;
+    request.sentences = sentences();
+    request.versions = versions();
+    request.paper = paper();
+    request.layout = layout();
+    request.path = QDir::toNativeSeparators(path()).toStdString();
+    return request;
+}
+
+quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
+{
+    quorvel::session::WorksheetPrintRequest request;
+    request.sentences = sentences();
+    request.versions = versions();
+    request.layout = layout();
+    return request;
+}
+
 void PdfExerciseDialog::chooseFile()
 {
     FileDialogSetup setup;

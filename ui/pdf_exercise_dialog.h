@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/sheet_document.h"
+#include "session/requests.h"
 
 #include <QDialog>
 
@@ -29,6 +30,9 @@ public:
     quorvel::exercise::Paper paper() const;
     quorvel::exercise::SheetLayout layout() const;
     QString path() const;
+    // What was asked, the sheet's texts left to the caller, who knows the title.
+    quorvel::session::WorksheetPdfRequest pdfRequest() const;
+    quorvel::session::WorksheetPrintRequest printRequest() const;
 
     // "Written: NAME (P pages).", with a button that opens the file in the
     // desktop's viewer.

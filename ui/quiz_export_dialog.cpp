@@ -62,6 +62,17 @@ QString QuizExportDialog::path() const
     return ui->edFile->text().trimmed();
 }
 
+quorvel::session::QuizRequest QuizExportDialog::request() const
+{
+    quorvel::session::QuizRequest request;
+    request.format = format();
+    request.sentences = sentences();
+    request.versions = versions();
+    request.choices = offersChoices();
+    request.path = QDir::toNativeSeparators(path()).toStdString();
+    return request;
+}
+
 void QuizExportDialog::chooseFile()
 {
     FileDialogSetup setup;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/quiz_file.h"
+#include "session/requests.h"
 
 #include <QDialog>
 
@@ -25,6 +26,7 @@ public:
     int versions() const;
     bool offersChoices() const;
     QString path() const;
+    quorvel::session::QuizRequest request() const;
 
 private:
     void chooseFile();

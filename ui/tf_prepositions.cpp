@@ -1,38 +1,22 @@
 #include "ui/tf_prepositions.h"
 
-#include "bank/bank_file.h"
-#include "bank/bank_text.h"
+#include "bank/generator.h"
 #include "drill/answer_options.h"
 #include "drill/scoring.h"
-#include "exchange/anki_notes.h"
-#include "exchange/quiz_file.h"
-#include "exercise/class_set.h"
-#include "exercise/exercise_dir.h"
-#include "exercise/exercise_sheet.h"
-#include "exercise/file_batch.h"
-#include "exercise/sheet_names.h"
-#include "exercise/sheet_writer.h"
-#include "history/record_file.h"
-#include "history/record_mistakes.h"
-#include "ui/anki_export_dialog.h"
 #include "ui/answer_choices.h"
 #include "ui/bank_dialogs.h"
 #include "ui/correction_marking.h"
-#include "ui/drill_settings.h"
 #include "ui/drill_texts.h"
-#include "ui/file_dialog.h"
 #include "ui/language_menu.h"
 #include "ui/languages.h"
 #include "ui/modules.h"
-#include "ui/pdf_exercise_dialog.h"
-#include "ui/quiz_export_dialog.h"
+#include "ui/settings.h"
 #include "ui/window_size.h"
 #include "ui_tf_prepositions.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -41,15 +25,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPagedPaintDevice>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -67,13 +48,20 @@ constexpr double kWindowFontPt = 18 * 72.0 / 120;
 constexpr double kHeadingFontPt = 17 * 72.0 / 120;
 constexpr double kTitleFontPt = 20 * 72.0 / 120;
 
+// Every menu command and the handler it runs.
+struct Command {
+    QAction* Ui::TfPrepositions::*action;
+    void (TfPrepositions::*handler)();
+};
+
 }  // namespace
 
 TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                                const QString& recordPath)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TfPrepositions>()),
-      drill_(bank::sentenceBank(), engine_, *this),
+      session_(seed),
+      drill_(session_.bank(), session_.engine(), *this),
       record_(std::make_unique<LearnerRecord>(
           this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
       exitProgram_([](int status) { QCoreApplication::exit(status); })
@@ -95,10 +83,17 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             &TfPrepositions::showHeading);
+    extras_ = std::make_unique<ExtrasCommands>(
+        session_, *record_,
+        ExtrasCommands::Window{this, [this] { return drill_.fields().TestQuestions; },
+                               [this] { return titleLine(); },
+                               [this](const QString& message) { reportError(message); }});
+    session_.setReplacePolicy(
+        [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
-    FormCreate(seed);
+    FormCreate();
 }
 
 TfPrepositions::~TfPrepositions() = default;
@@ -108,13 +103,8 @@ void TfPrepositions::setProgramExit(std::function<void(int status)> exitProgram)
     exitProgram_ = std::move(exitProgram);
 }
 
-void TfPrepositions::FormCreate(std::optional<unsigned> seed)
+void TfPrepositions::FormCreate()
 {
-    ExerciseDir = fromStd(exercise::initialExerciseDir());
-    const auto seedValue = seed.value_or(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    engine_.seed(seedValue);
-    optionEngine_.seed(seedValue + 1);
     ui->mOptionsChoosing->setChecked(ui::savedChoosing());
     applyChoosing();
     restoreDrillSettings();
@@ -181,35 +171,44 @@ void TfPrepositions::selectNextBlank()
 
 void TfPrepositions::connectCommands()
 {
-    const auto bind = [this](QAction* action, void (TfPrepositions::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    using Form = Ui::TfPrepositions;
+    static const Command kCommands[] = {
+        {&Form::mTestNew, &TfPrepositions::mTestNewClick},
+        {&Form::mTestPractise, &TfPrepositions::mTestPractiseClick},
+        {&Form::mTestReview, &TfPrepositions::mTestReviewClick},
+        {&Form::mTestForget, &TfPrepositions::mTestForgetClick},
+        {&Form::mTestOpenBank, &TfPrepositions::mTestOpenBankClick},
+        {&Form::mTestBuiltIn, &TfPrepositions::mTestBuiltInClick},
+        {&Form::mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick},
+        {&Form::mTestExit, &TfPrepositions::mTestExitClick},
+        {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
+        {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
+        {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
+        {&Form::mExtrasEx, &TfPrepositions::mExtrasExClick},
+        {&Form::mExtrasPdf, &TfPrepositions::mExtrasPdfClick},
+        {&Form::mExtrasPrint, &TfPrepositions::mExtrasPrintClick},
+        {&Form::mExtrasQuiz, &TfPrepositions::mExtrasQuizClick},
+        {&Form::mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick},
+        {&Form::mExtrasAnki, &TfPrepositions::mExtrasAnkiClick},
+        {&Form::mExtrasProgress, &TfPrepositions::mExtrasProgressClick},
+        {&Form::mHelpAbout, &TfPrepositions::mHelpAboutClick},
     };
-    bind(ui->mTestNew, &TfPrepositions::mTestNewClick);
-    bind(ui->mTestExit, &TfPrepositions::mTestExitClick);
-    bind(ui->mTestOpenBank, &TfPrepositions::mTestOpenBankClick);
-    bind(ui->mTestBuiltIn, &TfPrepositions::mTestBuiltInClick);
-    bind(ui->mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick);
-    bind(ui->mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick);
-    bind(ui->mExtrasAnki, &TfPrepositions::mExtrasAnkiClick);
-    bind(ui->mTestPractise, &TfPrepositions::mTestPractiseClick);
-    bind(ui->mTestReview, &TfPrepositions::mTestReviewClick);
-    bind(ui->mTestForget, &TfPrepositions::mTestForgetClick);
-    bind(ui->mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick);
-    bind(ui->mOptionsEval1, &TfPrepositions::mOptionsEval1Click);
-    bind(ui->mOptionsEval2, &TfPrepositions::mOptionsEval2Click);
-    bind(ui->mOptionsEval3, &TfPrepositions::mOptionsEval3Click);
-    bind(ui->mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick);
-    bind(ui->mOptionsForgive, &TfPrepositions::mOptionsForgiveClick);
-    bind(ui->mExtrasEx, &TfPrepositions::mExtrasExClick);
-    bind(ui->mExtrasPdf, &TfPrepositions::mExtrasPdfClick);
-    bind(ui->mExtrasPrint, &TfPrepositions::mExtrasPrintClick);
-    bind(ui->mExtrasQuiz, &TfPrepositions::mExtrasQuizClick);
-    bind(ui->mExtrasProgress, &TfPrepositions::mExtrasProgressClick);
-    bind(ui->mHelpAbout, &TfPrepositions::mHelpAboutClick);
+    for (const auto& command : kCommands) {
+        connect((*ui).*command.action, &QAction::triggered, this,
+                [this, handler = command.handler] {
+                    guarded([this, handler] { (this->*handler)(); });
+                });
+    }
+    // The three formulas are one choice.
+    auto* formulas = new QActionGroup(this);
+    for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
+        formulas->addAction(formula);
+    connect(formulas, &QActionGroup::triggered, this,
+            [this](QAction* formula) { guarded([this, formula] { mOptionsEvalClick(formula); }); });
     connect(ui->btQuestion, &QPushButton::clicked, this,
-            [this] { guarded(&TfPrepositions::btQuestionClick); });
+            [this] { guarded([this] { btQuestionClick(); }); });
     connect(ui->btAnswer, &QPushButton::clicked, this,
-            [this] { guarded(&TfPrepositions::btAnswerClick); });
+            [this] { guarded([this] { btAnswerClick(); }); });
 }
 
 void TfPrepositions::applyDesignFonts()
@@ -236,10 +235,10 @@ void TfPrepositions::fitMemosToTwoLines()
     }
 }
 
-void TfPrepositions::guarded(void (TfPrepositions::*handler)())
+void TfPrepositions::guarded(const std::function<void()>& handler)
 {
     try {
-        (this->*handler)();
+        handler();
     } catch (const std::exception& error) {
         reportError(ui::drillText(error.what()));
     } catch (...) {
@@ -278,56 +277,50 @@ void TfPrepositions::mTestExitClick()
 bool TfPrepositions::openBank(const QString& path)
 {
     // The error box names the file once by its name; its lines need no folder.
-    auto load = bank::loadBankFile(path.toStdString(), QFileInfo(path).fileName().toStdString());
-    if (!load.bank) {
-        BankDialogs::showErrors(this, path, load.errorLines);
+    const auto errors = session_.banks().open(path, QFileInfo(path).fileName().toStdString());
+    if (!errors.empty()) {
+        BankDialogs::showErrors(this, path, errors);
         return false;
     }
-    loadedBank_ = std::move(load.bank);
-    loadedBankPath_ = path;
-    useBank(loadedBank_->view());
+    bankChosen(true);
     return true;
 }
 
 void TfPrepositions::mTestOpenBankClick()
 {
-    if (const auto path = BankDialogs::askPath(this, QFileDialog::AcceptOpen, bankFolder())) {
+    if (const auto path =
+            BankDialogs::askPath(this, QFileDialog::AcceptOpen, session_.bankFolder())) {
         openBank(*path);
     }
 }
 
+// Choosing the bank in use again keeps the test going; the check mark, which
+// the click took away, comes back all the same.
 void TfPrepositions::mTestBuiltInClick()
 {
-    // Choosing the bank in use again keeps the test going; the check mark,
-    // which the click took away, comes back all the same.
-    if (&drill_.bank() != &bank::sentenceBank()) drill_.useBank(bank::sentenceBank());
-    showBankInUse();
+    bankChosen(session_.banks().useBuiltIn());
 }
 
 void TfPrepositions::mTestLoadedBankClick()
 {
-    if (loadedBank_ && &drill_.bank() != &loadedBank_->view()) {
-        drill_.useBank(loadedBank_->view());
-    }
-    showBankInUse();
+    bankChosen(session_.banks().useLoaded());
 }
 
-void TfPrepositions::useBank(const bank::Bank& bank)
+void TfPrepositions::bankChosen(bool changed)
 {
-    drill_.useBank(bank);
+    if (changed) drill_.useBank(session_.bank());
     showBankInUse();
 }
 
 void TfPrepositions::showBankInUse()
 {
-    const auto& inUse = drill_.bank();
-    const bool builtIn = &inUse == &bank::sentenceBank();
-    ui->mTestBuiltIn->setChecked(builtIn);
-    ui->mTestLoadedBank->setVisible(loadedBank_.has_value());
-    ui->mTestLoadedBank->setChecked(!builtIn);
-    if (loadedBank_) {
-        auto name = fromStd(std::string(loadedBank_->view().title));
-        if (name.isEmpty()) name = QFileInfo(loadedBankPath_).fileName();
+    const auto& banks = session_.banks();
+    ui->mTestBuiltIn->setChecked(banks.builtIn());
+    ui->mTestLoadedBank->setVisible(banks.loaded() != nullptr);
+    ui->mTestLoadedBank->setChecked(!banks.builtIn());
+    if (const auto* loaded = banks.loaded()) {
+        auto name = fromStd(std::string(loaded->view().title));
+        if (name.isEmpty()) name = QFileInfo(banks.loadedPath()).fileName();
         ui->mTestLoadedBank->setText(name.replace(u'&', QStringLiteral("&&")));
     }
     const auto line = titleLine();
@@ -337,30 +330,20 @@ void TfPrepositions::showBankInUse()
     const int room =
         2 * label->fontMetrics().horizontalAdvance(tr("English Grammar: Prepositions."));
     label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, room));
-    label->setToolTip(inUse.title.empty() ? QString() : line);
-    bankPrepositions_ = drill::bankPrepositions(inUse);
+    label->setToolTip(session_.bank().title.empty() ? QString() : line);
+    bankPrepositions_ = drill::bankPrepositions(session_.bank());
 }
 
 QString TfPrepositions::titleLine() const
 {
-    const auto title = fromStd(std::string(drill_.bank().title));
+    const auto title = fromStd(std::string(session_.bank().title));
     return title.isEmpty() ? tr("English Grammar: Prepositions.")
                            : tr("English Grammar: %1").arg(title);
 }
 
-QString TfPrepositions::bankFolder() const
-{
-    return loadedBankPath_.isEmpty() ? ExerciseDir : QFileInfo(loadedBankPath_).absolutePath();
-}
-
 void TfPrepositions::mExtrasSaveBankClick()
 {
-    const auto path = BankDialogs::askPath(this, QFileDialog::AcceptSave, bankFolder());
-    if (!path) return;
-    const bool loaded = loadedBank_ && &drill_.bank() == &loadedBank_->view();
-    const auto text = bank::bankFileText(
-        drill_.bank(), loaded ? loadedBank_->listNames() : std::span<const std::string>{});
-    exercise::writeFile(QDir::toNativeSeparators(*path).toStdString(), text);
+    extras_->saveBank();
 }
 
 void TfPrepositions::mTestPractiseClick()
@@ -393,21 +376,17 @@ void TfPrepositions::mOptionsQuestionsClick()
     // Cancel keeps the count the learner chose before.
     if (dialog.exec() == QDialog::Accepted) {
         drill_.setQuestionCount(dialog.textValue().toStdString());
-        ui::saveQuestionCount(drill_.fields().QuestionsSetting);
+        ui::save(ui::settings::questionCount, std::optional(drill_.fields().QuestionsSetting));
     }
 }
 
-void TfPrepositions::mOptionsEval1Click()
+void TfPrepositions::mOptionsEvalClick(QAction* formula)
 {
-    chooseScheme(1);
-}
-void TfPrepositions::mOptionsEval2Click()
-{
-    chooseScheme(2);
-}
-void TfPrepositions::mOptionsEval3Click()
-{
-    chooseScheme(3);
+    const QAction* formulas[] = {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3};
+    const auto scheme = static_cast<int>(std::ranges::find(formulas, formula) - formulas) + 1;
+    drill_.chooseScheme(scheme);
+    ui::save(ui::settings::scheme, std::optional(scheme));
+    showSchemeChecks();
 }
 
 void TfPrepositions::mOptionsChoosingClick()
@@ -419,20 +398,20 @@ void TfPrepositions::mOptionsChoosingClick()
 void TfPrepositions::mOptionsForgiveClick()
 {
     const bool on = ui->mOptionsForgive->isChecked();
-    ui::saveForgiving(on);
+    ui::save(ui::settings::forgiving, on);
     drill_.setForgiving(on);
 }
 
 void TfPrepositions::restoreDrillSettings()
 {
-    if (const auto count = ui::savedQuestionCount()) {
+    if (const auto count = ui::saved(ui::settings::questionCount)) {
         drill_.setQuestionCount(std::to_string(*count));
     }
-    const auto scheme = ui::savedScheme();
+    const auto scheme = ui::saved(ui::settings::scheme);
     if (scheme && *scheme >= 1 && *scheme <= static_cast<int>(drill::kSchemes.size())) {
         drill_.chooseScheme(*scheme);
     }
-    ui->mOptionsForgive->setChecked(ui::savedForgiving());
+    ui->mOptionsForgive->setChecked(ui::saved(ui::settings::forgiving));
     drill_.setForgiving(ui->mOptionsForgive->isChecked());
 }
 
@@ -458,168 +437,43 @@ void TfPrepositions::showChoices()
     const auto confusions = [this, &bankName](const std::string& preposition) {
         return record_->confusions(bankName, preposition);
     };
-    row->setQuestion(fields.CurrentQuestion,
-                     drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer,
-                                               confusions, bankPrepositions_, optionEngine_));
-}
-
-void TfPrepositions::chooseScheme(int scheme)
-{
-    drill_.chooseScheme(scheme);
-    ui::saveScheme(scheme);
-    showSchemeChecks();
+    row->setQuestion(
+        fields.CurrentQuestion,
+        drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
+                                  bankPrepositions_, session_.optionEngine()));
 }
 
 void TfPrepositions::showSchemeChecks()
 {
+    const QAction* formulas[] = {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3};
     for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
         formula->setText(ui::leftToRight(formula->text()));
-    const int scheme = drill_.scheme();
-    ui->mOptionsEval1->setChecked(scheme == 1);
-    ui->mOptionsEval2->setChecked(scheme == 2);
-    ui->mOptionsEval3->setChecked(scheme == 3);
+    const_cast<QAction*>(formulas[drill_.scheme() - 1])->setChecked(true);
 }
 
 void TfPrepositions::mExtrasExClick()
 {
-    const auto sheet =
-        exercise::buildExercise(drill_.bank(), drill_.fields().TestQuestions, engine_);
-    const auto chosen = askExercisePath();
-    if (!chosen) return;
-    const auto chosenPath = QDir::toNativeSeparators(*chosen).toStdString();
-    const auto names = exercise::sheetNames(chosenPath);
-    if (!mayReplace(exercise::existingTargets(names))) return;
-    ExerciseDir = fromStd(exercise::folderOf(chosenPath));
-    exercise::writeExercise(sheet, names);
+    extras_->exerciseFile();
 }
 
 void TfPrepositions::mExtrasPdfClick()
 {
-    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, ExerciseDir,
-                             drill_.fields().TestQuestions, bankSentences(), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
-    if (!mayReplace(exercise::existingFiles({path}))) return;
-    ExerciseDir = fromStd(exercise::folderOf(path));
-    const auto set =
-        exercise::drawClassSet(drill_.bank(), dialog.sentences(), dialog.versions(), engine_);
-    QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const auto pdf = exercise::classSetPdf(set, dialog.paper(), sheetTexts(), dialog.layout(),
-                                           [&progress](int done, int total) {
-                                               progress.setMaximum(total);
-                                               progress.setValue(done);
-                                           });
-    exercise::writeFile(path, pdf.bytes);
-    progress.reset();
-    PdfExerciseDialog::tellWritten(this, fromStd(path), pdf.pages);
+    extras_->pdfExercise();
 }
 
 void TfPrepositions::mExtrasQuizClick()
 {
-    const auto& bank = drill_.bank();
-    QuizExportDialog dialog(ExerciseDir, drill_.fields().TestQuestions,
-                            static_cast<int>(bank.templates.size()), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
-    if (!mayReplace(exercise::existingFiles({path}))) return;
-    ExerciseDir = fromStd(exercise::folderOf(path));
-    const auto set = exercise::drawClassSet(bank, dialog.sentences(), dialog.versions(), engine_);
-    auto quiz = exchange::quizOf(bank, set, dialog.offersChoices(), engine_);
-    quiz.title = quizTitle();
-    exercise::writeFile(path, exchange::quizFile(dialog.format(), quiz));
+    extras_->quiz();
 }
 
 void TfPrepositions::mExtrasPrintClick()
 {
-    PdfExerciseDialog options(PdfExerciseDialog::Output::Printer, ExerciseDir,
-                              drill_.fields().TestQuestions, bankSentences(), this);
-    if (options.exec() != QDialog::Accepted) return;
-    const auto layout = options.layout();
-    const auto printer = ui::choosePrinter(this, layout.duplex);
-    if (!printer) return;
-    const auto set =
-        exercise::drawClassSet(drill_.bank(), options.sentences(), options.versions(), engine_);
-    exercise::setUpPage(*printer, std::nullopt);
-    exercise::paintClassSet(*printer, set, sheetTexts(), layout);
-}
-
-std::string TfPrepositions::quizTitle() const
-{
-    // A bank file without a title goes by its file's name, as on the command line.
-    const auto& bank = drill_.bank();
-    const bool loaded = loadedBank_ && &bank == &loadedBank_->view();
-    return exchange::quizTitle(bank, loaded ? loadedBankPath_.toStdString() : std::string());
-}
-
-int TfPrepositions::bankSentences() const
-{
-    return static_cast<int>(drill_.bank().templates.size());
-}
-
-exercise::SheetTexts TfPrepositions::sheetTexts() const
-{
-    auto texts = exercise::SheetTexts::translated();
-    texts.title = titleLine();
-    return texts;
-}
-
-std::optional<QString> TfPrepositions::askExercisePath()
-{
-    FileDialogSetup setup;
-    setup.objectName = QStringLiteral("dlgPrepositions");
-    //: File type in the save dialog; keep the pattern in brackets as it is.
-    setup.filters = {tr("Text file (*.txt)"),
-                     //: File type in the save dialog; keep the pattern in brackets.
-                     tr("All files (*)")};
-    setup.folder = ExerciseDir;
-    setup.fileName = QStringLiteral("Exercise.txt");
-    // The chosen name itself is never written, so the dialog has nothing to
-    // confirm; existing sheets are asked about once the real names are known.
-    setup.confirmOverwrite = false;
-    setup.detailView = true;
-    return askForFile(this, setup);
-}
-
-bool TfPrepositions::mayReplace(const std::vector<std::string>& existing)
-{
-    if (existing.empty()) return true;
-    QStringList names;
-    for (const auto& path : existing)
-        names << fromStd(path);
-    QString text;
-    if (existing.size() == 1) {
-        //: %1 is the path of an exercise sheet.
-        text = tr("This file already exists:\n%1\n\nDo you want to replace it?");
-    } else {
-        //: %1 lists the paths of both exercise sheets, one a line.
-        text = tr("These files already exist:\n%1\n\nDo you want to replace them?");
-    }
-    return QMessageBox::question(this, ui::dialogCaption(), text.arg(names.join(u'\n')),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    extras_->printExercise();
 }
 
 void TfPrepositions::mExtrasAnkiClick()
 {
-    // A record that cannot be read holds no mistakes to offer.
-    const auto mistakes = history::recordedMistakes(record_->store().database(), nullptr)
-                              .value_or(std::vector<history::RecordedMistake>{});
-    const auto& bank = drill_.bank();
-    const int sentences = static_cast<int>(bank.templates.size());
-    AnkiExportDialog dialog(ExerciseDir, static_cast<int>(mistakes.size()), sentences, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const auto path = QDir::toNativeSeparators(dialog.path()).toStdString();
-    if (!mayReplace(exercise::existingFiles({path}))) return;
-    ExerciseDir = fromStd(exercise::folderOf(path));
-    if (dialog.mistakesChosen()) {
-        exercise::writeFile(path, exchange::ankiFile(exchange::mistakesDeck(mistakes)));
-        return;
-    }
-    auto quiz = exchange::flashcardQuiz(bank, sentences, engine_);
-    quiz.title = quizTitle();
-    exercise::writeFile(path, exchange::ankiFile(exchange::bankDeck(quiz)));
+    extras_->ankiDeck();
 }
 
 void TfPrepositions::mExtrasProgressClick()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "bank/generator.h"
-#include "bank/loaded_bank.h"
 #include "drill/drill.h"
 #include "drill/drill_view.h"
-#include "exercise/sheet_document.h"
+#include "session/session.h"
+#include "ui/extras_commands.h"
 #include "ui/learner_record.h"
 
 #include <QMainWindow>
@@ -20,7 +19,7 @@ class TfPrepositions;
 }
 
 // The one window of the program: it forwards commands to the drill and the
-// exercise writer, and shows what the drill reports.
+// session's jobs, and shows what the drill reports.
 class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
     Q_OBJECT
 
@@ -32,7 +31,7 @@ public:
     ~TfPrepositions() override;
 
     const quorvel::drill::Drill& drill() const { return drill_; }
-    const QString& exerciseDir() const { return ExerciseDir; }
+    const QString& exerciseDir() const { return session_.outputFolder(); }
     // Switches to the bank in the file and starts a new test. A file with any
     // error is refused with its errors shown, and the bank in use stays.
     bool openBank(const QString& path);
@@ -40,7 +39,7 @@ public:
     void setProgramExit(std::function<void(int status)> exitProgram);
 
 private:
-    void FormCreate(std::optional<unsigned> seed);
+    void FormCreate();
     void mTestNewClick();
     void mTestExitClick();
     void mTestOpenBankClick();
@@ -52,9 +51,7 @@ private:
     void mTestReviewClick();
     void mTestForgetClick();
     void mOptionsQuestionsClick();
-    void mOptionsEval1Click();
-    void mOptionsEval2Click();
-    void mOptionsEval3Click();
+    void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();
     void mOptionsForgiveClick();
     void mExtrasExClick();
@@ -76,7 +73,6 @@ private:
     void fitMemosToTwoLines();
     void showHeading();
     void showFeedback();
-    void chooseScheme(int scheme);
     void showSchemeChecks();
     // Shows or hides the option row as the Answer by choosing check says.
     void applyChoosing();
@@ -87,19 +83,13 @@ private:
     // Does what the learner chose in the finished message, once the drill
     // has returned from the answer or question that ended the test.
     void runAfterFinish();
-    std::optional<QString> askExercisePath();
-    QString bankFolder() const;
-    void useBank(const quorvel::bank::Bank& bank);
+    // A new test on the bank in use, when choosing it changed it.
+    void bankChosen(bool changed);
     void showBankInUse();
     // "English Grammar: Prepositions.", or the line of the bank in use.
     QString titleLine() const;
-    bool mayReplace(const std::vector<std::string>& existing);
-    // The worksheet's words in the program's language.
-    quorvel::exercise::SheetTexts sheetTexts() const;
-    int bankSentences() const;
-    std::string quizTitle() const;
     // Runs a handler; an error it raises is reported, never passed to Qt.
-    void guarded(void (TfPrepositions::*handler)());
+    void guarded(const std::function<void()>& handler);
     void reportError(const QString& message);
 
     // DrillView
@@ -115,17 +105,12 @@ private:
     void showFinished(const std::string& caption, const std::string& text) override;
 
     std::unique_ptr<Ui::TfPrepositions> ui;
-    quorvel::bank::RandomEngine engine_;
-    // Options draw apart, so the questions of a seed stay the same in both modes.
-    quorvel::bank::RandomEngine optionEngine_;
+    quorvel::session::Session session_;
     // The groups the bank in use asks, which the options are drawn from.
     std::vector<std::string> bankPrepositions_;
     quorvel::drill::Drill drill_;
     std::unique_ptr<LearnerRecord> record_;
-    QString ExerciseDir;
-    // The last bank opened from a file, in use or not.
-    std::optional<quorvel::bank::LoadedBank> loadedBank_;
-    QString loadedBankPath_;
+    std::unique_ptr<ExtrasCommands> extras_;
     std::function<void(int)> exitProgram_;
     // What the drill last reported, kept in English so that a change of
     // language can show it again.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "exercise/sheet_document.h"
+#include "session/job_result.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LearnerRecord;
+class QWidget;
+
+namespace quorvel::session {
+class Session;
+}
+
+// The Extras menu's jobs as the window runs them: a dialog builds the
+// request, the session does the work, and the learner hears how it went.
+class ExtrasCommands {
+    Q_DECLARE_TR_FUNCTIONS(TfPrepositions)
+
+public:
+    struct Window {
+        QWidget* widget;
+        // The length of the test in progress, which a dialog starts from.
+        std::function<int()> testLength;
+        // The sheet's header line for the bank in use.
+        std::function<QString()> titleLine;
+        // The error box of the window.
+        std::function<void(const QString&)> reportError;
+    };
+
+    ExtrasCommands(quorvel::session::Session& session, LearnerRecord& record, Window window);
+
+    void exerciseFile();
+    void pdfExercise();
+    void printExercise();
+    void quiz();
+    void ankiDeck();
+    void saveBank();
+
+    // Asks before files in the way are replaced.
+    bool mayReplace(const std::vector<std::string>& existing) const;
+
+private:
+    // Says why nothing was written, when something went wrong.
+    void report(const quorvel::session::JobResult& result) const;
+    quorvel::exercise::SheetTexts sheetTexts() const;
+    std::optional<QString> askExercisePath() const;
+    int bankSentences() const;
+
+    quorvel::session::Session& session_;
+    LearnerRecord& record_;
+    Window window_;
+};
