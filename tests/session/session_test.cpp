@@ -1,0 +1,195 @@
+#include "session/session.h"
+
+#include "bank/bank.h"
+#include "exchange/quiz.h"
+#include "exercise/class_set.h"
+#include "exercise/exercise_sheet.h"
+#include "history/history_store.h"
+#include "tests/support/files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel::session {
+namespace {
+
+using fixtures::fileBytes;
+
+constexpr unsigned kSeed = 7;
+
+// A bank of its own, without a title, so that it goes by its file's name.
+constexpr const char* kOwnBank =
+    "Quorvel sentence bank 1\n"
+    "list pupil: Tom | Ann\n"
+    "{pupil} waited [at] the gate\n"
+    "{pupil} sat [on] the wall [by] the river\n"
+    "We met [in] the hall\n"
+    "They came [from] the north\n";
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
+
+    // The session on the bank of its own, which is then in use.
+    void openOwnBank(Session& session) const
+    {
+        const auto file = folder.filePath(QStringLiteral("trip.qvbank"));
+        ASSERT_TRUE(fixtures::writeFile(file, kOwnBank));
+        ASSERT_TRUE(session.banks().open(file).empty());
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SessionTest, TextWorksheetsAreTheSheetsOfTheSeedAndMoveTheOutputFolder)
+{
+    Session session(kSeed);
+    const auto result = session.writeWorksheetText({20, 1, path("Exercise.txt")});
+    ASSERT_TRUE(result.written()) << result.error;
+    EXPECT_EQ(result.files,
+              (std::vector{path("Exercise (Questions).txt"), path("Exercise (Answers).txt")}));
+    bank::RandomEngine engine(kSeed);
+    const auto expected = exercise::classSetTextFiles(
+        exercise::drawClassSet(bank::sentenceBank(), 20, 1, engine), path("Exercise.txt"));
+    for (const auto& file : expected)
+        EXPECT_EQ(fileBytes(QString::fromStdString(file.path)).toStdString(), file.bytes);
+    EXPECT_EQ(session.outputFolder(), folder.path());
+}
+
+TEST_F(SessionTest, SeveralVersionsOfAnOwnBankAreNumberedPairs)
+{
+    Session session(kSeed);
+    openOwnBank(session);
+    const auto result = session.writeWorksheetText({4, 3, path("Trip.txt")});
+    ASSERT_TRUE(result.written()) << result.error;
+    ASSERT_EQ(result.files.size(), 6u);
+    EXPECT_EQ(result.files[0], path("Trip 1 (Questions).txt"));
+    EXPECT_EQ(result.files[5], path("Trip 3 (Answers).txt"));
+    // Every sentence of a four-sentence version comes from the bank of its own.
+    const auto answers = fileBytes(QString::fromStdString(result.files[5]));
+    EXPECT_TRUE(answers.contains("the hall")) << answers.toStdString();
+    EXPECT_FALSE(answers.contains("Prepositions")) << answers.toStdString();
+}
+
+TEST_F(SessionTest, FilesInTheWayAreKeptUnlessThePolicyAllows)
+{
+    const auto questions = QString::fromStdString(path("Exercise (Questions).txt"));
+    ASSERT_TRUE(fixtures::writeFile(questions, "mine"));
+    Session session(kSeed);
+    std::vector<std::string> asked;
+    session.setReplacePolicy([&asked](const std::vector<std::string>& existing) {
+        asked = existing;
+        return false;
+    });
+    const auto before = session.outputFolder();
+    const auto kept = session.writeWorksheetText({20, 1, path("Exercise.txt")});
+    EXPECT_EQ(kept.status, JobResult::Status::Kept);
+    EXPECT_EQ(kept.files, std::vector{questions.toStdString()});
+    EXPECT_EQ(asked, kept.files);
+    EXPECT_EQ(fileBytes(questions), "mine");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("Exercise (Answers).txt"))));
+    EXPECT_EQ(session.outputFolder(), before);
+
+    session.setReplacePolicy([](const std::vector<std::string>&) { return true; });
+    EXPECT_TRUE(session.writeWorksheetText({20, 1, path("Exercise.txt")}).written());
+    EXPECT_NE(fileBytes(questions), "mine");
+}
+
+TEST_F(SessionTest, AFailedWriteNamesTheFileAndWritesNothing)
+{
+    Session session(kSeed);
+    const auto target = path("missing folder/Exercise.pdf");
+    const auto result = session.writeWorksheetPdf({20, 2, exercise::Paper::A4, {}, {}, target});
+    EXPECT_EQ(result.status, JobResult::Status::Failed);
+    EXPECT_EQ(result.failedFile, target);
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(SessionTest, PdfWorksheetsAndQuizzesOfOneSeedHoldTheSameSentences)
+{
+    Session pdfSession(kSeed);
+    const auto pdf =
+        pdfSession.writeWorksheetPdf({20, 2, exercise::Paper::A4, {}, {}, path("Class.pdf")});
+    ASSERT_TRUE(pdf.written()) << pdf.error;
+    EXPECT_GE(pdf.pages, 4);
+    EXPECT_TRUE(fileBytes(QString::fromStdString(path("Class.pdf"))).startsWith("%PDF-"));
+
+    Session quizSession(kSeed);
+    const auto quiz =
+        quizSession.writeQuiz({exchange::QuizFormat::Moodle, 20, 2, false, path("Class.xml")});
+    ASSERT_TRUE(quiz.written()) << quiz.error;
+    bank::RandomEngine engine(kSeed);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
+    const auto xml = fileBytes(QString::fromStdString(path("Class.xml")));
+    const auto firstWords = set[1].back().answer.substr(0, 12);
+    EXPECT_TRUE(xml.contains(QByteArray::fromStdString(firstWords))) << firstWords;
+}
+
+TEST_F(SessionTest, DecksGoByTheBankInUse)
+{
+    Session session(kSeed);
+    openOwnBank(session);
+    EXPECT_EQ(session.banks().quizTitle(), "trip");
+    const auto deck = session.writeBankDeck({4, path("trip.apkg")});
+    ASSERT_TRUE(deck.written()) << deck.error;
+    EXPECT_EQ(deck.cards, 4);
+    EXPECT_TRUE(fileBytes(QString::fromStdString(path("trip.apkg"))).startsWith("PK"));
+
+    session.banks().useBuiltIn();
+    EXPECT_EQ(session.banks().quizTitle(), exchange::kBuiltInTitle);
+}
+
+TEST_F(SessionTest, AnEmptyRecordGivesNoMistakesDeck)
+{
+    history::HistoryStore record(folder.filePath(QStringLiteral("history.sqlite")));
+    ASSERT_FALSE(record.open().has_value());
+    Session session(kSeed);
+    const auto result = session.writeMistakesDeck({path("mistakes.apkg")}, record);
+    EXPECT_EQ(result.status, JobResult::Status::Empty);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("mistakes.apkg"))));
+}
+
+TEST_F(SessionTest, ASavedBankKeepsItsListNamesAndLeavesTheOutputFolder)
+{
+    Session session(kSeed);
+    openOwnBank(session);
+    const auto before = session.outputFolder();
+    const auto target = path("copy.qvbank");
+    ASSERT_TRUE(fixtures::writeFile(QString::fromStdString(target), "old"));
+    // The file dialog asked already: the policy is not asked again.
+    session.setReplacePolicy([](const std::vector<std::string>&) -> bool {
+        ADD_FAILURE() << "asked twice";
+        return false;
+    });
+    ASSERT_TRUE(session.writeBankFile({target, true}).written());
+    EXPECT_TRUE(fileBytes(QString::fromStdString(target)).contains("list pupil: Tom | Ann"));
+    EXPECT_EQ(session.outputFolder(), before);
+}
+
+TEST_F(SessionTest, ABankWithErrorsIsRefusedAndTheBankInUseStays)
+{
+    Session session(kSeed);
+    openOwnBank(session);
+    const auto broken = folder.filePath(QStringLiteral("broken.qvbank"));
+    ASSERT_TRUE(fixtures::writeFile(broken, "Quorvel sentence bank 1\nNo blank here\n"));
+    const auto errors = session.banks().open(broken, "broken.qvbank");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().rfind("broken.qvbank:", 0), 0u) << errors.front();
+    EXPECT_FALSE(session.banks().builtIn());
+    EXPECT_EQ(session.bank().templates.size(), 4u);
+    EXPECT_TRUE(session.banks().useBuiltIn());
+    EXPECT_FALSE(session.banks().useBuiltIn());
+    EXPECT_TRUE(session.banks().useLoaded());
+    EXPECT_FALSE(session.banks().useLoaded());
+}
+
+}  // namespace
+}  // namespace quorvel::session
