@@ -1,6 +1,6 @@
 #include "ui/learner_record.h"
 
-#include "drill/boxes.h"
+#include "drill/practice_plan.h"
 #include "ui/drill_texts.h"
 #include "ui/languages.h"
 #include "ui/review_window.h"
@@ -12,7 +12,6 @@
 #include <QMessageBox>
 
 #include <chrono>
-#include <map>
 
 namespace drill = quorvel::drill;
 
@@ -23,14 +22,6 @@ std::int64_t nowUtc()
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::map<std::string_view, std::size_t> templateIndexes(const quorvel::bank::Bank& bank)
-{
-    std::map<std::string_view, std::size_t> indexOf;
-    for (std::size_t i = 0; i < bank.templates.size(); ++i)
-        indexOf.emplace(bank.templates[i], i);
-    return indexOf;
 }
 
 }  // namespace
@@ -89,26 +80,19 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
                                                                     const std::string& bankName,
                                                                     int limit)
 {
-    const auto boxes = boxesOf(bank, bankName);
-    const auto chosen = drill::practiceChoice(boxes, nowUtc(), limit);
-    if (chosen.empty()) {
-        QString text = tr("Nothing to practise now.");
-        if (const auto next = drill::nextDueUtc(boxes)) {
-            const auto day = QDateTime::fromSecsSinceEpoch(*next).date();
-            //: How the due date is written (Qt date format: d day, MMMM month name, yyyy
-            //: year); the month's name comes in the interface language.
-            const auto format = tr("d MMMM yyyy");
-            text += u' ' + tr("The next sentence is due on %1.")
-                               .arg(quorvel::ui::interfaceLocale().toString(day, format));
-        }
-        QMessageBox::information(parent_, quorvel::ui::dialogCaption(), text);
-        return std::nullopt;
+    const auto plan = drill::planPractice(bank, boxesOf(bank, bankName), nowUtc(), limit);
+    if (!plan.templates.empty()) return plan.templates;
+    QString text = tr("Nothing to practise now.");
+    if (plan.nextDueUtc) {
+        const auto day = QDateTime::fromSecsSinceEpoch(*plan.nextDueUtc).date();
+        //: How the due date is written (Qt date format: d day, MMMM month name, yyyy
+        //: year); the month's name comes in the interface language.
+        const auto format = tr("d MMMM yyyy");
+        text += u' ' + tr("The next sentence is due on %1.")
+                           .arg(quorvel::ui::interfaceLocale().toString(day, format));
     }
-    const auto indexOf = templateIndexes(bank);
-    std::vector<std::size_t> plan;
-    for (const auto& entry : chosen)
-        plan.push_back(indexOf.at(entry.templateText));
-    return plan;
+    QMessageBox::information(parent_, quorvel::ui::dialogCaption(), text);
+    return std::nullopt;
 }
 
 bool LearnerRecord::anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName)
@@ -120,12 +104,7 @@ std::vector<drill::TemplateBox> LearnerRecord::boxesOf(const quorvel::bank::Bank
                                                        const std::string& bankName)
 {
     ensureOpen();
-    const auto indexOf = templateIndexes(bank);
-    auto boxes = store_.boxes(bankName);
-    std::erase_if(boxes, [&indexOf](const drill::TemplateBox& entry) {
-        return !indexOf.contains(entry.templateText);
-    });
-    return boxes;
+    return drill::boxesInBank(bank, store_.boxes(bankName));
 }
 
 const quorvel::history::HistoryStore& LearnerRecord::store()
