@@ -445,10 +445,10 @@ void TfPrepositions::showChoices()
 
 void TfPrepositions::showSchemeChecks()
 {
-    const QAction* formulas[] = {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3};
-    for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
+    QAction* const formulas[] = {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3};
+    for (auto* formula : formulas)
         formula->setText(ui::leftToRight(formula->text()));
-    const_cast<QAction*>(formulas[drill_.scheme() - 1])->setChecked(true);
+    formulas[drill_.scheme() - 1]->setChecked(true);
 }
 
 void TfPrepositions::mExtrasExClick()
