@@ -256,12 +256,12 @@ void LanguagesTest::todaysTextsUnderCAndEnglish()
     QCOMPARE(quorvel::ui::applyLanguage(QString(), uiLanguages), QStringLiteral("en"));
     openWindow();
     QCOMPARE(textsDifferingFromToday(window.get()), QStringList());
-    QCOMPARE(child<QPlainTextEdit>("edQuestion")->toolTip(),
+    QCOMPARE(questionMemo()->toolTip(),
              QStringLiteral("Type each preposition over its blank. F3 selects the next blank, "
                             "Enter answers and then asks the next question, Shift+Enter starts "
                             "a new line."));
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
-    QVERIFY(child<QAction>("mOptionsLanguageSystem")->isChecked());
+    QVERIFY(action(Command::OptionsLanguageSystem)->isChecked());
 
     // The same system asking for German shows the window in German.
     window.reset();
@@ -370,12 +370,12 @@ void LanguagesTest::drillTextsAtTheWindow()
 void LanguagesTest::switchingRetranslatesTheOpenWindow()
 {
     openWindow();
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto sentence = memo->toPlainText();
     memo->setPlainText(QStringLiteral("Something else entirely"));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     const auto correctSentence = feedback->toPlainText().split(u'\n').constFirst();
 
     choose("de");
@@ -401,19 +401,19 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
     QVERIFY2(feedback->accessibleDescription().startsWith(
                  QStringLiteral("Auch der übrige Satz wurde verändert. Die Präpositionen")),
              qPrintable(feedback->accessibleDescription()));
-    QVERIFY(child<QAction>("mOptionsLanguage_de")->isChecked());
+    QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
     QVERIFY(!sentence.isEmpty());
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Frage 2/20"));
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QCOMPARE(heading()->text(), QStringLiteral("Frage 2/20"));
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     QCOMPARE(feedback->toPlainText(), QStringLiteral("Ihre Antwort ist richtig!"));
 
     choose("en");
     QCOMPARE(feedback->toPlainText(), QStringLiteral("Your answer is correct!"));
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     QCOMPARE(textsDifferingFromToday(window.get()), QStringList());
 }
 
@@ -427,12 +427,12 @@ void LanguagesTest::choiceIsRemembered()
     QCOMPARE(quorvel::ui::applyLanguage(quorvel::ui::savedLanguage(), {QStringLiteral("en-US")}),
              QStringLiteral("de"));
     openWindow();
-    QVERIFY(child<QAction>("mOptionsLanguage_de")->isChecked());
+    QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
     QCOMPARE(shownText(window.get(), QStringLiteral("mTestExit")), QStringLiteral("&Beenden"));
 
-    child<QAction>("mOptionsLanguageSystem")->trigger();
+    action(Command::OptionsLanguageSystem)->trigger();
     QCOMPARE(quorvel::ui::savedLanguage(), QString());
-    QVERIFY(!child<QAction>("mOptionsLanguage_de")->isChecked());
+    QVERIFY(!languageAction(QStringLiteral("de"))->isChecked());
 }
 
 void LanguagesTest::noTextIsClipped_data()
@@ -448,7 +448,7 @@ void LanguagesTest::noTextIsClipped()
     QFETCH(QString, code);
     QCOMPARE(quorvel::ui::applyLanguage(code), code);
     openWindow();
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);  // the longer heading
+    QTest::mouseClick(questionButton(), Qt::LeftButton);  // the longer heading
     QApplication::processEvents();
     QStringList clipped;
     for (auto* widget : window->findChildren<QWidget*>()) {
@@ -476,16 +476,16 @@ void LanguagesTest::longerTextsGrowTheWindow()
 {
     openWindow();
     const int width = window->width();
-    for (auto* label : {child<QLabel>("Label8"), child<QLabel>("Label7")})
+    for (auto* label : {boxCaption(Box::NoAnswer), answerCaption()})
         label->setText(label->text().repeated(4));
-    child<QPushButton>("btAnswer")->setText(QStringLiteral("&Answer the question now"));
+    answerButton()->setText(QStringLiteral("&Answer the question now"));
     QTRY_VERIFY(window->width() > width);
     for (auto* widget : std::initializer_list<QWidget*>{
-             child<QLabel>("Label8"), child<QLabel>("Label7"), child<QPushButton>("btAnswer")}) {
+             boxCaption(Box::NoAnswer), answerCaption(), answerButton()}) {
         QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
     }
     // Nothing overlaps: the evaluation row still ends inside the window.
-    auto* last = child<QWidget>("edNoAnsw");
+    auto* last = noAnswerBox();
     QVERIFY(last->mapTo(window.get(), QPoint(last->width(), 0)).x() <= window->width());
 }
 
@@ -504,8 +504,8 @@ void LanguagesTest::arabicIsRightToLeft()
     QVERIFY(xOf("edQuestion") > xOf("Label2"));  // the evaluation block moved left
     QVERIFY(xOf("btQuestion") > xOf("btAnswer"));
     auto* bar = window->menuBar();
-    QVERIFY(bar->actionGeometry(child<QMenu>("mTest")->menuAction()).x() >
-            bar->actionGeometry(child<QMenu>("mHelp")->menuAction()).x());
+    QVERIFY(bar->actionGeometry(menu(Menu::Test)->menuAction()).x() >
+            bar->actionGeometry(menu(Menu::Help)->menuAction()).x());
     // The sentences are English and read left to right.
     for (const char* memo : {"edQuestion", "edAnswer"})
         QCOMPARE(child<QPlainTextEdit>(memo)->layoutDirection(), Qt::LeftToRight);

@@ -155,8 +155,8 @@ void WindowLanguagesTest::visitModal(const char* entry, const QString& name, con
 
 void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
 {
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);  // a false answer
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);  // a false answer
     QApplication::processEvents();
     visit(window.get(), QStringLiteral("main window"));
 
@@ -174,7 +174,7 @@ void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
         errorShown = true;
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
-    child<QAction>("mOptionsQuestions")->trigger();
+    action(Command::OptionsQuestions)->trigger();
     QVERIFY(errorShown);
 
     visitModal("mHelpAbout", QStringLiteral("About"), visit);
@@ -371,8 +371,8 @@ void WindowLanguagesTest::barsOfNothingCarryTheirValue()
 {
     openWindow(7u);
     // A sentence answered as it was asked: every preposition missed.
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     window.reset();
     record_ = std::make_unique<LearnerRecord>(nullptr, recordFolder->filePath("history.sqlite"));
     ProgressWindow progress(*record_);
@@ -450,11 +450,11 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     folder = std::make_unique<QTemporaryDir>();
     recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     memo->setPlainText(memo->toPlainText() + QStringLiteral(" more"));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     // The correct sentence, then the note that the rest was changed too.
     auto block = feedback->document()->begin();
     QCOMPARE(block.text(), QString::fromStdString(window->drill().fields().CurrentAnswer));
@@ -466,9 +466,9 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     block = feedback->document()->begin();
     QCOMPARE(block.text(), QStringLiteral("إجابتك صحيحة!"));
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
@@ -498,7 +498,7 @@ void WindowLanguagesTest::optionsReadInTheInterfacesDirection()
     recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
     quorvel::ui::saveChoosing(false);
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     QApplication::processEvents();
     int previous = std::numeric_limits<int>::max();
     for (const char* name : {"btOption1", "btOption2", "btOption3", "btOption4"}) {
@@ -528,7 +528,7 @@ void WindowLanguagesTest::keysActRightAfterAChangeOfLanguage()
     openWindow(7u);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -565,12 +565,12 @@ void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
     openWindow(7u);
     const auto start = window->size();
     QCOMPARE(start, window->minimumSize());
-    auto* question = child<QPlainTextEdit>("edQuestion");
-    auto* answer = child<QPlainTextEdit>("edAnswer");
+    auto* question = questionMemo();
+    auto* answer = answerMemo();
     const auto questionSize = question->size();
     const auto answerSize = answer->size();
-    const auto boxSize = child<QWidget>("edSuccess")->size();
-    const auto buttonSize = child<QPushButton>("btAnswer")->size();
+    const auto boxSize = successBox()->size();
+    const auto buttonSize = answerButton()->size();
 
     window->resize(start + QSize(300, 200));
     QTRY_COMPARE(window->size(), start + QSize(300, 200));
@@ -578,8 +578,8 @@ void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
     QCOMPARE(answer->width(), answerSize.width() + 300);
     QCOMPARE(question->height() + answer->height(),
              questionSize.height() + answerSize.height() + 200);
-    QCOMPARE(child<QWidget>("edSuccess")->size(), boxSize);
-    QCOMPARE(child<QPushButton>("btAnswer")->size(), buttonSize);
+    QCOMPARE(successBox()->size(), boxSize);
+    QCOMPARE(answerButton()->size(), buttonSize);
     // A change of language keeps the size the learner chose.
     choose("de");
     QApplication::processEvents();
