@@ -5,7 +5,7 @@
 #include "drill/drill.h"
 #include "drill/question_count.h"
 #include "exercise/sheet_writer.h"
-#include "tests/ui/find_child.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -25,6 +24,11 @@
 
 using quorvel::drill::BlankCheck;
 using quorvel::drill::Correction;
+using quorvel::fixtures::Box;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::MainWindowParts;
+using quorvel::fixtures::Menu;
+using quorvel::fixtures::shownText;
 
 namespace {
 
@@ -41,57 +45,58 @@ QStringList allLanguages()
     return codes;
 }
 
-// What a widget, action or menu of the window shows, looked up by name.
-QString shownText(QWidget* window, const QString& name)
-{
-    if (name == window->objectName()) return window->windowTitle();
-    if (auto* action = window->findChild<QAction*>(name)) return action->text();
-    if (auto* menu = window->findChild<QMenu*>(name)) return menu->title();
-    if (auto* button = window->findChild<QPushButton*>(name)) return button->text();
-    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
-    if (auto* memo = window->findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
-    return QStringLiteral("<no %1>").arg(name);
-}
+using ShownTexts = std::vector<std::pair<const QObject*, const char*>>;
 
 // Every text the window shows before the first question, as it always was.
-const std::pair<const char*, const char*> kTodaysTexts[] = {
-    {"fPrepositions", "English Grammar"},
-    {"StaticText1", "English Grammar: Prepositions."},
-    {"laQuestion", "Question"},
-    {"Label7", "Correct answer:"},
-    {"Label2", "Evaluation:"},
-    {"Label3", "Questions"},
-    {"Label4", "Correct"},
-    {"Label6", "False"},
-    {"Label8", "No answer"},
-    {"Label5", "Success"},
-    {"btQuestion", "&Question"},
-    {"btAnswer", "&Answer"},
-    {"mTest", "&Test"},
-    {"mTestNew", "&New"},
-    {"mTestExit", "E&xit"},
-    {"mOptions", "&Options"},
-    {"mOptionsQuestions", "&Number of questions ..."},
-    {"mOptionsEval", "Answer &evaluation"},
-    {"mOptionsEval1", "1  0"},
-    {"mOptionsEval2", "1 -1"},
-    {"mOptionsEval3", "1   0   -1"},
-    {"mOptionsLanguage", "&Language"},
-    {"mOptionsLanguageSystem", "&System default"},
-    {"mExtras", "&Extras"},
-    {"mExtrasEx", "&Create exercise file"},
-    {"mHelp", "&Help"},
-    {"mHelpAbout", "&About"},
-};
+ShownTexts todaysTexts(const QWidget* window)
+{
+    const MainWindowParts parts(window);
+    return {
+        {window, "English Grammar"},
+        {parts.title(), "English Grammar: Prepositions."},
+        {parts.heading(), "Question"},
+        {parts.answerCaption(), "Correct answer:"},
+        {parts.evaluationCaption(), "Evaluation:"},
+        {parts.boxCaption(Box::Questions), "Questions"},
+        {parts.boxCaption(Box::Correct), "Correct"},
+        {parts.boxCaption(Box::False), "False"},
+        {parts.boxCaption(Box::NoAnswer), "No answer"},
+        {parts.boxCaption(Box::Success), "Success"},
+        {parts.questionButton(), "&Question"},
+        {parts.answerButton(), "&Answer"},
+        {parts.menu(Menu::Test), "&Test"},
+        {parts.action(Command::TestNew), "&New"},
+        {parts.action(Command::TestExit), "E&xit"},
+        {parts.menu(Menu::Options), "&Options"},
+        {parts.action(Command::OptionsQuestions), "&Number of questions ..."},
+        {parts.menu(Menu::OptionsEval), "Answer &evaluation"},
+        {parts.action(Command::OptionsEval1), "1  0"},
+        {parts.action(Command::OptionsEval2), "1 -1"},
+        {parts.action(Command::OptionsEval3), "1   0   -1"},
+        {parts.menu(Menu::OptionsLanguage), "&Language"},
+        {parts.action(Command::OptionsLanguageSystem), "&System default"},
+        {parts.menu(Menu::Extras), "&Extras"},
+        {parts.action(Command::ExtrasEx), "&Create exercise file"},
+        {parts.menu(Menu::Help), "&Help"},
+        {parts.action(Command::HelpAbout), "&About"},
+    };
+}
 
-QStringList textsDifferingFromToday(QWidget* window)
+QStringList textsDiffering(const ShownTexts& texts)
 {
     QStringList differing;
-    for (const auto& [name, text] : kTodaysTexts) {
-        const auto shown = shownText(window, QString::fromLatin1(name));
-        if (shown != QString::fromUtf8(text)) differing << QStringLiteral("%1=%2").arg(name, shown);
+    for (const auto& [object, text] : texts) {
+        const auto shown = shownText(object);
+        if (shown != QString::fromUtf8(text)) {
+            differing << QStringLiteral("%1=%2").arg(object->objectName(), shown);
+        }
     }
     return differing;
+}
+
+QStringList textsDifferingFromToday(const QWidget* window)
+{
+    return textsDiffering(todaysTexts(window));
 }
 
 // The English texts the drill and the sheet writer really produce.
@@ -181,7 +186,7 @@ QStringList problemsOf(const QString& path, const QString& code)
 
 }  // namespace
 
-class LanguagesTest : public QObject {
+class LanguagesTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -205,40 +210,26 @@ private slots:
     void arabicIsRightToLeft();
 
 private:
-    void openWindow();
+    void openWindow() { WindowFixture::openWindow(1234u); }
     void choose(const char* code);
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return quorvel::fixtures::childOf<T>(window.get(), name);
-    }
-
-    std::unique_ptr<TfPrepositions> window;
 };
 
 void LanguagesTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    prepareProcess();
     quorvel::ui::saveLanguage(QString());
 }
 
 void LanguagesTest::cleanup()
 {
-    window.reset();
+    closeWindow();
     quorvel::ui::saveLanguage(QString());
     quorvel::ui::applyLanguage(QStringLiteral("en"));
 }
 
-void LanguagesTest::openWindow()
-{
-    window = std::make_unique<TfPrepositions>(1234u);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
 void LanguagesTest::choose(const char* code)
 {
-    child<QAction>((QByteArray("mOptionsLanguage_") + code).constData())->trigger();
+    languageAction(QString::fromLatin1(code))->trigger();
 }
 
 void LanguagesTest::todaysTextsUnderCAndEnglish_data()
@@ -268,8 +259,7 @@ void LanguagesTest::todaysTextsUnderCAndEnglish()
     QCOMPARE(quorvel::ui::applyLanguage(QString(), {QStringLiteral("de-DE")}),
              QStringLiteral("de"));
     openWindow();
-    QCOMPARE(shownText(window.get(), QStringLiteral("Label7")),
-             QStringLiteral("Richtige Antwort:"));
+    QCOMPARE(shownText(answerCaption()), QStringLiteral("Richtige Antwort:"));
 }
 
 // ctest runs this under LC_ALL=C and under en_US.UTF-8: the real start-up path.
@@ -379,19 +369,19 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
     const auto correctSentence = feedback->toPlainText().split(u'\n').constFirst();
 
     choose("de");
-    const std::pair<const char*, const char*> german[] = {
-        {"fPrepositions", "Englische Grammatik"},
-        {"laQuestion", "Frage 1/20"},
-        {"btQuestion", "&Frage"},
-        {"btAnswer", "&Antwort"},
-        {"mTest", "&Test"},
-        {"mOptions", "&Optionen"},
-        {"mHelpAbout", "&Über"},
-        {"mOptionsLanguage", "&Sprache"},
-        {"mOptionsLanguageSystem", "&Systemstandard"},
-        {"mOptionsEval2", "1 -1"}};
-    for (const auto& [name, text] : german)
-        QCOMPARE(shownText(window.get(), QString::fromLatin1(name)), QString::fromUtf8(text));
+    const std::pair<const QObject*, const char*> german[] = {
+        {window.get(), "Englische Grammatik"},
+        {heading(), "Frage 1/20"},
+        {questionButton(), "&Frage"},
+        {answerButton(), "&Antwort"},
+        {menu(Menu::Test), "&Test"},
+        {menu(Menu::Options), "&Optionen"},
+        {action(Command::HelpAbout), "&Über"},
+        {menu(Menu::OptionsLanguage), "&Sprache"},
+        {action(Command::OptionsLanguageSystem), "&Systemstandard"},
+        {action(Command::OptionsEval2), "1 -1"}};
+    for (const auto& [object, text] : german)
+        QCOMPARE(shownText(object), QString::fromUtf8(text));
     QCOMPARE(memo->accessibleDescription(), QStringLiteral("Frage 1/20"));
     // The sentences stay English; the note under them and what a screen
     // reader hears follow the language.
@@ -428,7 +418,7 @@ void LanguagesTest::choiceIsRemembered()
              QStringLiteral("de"));
     openWindow();
     QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
-    QCOMPARE(shownText(window.get(), QStringLiteral("mTestExit")), QStringLiteral("&Beenden"));
+    QCOMPARE(shownText(action(Command::TestExit)), QStringLiteral("&Beenden"));
 
     action(Command::OptionsLanguageSystem)->trigger();
     QCOMPARE(quorvel::ui::savedLanguage(), QString());
@@ -480,8 +470,8 @@ void LanguagesTest::longerTextsGrowTheWindow()
         label->setText(label->text().repeated(4));
     answerButton()->setText(QStringLiteral("&Answer the question now"));
     QTRY_VERIFY(window->width() > width);
-    for (auto* widget : std::initializer_list<QWidget*>{
-             boxCaption(Box::NoAnswer), answerCaption(), answerButton()}) {
+    for (auto* widget : std::initializer_list<QWidget*>{boxCaption(Box::NoAnswer), answerCaption(),
+                                                        answerButton()}) {
         QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
     }
     // Nothing overlaps: the evaluation row still ends inside the window.
@@ -492,28 +482,27 @@ void LanguagesTest::longerTextsGrowTheWindow()
 void LanguagesTest::arabicIsRightToLeft()
 {
     openWindow();
-    const auto xOf = [this](const char* name) {
-        auto* widget = child<QWidget>(name);
+    const auto xOf = [this](const QWidget* widget) {
         return widget->mapTo(window.get(), QPoint(0, 0)).x();
     };
-    QVERIFY(xOf("edQuestion") < xOf("Label2"));
+    QVERIFY(xOf(questionMemo()) < xOf(evaluationCaption()));
     choose("ar");
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QApplication::processEvents();
-    QVERIFY(xOf("edQuestion") > xOf("Label2"));  // the evaluation block moved left
-    QVERIFY(xOf("btQuestion") > xOf("btAnswer"));
+    QVERIFY(xOf(questionMemo()) > xOf(evaluationCaption()));  // the evaluation block moved left
+    QVERIFY(xOf(questionButton()) > xOf(answerButton()));
     auto* bar = window->menuBar();
     QVERIFY(bar->actionGeometry(menu(Menu::Test)->menuAction()).x() >
             bar->actionGeometry(menu(Menu::Help)->menuAction()).x());
     // The sentences are English and read left to right.
-    for (const char* memo : {"edQuestion", "edAnswer"})
-        QCOMPARE(child<QPlainTextEdit>(memo)->layoutDirection(), Qt::LeftToRight);
+    for (const auto* memo : {questionMemo(), answerMemo()})
+        QCOMPARE(memo->layoutDirection(), Qt::LeftToRight);
 
     choose("en");
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
     QApplication::processEvents();
-    QVERIFY(xOf("edQuestion") < xOf("Label2"));
+    QVERIFY(xOf(questionMemo()) < xOf(evaluationCaption()));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -83,8 +83,10 @@ protected:
     // expected never came.
     void closeWindow()
     {
-        QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-        QCOMPARE(modals->pending(), 0);
+        if (modals) {
+            QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+            QCOMPARE(modals->pending(), 0);
+        }
         window.reset();
         modals.reset();
     }
