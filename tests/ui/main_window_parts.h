@@ -87,6 +87,10 @@ public:
         return part<QAction>((QStringLiteral("mOptionsLanguage_") + code).toLatin1());
     }
     QMenu* menu(Menu which) const { return part<QMenu>(menuName(which)); }
+    static bool isLanguageAction(const QObject& entry)
+    {
+        return entry.objectName().startsWith(QStringLiteral("mOptionsLanguage_"));
+    }
 
     AnswerChoices* optionRow() const { return part<AnswerChoices>("choicesRow"); }
     // The option button `index`, from 0.
