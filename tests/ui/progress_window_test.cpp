@@ -345,7 +345,7 @@ void ProgressWindowTest::exportWritesTheHistoryCsv()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     progressParts(&window).exportButton()->click();
@@ -373,7 +373,7 @@ void ProgressWindowTest::exportThatFailsSaysWhy()
     modals->expect([&target](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString warning;
