@@ -3,7 +3,7 @@
 // and the learner's record appears in the user's application data.
 #include "history/record_file.h"
 #include "tests/history/record_probe.h"
-#include "tests/ui/find_child.h"
+#include "tests/ui/main_window_parts.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using quorvel::fixtures::childOf;
+using quorvel::fixtures::MainWindowParts;
 
 class FirstAnswer : public QObject {
     Q_OBJECT
@@ -37,11 +37,12 @@ void FirstAnswer::answerGoesIntoTheUsersRecord()
     TfPrepositions window(5u);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    childOf<QPushButton>(&window, "btQuestion")->click();
+    const MainWindowParts parts(&window);
+    parts.questionButton()->click();
     const auto answer = QString::fromStdString(window.drill().fields().CurrentAnswer);
     QVERIFY(!answer.isEmpty());
-    childOf<QPlainTextEdit>(&window, "edQuestion")->setPlainText(answer);
-    childOf<QPushButton>(&window, "btAnswer")->click();
+    parts.questionMemo()->setPlainText(answer);
+    parts.answerButton()->click();
 
     quorvel::fixtures::RecordProbe probe(record);
     QCOMPARE(probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt(), 1);

@@ -7,8 +7,7 @@
 #include "history/history_store.h"
 #include "tests/support/anki_deck_file.h"
 #include "tests/support/files.h"
-#include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -21,14 +20,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using quorvel::fixtures::childOf;
 using quorvel::fixtures::Collection;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 using quorvel::fixtures::pressOnMessage;
 
@@ -68,7 +67,7 @@ quorvel::drill::CountedQuestion missed(int position, int index)
 
 }  // namespace
 
-class AnkiDialogTest : public QObject {
+class AnkiDialogTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -84,43 +83,27 @@ private slots:
     void asksBeforeReplacingAndReportsAFileThatCannotBeWritten();
 
 private:
-    void openWindow();
+    void openWindow() { showWindow(5u, recordPath); }
     // The notes of the deck at path: Extra field, one a row, in the deck's order.
     QStringList extrasOf(const QString& path);
 
-    std::unique_ptr<QTemporaryDir> folder;
     QString recordPath;
-    std::unique_ptr<ModalWatch> modals;
-    std::unique_ptr<TfPrepositions> window;
 };
 
 void AnkiDialogTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    prepareProcess();
 }
 
 void AnkiDialogTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
+    prepareTest();
     recordPath = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
-    modals = std::make_unique<ModalWatch>();
-}
-
-void AnkiDialogTest::openWindow()
-{
-    window = std::make_unique<TfPrepositions>(5u, nullptr, recordPath);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void AnkiDialogTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    window.reset();
-    modals.reset();
+    closeWindow();
 }
 
 QStringList AnkiDialogTest::extrasOf(const QString& path)
@@ -141,7 +124,7 @@ void AnkiDialogTest::offersOnlyTheBankToARecordWithoutMistakes()
 {
     openWindow();
     QStringList entries;
-    for (const auto* action : childOf<QMenu>(window.get(), "mExtras")->actions())
+    for (const auto* action : menu(Menu::Extras)->actions())
         entries << action->text();
     QVERIFY2(entries.contains(QStringLiteral("Export flashcards for &Anki...")),
              qPrintable(entries.join(u'|')));
@@ -181,7 +164,7 @@ void AnkiDialogTest::chooseOpensASaveDialogForDecks()
         QCOMPARE(dialog->objectName(), QStringLiteral("dlgAnkiExport"));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         filter = dialog->selectedNameFilter();
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(chosen);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString shown;
@@ -202,7 +185,7 @@ void AnkiDialogTest::writesTheBanksSentencesAsADeck()
     const auto path = folder->filePath(QStringLiteral("Bank.apkg"));
     QStringList seen;
     modals->expect(fillDialog(false, path, &seen));
-    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    action(Command::ExtrasAnki)->trigger();
     QCOMPARE(seen.value(1), QStringLiteral("Every sentence of the bank once: 359 cards."));
     const auto extras = extrasOf(path);
     QCOMPARE(extras.size(), 359);
@@ -220,7 +203,7 @@ void AnkiDialogTest::anUntitledBankGivesItsFileNameToTheDeck()
     QVERIFY(window->openBank(bank));
     const auto path = folder->filePath(QStringLiteral("Trip.apkg"));
     modals->expect(fillDialog(false, path, nullptr));
-    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    action(Command::ExtrasAnki)->trigger();
     const auto collectionPath = folder->filePath(QStringLiteral("trip.anki2"));
     QVERIFY(quorvel::fixtures::writeCollection(quorvel::fixtures::fileBytes(path), collectionPath));
     const auto rows = Collection(collectionPath).rows(QStringLiteral("SELECT decks FROM col"));
@@ -245,7 +228,7 @@ void AnkiDialogTest::writesTheLearnersMistakes()
     const auto path = folder->filePath(QStringLiteral("Mistakes.apkg"));
     QStringList seen;
     modals->expect(fillDialog(true, path, &seen));
-    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    action(Command::ExtrasAnki)->trigger();
     QVERIFY2(seen.value(0).startsWith(QStringLiteral("Sentences not learned yet: 2.")),
              qPrintable(seen.value(0)));
     const QString note = QStringLiteral("It lies in the box.<br>You wrote: It lies on the box.");
@@ -260,7 +243,7 @@ void AnkiDialogTest::asksBeforeReplacingAndReportsAFileThatCannotBeWritten()
     QString asked;
     modals->expect(fillDialog(false, path));
     modals->expect(pressOnMessage(&asked, QMessageBox::No));
-    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    action(Command::ExtrasAnki)->trigger();
     QVERIFY(asked.contains(QStringLiteral("Old.apkg")));
     QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older deck"));
 
@@ -269,7 +252,7 @@ void AnkiDialogTest::asksBeforeReplacingAndReportsAFileThatCannotBeWritten()
     QString error;
     modals->expect(fillDialog(false, taken));
     modals->expect(pressOnMessage(&error, QMessageBox::Ok));
-    childOf<QAction>(window.get(), "mExtrasAnki")->trigger();
+    action(Command::ExtrasAnki)->trigger();
     QVERIFY2(error.contains(QDir::toNativeSeparators(taken)), qPrintable(error));
     QVERIFY(QFileInfo(taken).isDir());
 }

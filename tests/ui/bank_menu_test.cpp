@@ -19,6 +19,7 @@
 
 #include <memory>
 
+using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
 namespace bank = quorvel::bank;
 
@@ -91,44 +92,41 @@ void BankMenuTest::chooseBankFile(QFileDialog::AcceptMode mode, const QString& p
         QCOMPARE(dialog->objectName(), QStringLiteral("dlgBank"));
         QCOMPARE(dialog->acceptMode(), mode);
         QCOMPARE(dialog->nameFilters().constFirst(), QStringLiteral("Sentence banks (*.qvbank)"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    child<QAction>(mode == QFileDialog::AcceptOpen ? "mTestOpenBank" : "mExtrasSaveBank")
+    action(mode == QFileDialog::AcceptOpen ? Command::TestOpenBank : Command::ExtrasSaveBank)
         ->trigger();
 }
 
 void BankMenuTest::startsOnTheBuiltInBank()
 {
     QVERIFY(onBuiltIn());
-    QVERIFY(child<QAction>("mTestBuiltIn")->isChecked());
-    QVERIFY(!child<QAction>("mTestLoadedBank")->isVisible());
-    QCOMPARE(child<QLabel>("StaticText1")->text(),
-             QStringLiteral("English Grammar: Prepositions."));
+    QVERIFY(action(Command::TestBuiltIn)->isChecked());
+    QVERIFY(!action(Command::TestLoadedBank)->isVisible());
+    QCOMPARE(title()->text(), QStringLiteral("English Grammar: Prepositions."));
 }
 
 void BankMenuTest::openedBankTakesOverTheWindow()
 {
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     chooseBankFile(QFileDialog::AcceptOpen, kExample);
     QCOMPARE(window->drill().bank().templates.size(), 30u);
-    auto* builtIn = child<QAction>("mTestBuiltIn");
-    auto* loaded = child<QAction>("mTestLoadedBank");
+    auto* builtIn = action(Command::TestBuiltIn);
+    auto* loaded = action(Command::TestLoadedBank);
     QVERIFY(!builtIn->isChecked());
     QVERIFY(loaded->isVisible() && loaded->isChecked());
     QCOMPARE(loaded->text(), QStringLiteral("Travelling by train"));
-    QCOMPARE(child<QLabel>("StaticText1")->text(),
-             QStringLiteral("English Grammar: Travelling by train"));
+    QCOMPARE(title()->text(), QStringLiteral("English Grammar: Travelling by train"));
     // A change of language keeps the bank's title line.
     quorvel::ui::applyLanguage(QStringLiteral("de"));
-    QVERIFY(child<QLabel>("StaticText1")->text().endsWith(QStringLiteral(": Travelling by train")));
+    QVERIFY(title()->text().endsWith(QStringLiteral(": Travelling by train")));
     quorvel::ui::applyLanguage(QStringLiteral("en"));
-    QCOMPARE(child<QLabel>("StaticText1")->text(),
-             QStringLiteral("English Grammar: Travelling by train"));
+    QCOMPARE(title()->text(), QStringLiteral("English Grammar: Travelling by train"));
     // A new test started on the bank.
     QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Ready);
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QCOMPARE(heading()->text(), QStringLiteral("Question 1/20"));
 
     // Choosing the bank in use again keeps the test; the other switches.
     loaded->trigger();
@@ -137,8 +135,7 @@ void BankMenuTest::openedBankTakesOverTheWindow()
     builtIn->trigger();
     QVERIFY(onBuiltIn());
     QVERIFY(builtIn->isChecked() && !loaded->isChecked() && loaded->isVisible());
-    QCOMPARE(child<QLabel>("StaticText1")->text(),
-             QStringLiteral("English Grammar: Prepositions."));
+    QCOMPARE(title()->text(), QStringLiteral("English Grammar: Prepositions."));
     QCOMPARE(window->drill().fields().QuestionNo, 0);
     builtIn->trigger();
     QVERIFY(builtIn->isChecked());
@@ -179,7 +176,7 @@ void BankMenuTest::refusedFileKeepsTheBankInUse()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, firstError);
     QVERIFY(window->openBank(kExample));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto question = window->drill().fields().CurrentQuestion;
     const auto path = bytes.isEmpty() ? folder->filePath(name) : write(name, bytes);
 
@@ -196,7 +193,7 @@ void BankMenuTest::refusedFileKeepsTheBankInUse()
     QCOMPARE(window->drill().bank().title, "Travelling by train");
     QCOMPARE(window->drill().fields().CurrentQuestion, question);
     QCOMPARE(window->drill().fields().QuestionNo, 1);
-    QVERIFY(child<QAction>("mTestLoadedBank")->isChecked());
+    QVERIFY(action(Command::TestLoadedBank)->isChecked());
 }
 
 void BankMenuTest::savedBuiltInBankOpensAsTheSameSentences()
@@ -230,11 +227,11 @@ void BankMenuTest::exerciseDrawsFromTheBankInUse()
     modals->expect([this](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(folder->filePath(QStringLiteral("Sheet.txt")));
+        quorvel::fixtures::fileNameEdit(dialog)->setText(
+            folder->filePath(QStringLiteral("Sheet.txt")));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    child<QAction>("mExtrasEx")->trigger();
+    action(Command::ExtrasEx)->trigger();
     QFile answers(folder->filePath(QStringLiteral("Sheet (Answers).txt")));
     QVERIFY(answers.open(QIODevice::ReadOnly));
     const auto text = answers.readAll();

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -23,6 +22,8 @@
 #include <map>
 #include <memory>
 
+using quorvel::fixtures::Command;
+using quorvel::fixtures::MainWindowParts;
 using quorvel::fixtures::prepositionsOf;
 
 namespace {
@@ -53,32 +54,20 @@ private slots:
     void offersTheLearnersOwnSlips();
 
 private:
-    QPlainTextEdit* memo() const { return child<QPlainTextEdit>("edQuestion"); }
-    QPushButton* option(int index) const
-    {
-        return child<QPushButton>(QStringLiteral("btOption%1").arg(index + 1).toLatin1());
-    }
     void setChoosing(bool on)
     {
-        auto* action = child<QAction>("mOptionsChoosing");
-        if (action->isChecked() != on) action->trigger();
+        auto* entry = action(Command::OptionsChoosing);
+        if (entry->isChecked() != on) entry->trigger();
     }
     // Asks questions until one has at least `blanks` blanks.
     void askQuestionWithBlanks(int blanks);
     // The number of the button offering `preposition`, from 0; -1 if none does.
     int optionFor(const QString& preposition) const;
-
-    QTemporaryDir settingsFolder;
 };
 
 void ChoosingTest::initTestCase()
 {
     prepareProcess();
-    // The window reads the mode at start: other test programs running at the
-    // same time must not see this one's.
-    QVERIFY(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
 }
 
 void ChoosingTest::init()
@@ -94,7 +83,7 @@ void ChoosingTest::cleanup()
 
 void ChoosingTest::askQuestionWithBlanks(int blanks)
 {
-    auto* question = child<QPushButton>("btQuestion");
+    auto* question = questionButton();
     do {
         QTest::mouseClick(question, Qt::LeftButton);
     } while (prepositionsOf(window->drill().fields()).size() < blanks &&
@@ -115,13 +104,13 @@ int ChoosingTest::optionFor(const QString& preposition) const
 
 void ChoosingTest::offByDefaultTheWindowIsAsBefore()
 {
-    QVERIFY(!child<QAction>("mOptionsChoosing")->isChecked());
-    QVERIFY(child<QAction>("mOptionsChoosing")->isCheckable());
-    QVERIFY(!child<AnswerChoices>("choicesRow")->isVisible());
-    QTest::keyClick(memo(), Qt::Key_Return);
-    QCOMPARE(memo()->accessibleDescription(), QStringLiteral("Question 1/20"));
-    QTest::keyClick(memo(), Qt::Key_2);  // a digit is typed like any letter
-    QVERIFY(memo()->toPlainText().contains(u'2'));
+    QVERIFY(!action(Command::OptionsChoosing)->isChecked());
+    QVERIFY(action(Command::OptionsChoosing)->isCheckable());
+    QVERIFY(!optionRow()->isVisible());
+    QTest::keyClick(questionMemo(), Qt::Key_Return);
+    QCOMPARE(questionMemo()->accessibleDescription(), QStringLiteral("Question 1/20"));
+    QTest::keyClick(questionMemo(), Qt::Key_2);  // a digit is typed like any letter
+    QVERIFY(questionMemo()->toPlainText().contains(u'2'));
     QVERIFY(!window->drill().choosing());
 }
 
@@ -131,14 +120,14 @@ void ChoosingTest::switchesOnAndOffInTheMiddleOfATest()
     const int asked = window->drill().fields().QuestionNo;
     const auto heading = QStringLiteral("Question %1/20").arg(asked);
     const int blanks = static_cast<int>(prepositionsOf(window->drill().fields()).size());
-    auto* row = child<AnswerChoices>("choicesRow");
+    auto* row = optionRow();
     const auto heightBefore = window->height();
 
     setChoosing(true);
     QVERIFY(row->isVisible());
     QTRY_VERIFY(window->height() > heightBefore);  // the row takes its own room
     QVERIFY(window->drill().choosing());
-    QCOMPARE(memo()->accessibleDescription(),
+    QCOMPARE(questionMemo()->accessibleDescription(),
              QStringLiteral("%1. Blank 1 of %2 selected").arg(heading).arg(blanks));
     QVERIFY(optionFor(prepositionsOf(window->drill().fields()).front()) >= 0);
     QCOMPARE(window->drill().fields().QuestionNo, asked);  // the test goes on
@@ -147,17 +136,17 @@ void ChoosingTest::switchesOnAndOffInTheMiddleOfATest()
     // The next window starts in the mode.
     {
         TfPrepositions next(1u, nullptr, recordFolder->filePath(QStringLiteral("other.sqlite")));
-        QVERIFY(next.findChild<QAction*>(QStringLiteral("mOptionsChoosing"))->isChecked());
+        QVERIFY(MainWindowParts(&next).action(Command::OptionsChoosing)->isChecked());
         QVERIFY(next.drill().choosing());
     }
 
     setChoosing(false);
     QVERIFY(!row->isVisible());
     QTRY_COMPARE(window->height(), heightBefore);
-    QCOMPARE(memo()->accessibleDescription(), heading);
+    QCOMPARE(questionMemo()->accessibleDescription(), heading);
     QVERIFY(!quorvel::ui::savedChoosing());
-    QTest::keyClick(memo(), Qt::Key_1);
-    QVERIFY(memo()->toPlainText().contains(u'1'));
+    QTest::keyClick(questionMemo(), Qt::Key_1);
+    QVERIFY(questionMemo()->toPlainText().contains(u'1'));
 }
 
 void ChoosingTest::digitsFillTheSelectedBlankAndSelectTheNext()
@@ -167,31 +156,32 @@ void ChoosingTest::digitsFillTheSelectedBlankAndSelectTheNext()
     const auto& fields = window->drill().fields();
     const auto prepositions = prepositionsOf(fields);
     const auto heading = QStringLiteral("Question %1/20").arg(fields.QuestionNo);
-    QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("___"));
+    QCOMPARE(questionMemo()->textCursor().selectedText(), QStringLiteral("___"));
     for (int blank = 0; blank < prepositions.size(); ++blank) {
-        QCOMPARE(memo()->accessibleDescription(), QStringLiteral("%1. Blank %2 of %3 selected")
-                                                      .arg(heading)
-                                                      .arg(blank + 1)
-                                                      .arg(prepositions.size()));
+        QCOMPARE(questionMemo()->accessibleDescription(),
+                 QStringLiteral("%1. Blank %2 of %3 selected")
+                     .arg(heading)
+                     .arg(blank + 1)
+                     .arg(prepositions.size()));
         const int index = optionFor(prepositions[blank]);
         QVERIFY2(index >= 0, qPrintable(prepositions[blank]));
-        const auto before = memo()->toPlainText();
-        QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + index));
+        const auto before = questionMemo()->toPlainText();
+        QTest::keyClick(questionMemo(), Qt::Key(Qt::Key_1 + index));
         // The blank now holds the preposition as the answer writes it,
         // capitalised at the start of the sentence.
-        const auto after = memo()->toPlainText();
+        const auto after = questionMemo()->toPlainText();
         QCOMPARE(after.size(), before.size() - 3 + prepositions[blank].size());
         QCOMPARE(after.count(QStringLiteral("___")), prepositions.size() - blank - 1);
         if (blank + 1 < prepositions.size()) {
-            QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("___"));
+            QCOMPARE(questionMemo()->textCursor().selectedText(), QStringLiteral("___"));
         } else {
-            QVERIFY(!memo()->textCursor().hasSelection());
+            QVERIFY(!questionMemo()->textCursor().hasSelection());
         }
-        QCOMPARE(QApplication::focusWidget(), memo());
+        QCOMPARE(QApplication::focusWidget(), questionMemo());
     }
-    QCOMPARE(memo()->toPlainText().toStdString(), fields.CurrentAnswer);
-    QTest::keyClick(memo(), Qt::Key_5);  // no fifth option: typed as it is
-    QVERIFY(memo()->toPlainText().contains(u'5'));
+    QCOMPARE(questionMemo()->toPlainText().toStdString(), fields.CurrentAnswer);
+    QTest::keyClick(questionMemo(), Qt::Key_5);  // no fifth option: typed as it is
+    QVERIFY(questionMemo()->toPlainText().contains(u'5'));
 }
 
 void ChoosingTest::buttonsNameTheirPrepositions()
@@ -216,20 +206,20 @@ void ChoosingTest::buttonsNameTheirPrepositions()
         offered << preposition;
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);  // the memo keeps the keys
     }
-    QVERIFY(!accessibleName(child<AnswerChoices>("choicesRow")).isEmpty());
+    QVERIFY(!accessibleName(optionRow()).isEmpty());
 
     // A click works as the digit does, and the memo keeps the keyboard.
     const auto prepositions = prepositionsOf(window->drill().fields());
     QTest::mouseClick(option(optionFor(prepositions.front())), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), memo());
-    QCOMPARE(memo()->toPlainText().count(QStringLiteral("___")), prepositions.size() - 1);
+    QCOMPARE(QApplication::focusWidget(), questionMemo());
+    QCOMPARE(questionMemo()->toPlainText().count(QStringLiteral("___")), prepositions.size() - 1);
 
     // Once answered, nothing is left to choose for.
-    QTest::keyClick(memo(), Qt::Key_Return);
-    QVERIFY(!child<QPushButton>("btAnswer")->isEnabled());
+    QTest::keyClick(questionMemo(), Qt::Key_Return);
+    QVERIFY(!answerButton()->isEnabled());
     for (int i = 0; i < AnswerChoices::kButtons; ++i)
         QVERIFY(!option(i)->isEnabled());
-    QCOMPARE(memo()->accessibleDescription(),
+    QCOMPARE(questionMemo()->accessibleDescription(),
              QStringLiteral("Question %1/20").arg(window->drill().fields().QuestionNo));
 }
 
@@ -248,12 +238,13 @@ void ChoosingTest::aChosenAnswerCountsAsTheSameSentenceTyped()
     const auto typedRecord = recordFolder->filePath(QStringLiteral("typed.sqlite"));
     TfPrepositions typing(1234u, nullptr, typedRecord);
     typing.show();
-    auto* typedMemo = typing.findChild<QPlainTextEdit*>(QStringLiteral("edQuestion"));
+    const MainWindowParts typed(&typing);
+    auto* typedMemo = typed.questionMemo();
 
     setChoosing(true);
     QVERIFY(!typing.drill().choosing());
     for (int question = 1; question <= 3; ++question) {
-        QTest::keyClick(memo(), Qt::Key_Return);
+        QTest::keyClick(questionMemo(), Qt::Key_Return);
         QTest::keyClick(typedMemo, Qt::Key_Return);
         QCOMPARE(typing.drill().fields().CurrentQuestion, window->drill().fields().CurrentQuestion);
         const auto prepositions = prepositionsOf(window->drill().fields());
@@ -262,28 +253,24 @@ void ChoosingTest::aChosenAnswerCountsAsTheSameSentenceTyped()
             int index = optionFor(prepositions[blank]);
             if (!right && blank == 0) index = (index + 1) % AnswerChoices::kButtons;
             chosen << option(index)->text().mid(3);
-            QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + index));
+            QTest::keyClick(questionMemo(), Qt::Key(Qt::Key_1 + index));
         }
         for (int blank = 0; blank < chosen.size(); ++blank) {
             if (blank > 0) QTest::keyClick(typedMemo, Qt::Key_F3);
             QTest::keyClicks(typedMemo, chosen[blank]);
         }
-        QCOMPARE(memo()->toPlainText(), typedMemo->toPlainText());
-        QTest::keyClick(memo(), Qt::Key_Enter);
+        QCOMPARE(questionMemo()->toPlainText(), typedMemo->toPlainText());
+        QTest::keyClick(questionMemo(), Qt::Key_Enter);
         QTest::keyClick(typedMemo, Qt::Key_Enter);
-        const auto feedback = child<QPlainTextEdit>("edAnswer");
-        QCOMPARE(feedback->toPlainText(),
-                 typing.findChild<QPlainTextEdit*>(QStringLiteral("edAnswer"))->toPlainText());
-        QCOMPARE(
-            feedback->accessibleDescription(),
-            typing.findChild<QPlainTextEdit*>(QStringLiteral("edAnswer"))->accessibleDescription());
+        const auto feedback = answerMemo();
+        QCOMPARE(feedback->toPlainText(), typed.answerMemo()->toPlainText());
+        QCOMPARE(feedback->accessibleDescription(), typed.answerMemo()->accessibleDescription());
         QCOMPARE(feedback->toPlainText() == QStringLiteral("Your answer is correct!"), right);
     }
-    for (const char* box : {"edQuestions", "edCorrect", "edFalse", "edNoAnsw", "edSuccess"}) {
-        QCOMPARE(child<QLineEdit>(box)->text(),
-                 typing.findChild<QLineEdit*>(QString::fromLatin1(box))->text());
+    for (const auto which : quorvel::fixtures::kBoxes) {
+        QCOMPARE(box(which)->text(), typed.box(which)->text());
     }
-    QCOMPARE(child<QLineEdit>("edCorrect")->text(), right ? QStringLiteral("3 ") : "0 ");
+    QCOMPARE(correctBox()->text(), right ? QStringLiteral("3 ") : "0 ");
 
     // The record holds the same rows, only the test's mark differs.
     const auto rowsOf = [](const QString& path) {
@@ -316,26 +303,25 @@ void ChoosingTest::typingStillCorrectsAChosenBlank()
     const int right = optionFor(prepositions.front());
     const int wrong = (right + 1) % AnswerChoices::kButtons;
     const auto wrongWord = option(wrong)->text().mid(3);
-    QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + wrong));
+    QTest::keyClick(questionMemo(), Qt::Key(Qt::Key_1 + wrong));
 
     // The learner goes back and types over the wrong choice.
     const int at = QString::fromStdString(fields.CurrentQuestion).indexOf(QStringLiteral("___"));
-    QTextCursor cursor = memo()->textCursor();
+    QTextCursor cursor = questionMemo()->textCursor();
     cursor.setPosition(at);
     cursor.setPosition(at + wrongWord.size(), QTextCursor::KeepAnchor);
-    memo()->setTextCursor(cursor);
-    QVERIFY2(memo()->accessibleDescription().contains(QStringLiteral(". Blank 1 of ")),
-             qPrintable(memo()->accessibleDescription()));
-    QTest::keyClicks(memo(), prepositions.front());
+    questionMemo()->setTextCursor(cursor);
+    QVERIFY2(questionMemo()->accessibleDescription().contains(QStringLiteral(". Blank 1 of ")),
+             qPrintable(questionMemo()->accessibleDescription()));
+    QTest::keyClicks(questionMemo(), prepositions.front());
     // F3 still finds the blanks left, and their digits fill them.
     for (int blank = 1; blank < prepositions.size(); ++blank) {
-        QTest::keyClick(memo(), Qt::Key_F3);
-        QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("___"));
-        QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + optionFor(prepositions[blank])));
+        QTest::keyClick(questionMemo(), Qt::Key_F3);
+        QCOMPARE(questionMemo()->textCursor().selectedText(), QStringLiteral("___"));
+        QTest::keyClick(questionMemo(), Qt::Key(Qt::Key_1 + optionFor(prepositions[blank])));
     }
-    QTest::keyClick(memo(), Qt::Key_Return);
-    QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
-             QStringLiteral("Your answer is correct!"));
+    QTest::keyClick(questionMemo(), Qt::Key_Return);
+    QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
 }
 
 void ChoosingTest::followsTheLanguage()
@@ -345,18 +331,17 @@ void ChoosingTest::followsTheLanguage()
     const int blanks = static_cast<int>(prepositionsOf(window->drill().fields()).size());
     const int asked = window->drill().fields().QuestionNo;
     QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("de")), QStringLiteral("de"));
-    const auto german = memo()->accessibleDescription();
-    const auto rowName = accessibleName(child<AnswerChoices>("choicesRow"));
-    const auto menuText = child<QAction>("mOptionsChoosing")->text();
+    const auto german = questionMemo()->accessibleDescription();
+    const auto rowName = accessibleName(optionRow());
+    const auto menuText = action(Command::OptionsChoosing)->text();
     quorvel::ui::applyLanguage(QStringLiteral("en"));
     QCOMPARE(
         german,
         QStringLiteral("Frage %1/20. L\u00fccke 1 von %2 ausgew\u00e4hlt").arg(asked).arg(blanks));
     QCOMPARE(rowName, QStringLiteral("Pr\u00e4positionen zur Auswahl"));
     QCOMPARE(menuText, QStringLiteral("Antworten durch Aus&w\u00e4hlen"));
-    QCOMPARE(accessibleName(child<AnswerChoices>("choicesRow")),
-             QStringLiteral("Prepositions to choose from"));
-    QVERIFY(child<QAction>("mOptionsChoosing")->isChecked());  // the mode stays
+    QCOMPARE(accessibleName(optionRow()), QStringLiteral("Prepositions to choose from"));
+    QVERIFY(action(Command::OptionsChoosing)->isChecked());  // the mode stays
 }
 
 void ChoosingTest::offersTheLearnersOwnSlips()
@@ -396,17 +381,16 @@ void ChoosingTest::offersTheLearnersOwnSlips()
     }
     setChoosing(true);
     for (int k = 0; k < 5; ++k) {
-        QTest::keyClick(memo(), Qt::Key_Return);
+        QTest::keyClick(questionMemo(), Qt::Key_Return);
         const auto expected = prepositionsOf(window->drill().fields());
         for (int blank = 0; blank < expected.size(); ++blank) {
             const auto slip =
                 QString::fromStdString(slipFor.at(expected[blank].toLower().toStdString()));
             QVERIFY2(optionFor(slip) >= 0, qPrintable(expected[blank] + u'>' + slip));
-            QTest::keyClick(memo(), Qt::Key(Qt::Key_1 + optionFor(expected[blank])));
+            QTest::keyClick(questionMemo(), Qt::Key(Qt::Key_1 + optionFor(expected[blank])));
         }
-        QTest::keyClick(memo(), Qt::Key_Return);
-        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
-                 QStringLiteral("Your answer is correct!"));
+        QTest::keyClick(questionMemo(), Qt::Key_Return);
+        QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include <cctype>
 
+using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
 namespace drill = quorvel::drill;
 
@@ -56,7 +57,6 @@ private:
     enum class Reply { Correct, WrongFirstBlank, CapitalFirstBlank };
     // Asks the next question and answers it; the test's end is answered by `atEnd`.
     void ask(Reply reply, ModalWatch::Handler atEnd = {});
-    QString recordPath() const { return recordFolder->filePath(QStringLiteral("history.sqlite")); }
     // The colour the feedback memo gives the first blank of the correct sentence.
     QColor firstBlankColour() const;
 };
@@ -78,7 +78,7 @@ void DrillWindowTest::cleanup()
 
 void DrillWindowTest::ask(Reply reply, ModalWatch::Handler atEnd)
 {
-    child<QPushButton>("btQuestion")->click();
+    questionButton()->click();
     const auto& fields = window->drill().fields();
     auto typed = fields.CurrentAnswer;
     const auto first =
@@ -98,12 +98,12 @@ void DrillWindowTest::ask(Reply reply, ModalWatch::Handler atEnd)
             break;
     }
     typed.replace(first.start, first.length, entry);
-    child<QPlainTextEdit>("edQuestion")->setPlainText(QString::fromStdString(typed));
+    questionMemo()->setPlainText(QString::fromStdString(typed));
     if (fields.QuestionNo == fields.TestQuestions) {
         modals->expect(atEnd ? atEnd
                              : [](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
     }
-    child<QPushButton>("btAnswer")->click();
+    answerButton()->click();
 }
 
 QColor DrillWindowTest::firstBlankColour() const
@@ -111,7 +111,7 @@ QColor DrillWindowTest::firstBlankColour() const
     const auto& fields = window->drill().fields();
     const auto first =
         drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks.front();
-    QTextCursor cursor(child<QPlainTextEdit>("edAnswer")->document());
+    QTextCursor cursor(answerMemo()->document());
     const auto before = QString::fromStdString(fields.CurrentAnswer.substr(0, first.start));
     cursor.setPosition(static_cast<int>(before.size()) + 1);  // inside the preposition
     return cursor.charFormat().foreground().color();
@@ -119,7 +119,7 @@ QColor DrillWindowTest::firstBlankColour() const
 
 void DrillWindowTest::placeholderInvitesTheFirstQuestion()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     QVERIFY(memo->toPlainText().isEmpty());
     QCOMPARE(memo->placeholderText(),
              QStringLiteral("Press Enter or Question for the first sentence."));
@@ -155,7 +155,7 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
 
     // A miss is due at once: Review opens the review of the test just done.
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     int reviewedRows = -1;
     for (int k = 1; k <= 20; ++k) {
         ask(k == 3 ? Reply::WrongFirstBlank : Reply::Correct, [&](QWidget* modal) {
@@ -163,11 +163,11 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
             QVERIFY(box);
             offered = buttonTexts(box);
             modals->expect([&reviewedRows](QWidget* review) {
-                auto* table = review->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+                auto* table = quorvel::fixtures::reviewTable(review);
                 reviewedRows = table ? table->rowCount() : -2;
                 qobject_cast<QDialog*>(review)->reject();
             });
-            box->findChild<QPushButton*>(QStringLiteral("btFinishedReview"))->click();
+            quorvel::fixtures::reviewOffer(box)->click();
         });
     }
     QCOMPARE(offered, (QStringList{QStringLiteral("OK"), QStringLiteral("Practise mistakes"),
@@ -176,26 +176,26 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
 
     // Practise mistakes starts the practice of what is due, as the menu does.
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     for (int k = 1; k <= 20; ++k) {
         ask(k == 5 ? Reply::WrongFirstBlank : Reply::Correct, [](QWidget* modal) {
-            auto* practise = modal->findChild<QPushButton*>(QStringLiteral("btFinishedPractise"));
+            auto* practise = quorvel::fixtures::practiseOffer(modal);
             QVERIFY(practise);
             practise->click();
         });
     }
     QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
     QCOMPARE(window->drill().phase(), drill::Phase::Ready);
-    quorvel::fixtures::RecordProbe probe(recordPath());
+    quorvel::fixtures::RecordProbe probe(defaultRecordPath());
     const int due =
         probe.value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 1")).toInt();
     QVERIFY(due >= 1);
     QCOMPARE(window->drill().fields().TestQuestions, due);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Practice"));
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    QCOMPARE(heading()->text(), QStringLiteral("Practice"));
+    auto* memo = questionMemo();
     QCOMPARE(window->focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_Return);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Practice 1/%1").arg(due));
+    QCOMPARE(heading()->text(), QStringLiteral("Practice 1/%1").arg(due));
 }
 
 void DrillWindowTest::enterAfterTheFinishedMessageStartsANewTest_data()
@@ -234,7 +234,7 @@ void DrillWindowTest::enterAfterTheFinishedMessageStartsANewTest()
                     qobject_cast<QDialog*>(review)->reject();
                     focusElsewhere();
                 });
-                box->findChild<QPushButton*>(QStringLiteral("btFinishedReview"))->click();
+                quorvel::fixtures::reviewOffer(box)->click();
                 return;
             }
             QVERIFY(box->isHidden());
@@ -244,24 +244,24 @@ void DrillWindowTest::enterAfterTheFinishedMessageStartsANewTest()
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
     QVERIFY(modals->unexpected().isEmpty());
     QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
-    QCOMPARE(QApplication::focusWidget(), child<QPlainTextEdit>("edQuestion"));
+    QCOMPARE(QApplication::focusWidget(), questionMemo());
     // The key goes where the platform sends it: to the window with the focus.
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
     QCOMPARE(window->drill().phase(), drill::Phase::Ready);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+    QCOMPARE(heading()->text(), QStringLiteral("Question 1/20"));
 
     // A dialog of a menu command gives the focus back as well.
     modals->expect([&focusElsewhere](QWidget* review) {
         qobject_cast<QDialog*>(review)->reject();
         focusElsewhere();
     });
-    child<QAction>("mTestReview")->trigger();
+    action(Command::TestReview)->trigger();
     QCOMPARE(modals->pending(), 0);
     QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
-    QVERIFY(!child<QPushButton>("btAnswer")->isEnabled());  // answered
+    QVERIFY(!answerButton()->isEnabled());  // answered
 }
 
 void DrillWindowTest::slipsAreMarkedApartAndTold()
@@ -269,10 +269,10 @@ void DrillWindowTest::slipsAreMarkedApartAndTold()
     ask(Reply::WrongFirstBlank);
     const auto wrongColour = firstBlankColour();
     ask(Reply::CapitalFirstBlank);
-    QCOMPARE(child<QLineEdit>("edFalse")->text(), QStringLiteral("2 "));  // still false
+    QCOMPARE(falseBox()->text(), QStringLiteral("2 "));  // still false
     const auto slipColour = firstBlankColour();
     QVERIFY(slipColour != wrongColour);
-    QVERIFY(slipColour != child<QPlainTextEdit>("edAnswer")->palette().color(QPalette::Text));
+    QVERIFY(slipColour != answerMemo()->palette().color(QPalette::Text));
 
     const auto& fields = window->drill().fields();
     const auto first =
@@ -284,7 +284,7 @@ void DrillWindowTest::slipsAreMarkedApartAndTold()
     const auto told =
         QStringLiteral("Blank 1: you wrote %1, correct is %2 (a capital letter).")
             .arg(QString::fromStdString(typed), QString::fromStdString(first.expected));
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    auto* feedback = answerMemo();
     const auto lines = feedback->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0].toStdString(), fields.CurrentAnswer);
@@ -294,20 +294,19 @@ void DrillWindowTest::slipsAreMarkedApartAndTold()
 
 void DrillWindowTest::forgivingCountsSlipsAsCorrectAndIsKept()
 {
-    auto* forgive = child<QAction>("mOptionsForgive");
+    auto* forgive = action(Command::OptionsForgive);
     QVERIFY(forgive->isCheckable());
     QVERIFY(!forgive->isChecked());  // off at first
     QCOMPARE(forgive->text().remove(u'&'), QStringLiteral("Forgive spaces and capitals"));
     forgive->trigger();
     QVERIFY(window->drill().forgiving());
     ask(Reply::CapitalFirstBlank);
-    QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
-             QStringLiteral("Your answer is correct!"));
-    QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("1 "));
+    QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
+    QCOMPARE(correctBox()->text(), QStringLiteral("1 "));
     ask(Reply::WrongFirstBlank);  // a wrong preposition is never forgiven
-    QCOMPARE(child<QLineEdit>("edFalse")->text(), QStringLiteral("1 "));
+    QCOMPARE(falseBox()->text(), QStringLiteral("1 "));
     {
-        quorvel::fixtures::RecordProbe probe(recordPath());
+        quorvel::fixtures::RecordProbe probe(defaultRecordPath());
         QCOMPARE(probe.value(QStringLiteral("SELECT forgiven FROM test")).toInt(), 1);
         QCOMPARE(probe.value(QStringLiteral("SELECT outcome FROM question WHERE position = 1"))
                      .toString(),
@@ -316,9 +315,9 @@ void DrillWindowTest::forgivingCountsSlipsAsCorrectAndIsKept()
 
     window.reset();
     openWindow(4321u, true);
-    QVERIFY(child<QAction>("mOptionsForgive")->isChecked());
+    QVERIFY(action(Command::OptionsForgive)->isChecked());
     QVERIFY(window->drill().forgiving());
-    child<QAction>("mOptionsForgive")->trigger();
+    action(Command::OptionsForgive)->trigger();
     window.reset();
     openWindow(4321u, true);
     QVERIFY(!window->drill().forgiving());
@@ -327,15 +326,15 @@ void DrillWindowTest::forgivingCountsSlipsAsCorrectAndIsKept()
 void DrillWindowTest::countAndSchemeAreKeptAcrossStarts()
 {
     QCOMPARE(window->drill().fields().TestQuestions, 20);
-    QVERIFY(child<QAction>("mOptionsEval1")->isChecked());
+    QVERIFY(action(Command::OptionsEval1)->isChecked());
     modals->expect([](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         QVERIFY(dialog);
         dialog->setTextValue(QStringLiteral("35"));
         dialog->accept();
     });
-    child<QAction>("mOptionsQuestions")->trigger();
-    child<QAction>("mOptionsEval3")->trigger();
+    action(Command::OptionsQuestions)->trigger();
+    action(Command::OptionsEval3)->trigger();
     QCOMPARE(window->drill().fields().TestQuestions, 20);  // the running test keeps its own
 
     window.reset();
@@ -343,15 +342,15 @@ void DrillWindowTest::countAndSchemeAreKeptAcrossStarts()
     QCOMPARE(window->drill().fields().TestQuestions, 35);
     QCOMPARE(window->drill().fields().TestFalseWeight, -1);
     QCOMPARE(window->drill().fields().TestNoAnswerWeight, 0);
-    QVERIFY(child<QAction>("mOptionsEval3")->isChecked());
-    QVERIFY(!child<QAction>("mOptionsEval1")->isChecked());
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QVERIFY(action(Command::OptionsEval3)->isChecked());
+    QVERIFY(!action(Command::OptionsEval1)->isChecked());
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
 
     // Nothing kept: the first start as it always was.
     window.reset();
     openWindow(4321u);
     QCOMPARE(window->drill().fields().TestQuestions, 20);
-    QVERIFY(child<QAction>("mOptionsEval1")->isChecked());
+    QVERIFY(action(Command::OptionsEval1)->isChecked());
 }
 
 QTEST_MAIN(DrillWindowTest)

@@ -5,7 +5,7 @@
 #include "drill/drill.h"
 #include "drill/question_count.h"
 #include "exercise/sheet_writer.h"
-#include "tests/ui/find_child.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -25,6 +24,11 @@
 
 using quorvel::drill::BlankCheck;
 using quorvel::drill::Correction;
+using quorvel::fixtures::Box;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::MainWindowParts;
+using quorvel::fixtures::Menu;
+using quorvel::fixtures::shownText;
 
 namespace {
 
@@ -41,57 +45,58 @@ QStringList allLanguages()
     return codes;
 }
 
-// What a widget, action or menu of the window shows, looked up by name.
-QString shownText(QWidget* window, const QString& name)
-{
-    if (name == window->objectName()) return window->windowTitle();
-    if (auto* action = window->findChild<QAction*>(name)) return action->text();
-    if (auto* menu = window->findChild<QMenu*>(name)) return menu->title();
-    if (auto* button = window->findChild<QPushButton*>(name)) return button->text();
-    if (auto* label = window->findChild<QLabel*>(name)) return label->text();
-    if (auto* memo = window->findChild<QPlainTextEdit*>(name)) return memo->toPlainText();
-    return QStringLiteral("<no %1>").arg(name);
-}
+using ShownTexts = std::vector<std::pair<const QObject*, const char*>>;
 
 // Every text the window shows before the first question, as it always was.
-const std::pair<const char*, const char*> kTodaysTexts[] = {
-    {"fPrepositions", "English Grammar"},
-    {"StaticText1", "English Grammar: Prepositions."},
-    {"laQuestion", "Question"},
-    {"Label7", "Correct answer:"},
-    {"Label2", "Evaluation:"},
-    {"Label3", "Questions"},
-    {"Label4", "Correct"},
-    {"Label6", "False"},
-    {"Label8", "No answer"},
-    {"Label5", "Success"},
-    {"btQuestion", "&Question"},
-    {"btAnswer", "&Answer"},
-    {"mTest", "&Test"},
-    {"mTestNew", "&New"},
-    {"mTestExit", "E&xit"},
-    {"mOptions", "&Options"},
-    {"mOptionsQuestions", "&Number of questions ..."},
-    {"mOptionsEval", "Answer &evaluation"},
-    {"mOptionsEval1", "1  0"},
-    {"mOptionsEval2", "1 -1"},
-    {"mOptionsEval3", "1   0   -1"},
-    {"mOptionsLanguage", "&Language"},
-    {"mOptionsLanguageSystem", "&System default"},
-    {"mExtras", "&Extras"},
-    {"mExtrasEx", "&Create exercise file"},
-    {"mHelp", "&Help"},
-    {"mHelpAbout", "&About"},
-};
+ShownTexts todaysTexts(const QWidget* window)
+{
+    const MainWindowParts parts(window);
+    return {
+        {window, "English Grammar"},
+        {parts.title(), "English Grammar: Prepositions."},
+        {parts.heading(), "Question"},
+        {parts.answerCaption(), "Correct answer:"},
+        {parts.evaluationCaption(), "Evaluation:"},
+        {parts.boxCaption(Box::Questions), "Questions"},
+        {parts.boxCaption(Box::Correct), "Correct"},
+        {parts.boxCaption(Box::False), "False"},
+        {parts.boxCaption(Box::NoAnswer), "No answer"},
+        {parts.boxCaption(Box::Success), "Success"},
+        {parts.questionButton(), "&Question"},
+        {parts.answerButton(), "&Answer"},
+        {parts.menu(Menu::Test), "&Test"},
+        {parts.action(Command::TestNew), "&New"},
+        {parts.action(Command::TestExit), "E&xit"},
+        {parts.menu(Menu::Options), "&Options"},
+        {parts.action(Command::OptionsQuestions), "&Number of questions ..."},
+        {parts.menu(Menu::OptionsEval), "Answer &evaluation"},
+        {parts.action(Command::OptionsEval1), "1  0"},
+        {parts.action(Command::OptionsEval2), "1 -1"},
+        {parts.action(Command::OptionsEval3), "1   0   -1"},
+        {parts.menu(Menu::OptionsLanguage), "&Language"},
+        {parts.action(Command::OptionsLanguageSystem), "&System default"},
+        {parts.menu(Menu::Extras), "&Extras"},
+        {parts.action(Command::ExtrasEx), "&Create exercise file"},
+        {parts.menu(Menu::Help), "&Help"},
+        {parts.action(Command::HelpAbout), "&About"},
+    };
+}
 
-QStringList textsDifferingFromToday(QWidget* window)
+QStringList textsDiffering(const ShownTexts& texts)
 {
     QStringList differing;
-    for (const auto& [name, text] : kTodaysTexts) {
-        const auto shown = shownText(window, QString::fromLatin1(name));
-        if (shown != QString::fromUtf8(text)) differing << QStringLiteral("%1=%2").arg(name, shown);
+    for (const auto& [object, text] : texts) {
+        const auto shown = shownText(object);
+        if (shown != QString::fromUtf8(text)) {
+            differing << QStringLiteral("%1=%2").arg(object->objectName(), shown);
+        }
     }
     return differing;
+}
+
+QStringList textsDifferingFromToday(const QWidget* window)
+{
+    return textsDiffering(todaysTexts(window));
 }
 
 // The English texts the drill and the sheet writer really produce.
@@ -181,7 +186,7 @@ QStringList problemsOf(const QString& path, const QString& code)
 
 }  // namespace
 
-class LanguagesTest : public QObject {
+class LanguagesTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -205,40 +210,26 @@ private slots:
     void arabicIsRightToLeft();
 
 private:
-    void openWindow();
+    void openWindow() { WindowFixture::openWindow(1234u); }
     void choose(const char* code);
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return quorvel::fixtures::childOf<T>(window.get(), name);
-    }
-
-    std::unique_ptr<TfPrepositions> window;
 };
 
 void LanguagesTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    prepareProcess();
     quorvel::ui::saveLanguage(QString());
 }
 
 void LanguagesTest::cleanup()
 {
-    window.reset();
+    closeWindow();
     quorvel::ui::saveLanguage(QString());
     quorvel::ui::applyLanguage(QStringLiteral("en"));
 }
 
-void LanguagesTest::openWindow()
-{
-    window = std::make_unique<TfPrepositions>(1234u);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
 void LanguagesTest::choose(const char* code)
 {
-    child<QAction>((QByteArray("mOptionsLanguage_") + code).constData())->trigger();
+    languageAction(QString::fromLatin1(code))->trigger();
 }
 
 void LanguagesTest::todaysTextsUnderCAndEnglish_data()
@@ -256,20 +247,19 @@ void LanguagesTest::todaysTextsUnderCAndEnglish()
     QCOMPARE(quorvel::ui::applyLanguage(QString(), uiLanguages), QStringLiteral("en"));
     openWindow();
     QCOMPARE(textsDifferingFromToday(window.get()), QStringList());
-    QCOMPARE(child<QPlainTextEdit>("edQuestion")->toolTip(),
+    QCOMPARE(questionMemo()->toolTip(),
              QStringLiteral("Type each preposition over its blank. F3 selects the next blank, "
                             "Enter answers and then asks the next question, Shift+Enter starts "
                             "a new line."));
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
-    QVERIFY(child<QAction>("mOptionsLanguageSystem")->isChecked());
+    QVERIFY(action(Command::OptionsLanguageSystem)->isChecked());
 
     // The same system asking for German shows the window in German.
     window.reset();
     QCOMPARE(quorvel::ui::applyLanguage(QString(), {QStringLiteral("de-DE")}),
              QStringLiteral("de"));
     openWindow();
-    QCOMPARE(shownText(window.get(), QStringLiteral("Label7")),
-             QStringLiteral("Richtige Antwort:"));
+    QCOMPARE(shownText(answerCaption()), QStringLiteral("Richtige Antwort:"));
 }
 
 // ctest runs this under LC_ALL=C and under en_US.UTF-8: the real start-up path.
@@ -370,28 +360,28 @@ void LanguagesTest::drillTextsAtTheWindow()
 void LanguagesTest::switchingRetranslatesTheOpenWindow()
 {
     openWindow();
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto sentence = memo->toPlainText();
     memo->setPlainText(QStringLiteral("Something else entirely"));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     const auto correctSentence = feedback->toPlainText().split(u'\n').constFirst();
 
     choose("de");
-    const std::pair<const char*, const char*> german[] = {
-        {"fPrepositions", "Englische Grammatik"},
-        {"laQuestion", "Frage 1/20"},
-        {"btQuestion", "&Frage"},
-        {"btAnswer", "&Antwort"},
-        {"mTest", "&Test"},
-        {"mOptions", "&Optionen"},
-        {"mHelpAbout", "&Über"},
-        {"mOptionsLanguage", "&Sprache"},
-        {"mOptionsLanguageSystem", "&Systemstandard"},
-        {"mOptionsEval2", "1 -1"}};
-    for (const auto& [name, text] : german)
-        QCOMPARE(shownText(window.get(), QString::fromLatin1(name)), QString::fromUtf8(text));
+    const std::pair<const QObject*, const char*> german[] = {
+        {window.get(), "Englische Grammatik"},
+        {heading(), "Frage 1/20"},
+        {questionButton(), "&Frage"},
+        {answerButton(), "&Antwort"},
+        {menu(Menu::Test), "&Test"},
+        {menu(Menu::Options), "&Optionen"},
+        {action(Command::HelpAbout), "&Über"},
+        {menu(Menu::OptionsLanguage), "&Sprache"},
+        {action(Command::OptionsLanguageSystem), "&Systemstandard"},
+        {action(Command::OptionsEval2), "1 -1"}};
+    for (const auto& [object, text] : german)
+        QCOMPARE(shownText(object), QString::fromUtf8(text));
     QCOMPARE(memo->accessibleDescription(), QStringLiteral("Frage 1/20"));
     // The sentences stay English; the note under them and what a screen
     // reader hears follow the language.
@@ -401,19 +391,19 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
     QVERIFY2(feedback->accessibleDescription().startsWith(
                  QStringLiteral("Auch der übrige Satz wurde verändert. Die Präpositionen")),
              qPrintable(feedback->accessibleDescription()));
-    QVERIFY(child<QAction>("mOptionsLanguage_de")->isChecked());
+    QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
     QVERIFY(!sentence.isEmpty());
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Frage 2/20"));
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QCOMPARE(heading()->text(), QStringLiteral("Frage 2/20"));
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     QCOMPARE(feedback->toPlainText(), QStringLiteral("Ihre Antwort ist richtig!"));
 
     choose("en");
     QCOMPARE(feedback->toPlainText(), QStringLiteral("Your answer is correct!"));
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     QCOMPARE(textsDifferingFromToday(window.get()), QStringList());
 }
 
@@ -427,12 +417,12 @@ void LanguagesTest::choiceIsRemembered()
     QCOMPARE(quorvel::ui::applyLanguage(quorvel::ui::savedLanguage(), {QStringLiteral("en-US")}),
              QStringLiteral("de"));
     openWindow();
-    QVERIFY(child<QAction>("mOptionsLanguage_de")->isChecked());
-    QCOMPARE(shownText(window.get(), QStringLiteral("mTestExit")), QStringLiteral("&Beenden"));
+    QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
+    QCOMPARE(shownText(action(Command::TestExit)), QStringLiteral("&Beenden"));
 
-    child<QAction>("mOptionsLanguageSystem")->trigger();
+    action(Command::OptionsLanguageSystem)->trigger();
     QCOMPARE(quorvel::ui::savedLanguage(), QString());
-    QVERIFY(!child<QAction>("mOptionsLanguage_de")->isChecked());
+    QVERIFY(!languageAction(QStringLiteral("de"))->isChecked());
 }
 
 void LanguagesTest::noTextIsClipped_data()
@@ -448,7 +438,7 @@ void LanguagesTest::noTextIsClipped()
     QFETCH(QString, code);
     QCOMPARE(quorvel::ui::applyLanguage(code), code);
     openWindow();
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);  // the longer heading
+    QTest::mouseClick(questionButton(), Qt::LeftButton);  // the longer heading
     QApplication::processEvents();
     QStringList clipped;
     for (auto* widget : window->findChildren<QWidget*>()) {
@@ -476,44 +466,43 @@ void LanguagesTest::longerTextsGrowTheWindow()
 {
     openWindow();
     const int width = window->width();
-    for (auto* label : {child<QLabel>("Label8"), child<QLabel>("Label7")})
+    for (auto* label : {boxCaption(Box::NoAnswer), answerCaption()})
         label->setText(label->text().repeated(4));
-    child<QPushButton>("btAnswer")->setText(QStringLiteral("&Answer the question now"));
+    answerButton()->setText(QStringLiteral("&Answer the question now"));
     QTRY_VERIFY(window->width() > width);
-    for (auto* widget : std::initializer_list<QWidget*>{
-             child<QLabel>("Label8"), child<QLabel>("Label7"), child<QPushButton>("btAnswer")}) {
+    for (auto* widget : std::initializer_list<QWidget*>{boxCaption(Box::NoAnswer), answerCaption(),
+                                                        answerButton()}) {
         QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
     }
     // Nothing overlaps: the evaluation row still ends inside the window.
-    auto* last = child<QWidget>("edNoAnsw");
+    auto* last = noAnswerBox();
     QVERIFY(last->mapTo(window.get(), QPoint(last->width(), 0)).x() <= window->width());
 }
 
 void LanguagesTest::arabicIsRightToLeft()
 {
     openWindow();
-    const auto xOf = [this](const char* name) {
-        auto* widget = child<QWidget>(name);
+    const auto xOf = [this](const QWidget* widget) {
         return widget->mapTo(window.get(), QPoint(0, 0)).x();
     };
-    QVERIFY(xOf("edQuestion") < xOf("Label2"));
+    QVERIFY(xOf(questionMemo()) < xOf(evaluationCaption()));
     choose("ar");
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
     QApplication::processEvents();
-    QVERIFY(xOf("edQuestion") > xOf("Label2"));  // the evaluation block moved left
-    QVERIFY(xOf("btQuestion") > xOf("btAnswer"));
+    QVERIFY(xOf(questionMemo()) > xOf(evaluationCaption()));  // the evaluation block moved left
+    QVERIFY(xOf(questionButton()) > xOf(answerButton()));
     auto* bar = window->menuBar();
-    QVERIFY(bar->actionGeometry(child<QMenu>("mTest")->menuAction()).x() >
-            bar->actionGeometry(child<QMenu>("mHelp")->menuAction()).x());
+    QVERIFY(bar->actionGeometry(menu(Menu::Test)->menuAction()).x() >
+            bar->actionGeometry(menu(Menu::Help)->menuAction()).x());
     // The sentences are English and read left to right.
-    for (const char* memo : {"edQuestion", "edAnswer"})
-        QCOMPARE(child<QPlainTextEdit>(memo)->layoutDirection(), Qt::LeftToRight);
+    for (const auto* memo : {questionMemo(), answerMemo()})
+        QCOMPARE(memo->layoutDirection(), Qt::LeftToRight);
 
     choose("en");
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
     QApplication::processEvents();
-    QVERIFY(xOf("edQuestion") < xOf("Label2"));
+    QVERIFY(xOf(questionMemo()) < xOf(evaluationCaption()));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -3,21 +3,18 @@
 // SQLite, nor libzip with the cryptography library it links. Each arrives at
 // its first use, read from /proc/self/maps.
 #include "exchange/zip_archive.h"
-#include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/tf_prepositions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
 
-using quorvel::fixtures::childOf;
+using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
 
 namespace {
@@ -52,48 +49,49 @@ ModalWatch::Handler reject()
 
 }  // namespace
 
-class ModuleLoadingTest : public QObject {
+class ModuleLoadingTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void eachPartLoadsAtItsFirstUse();
 };
 
 void ModuleLoadingTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    prepareProcess();
+}
+
+void ModuleLoadingTest::cleanup()
+{
+    closeWindow();
 }
 
 void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    ModalWatch modals;
-    TfPrepositions window(5u, nullptr, folder.filePath(QStringLiteral("Quorvel/history.sqlite")));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    prepareTest();
+    showWindow(5u, folder->filePath(QStringLiteral("Quorvel/history.sqlite")));
     QTest::qWait(500);  // what the start may put off until after the first paint
     QCOMPARE(mappedOf(kCharts + kPrinting + kRecord + kZip), QStringList());
 
     // The first counted question opens the record.
-    childOf<QPushButton>(&window, "btQuestion")->click();
-    childOf<QPushButton>(&window, "btAnswer")->click();
+    questionButton()->click();
+    answerButton()->click();
     QCOMPARE(mappedOf(kRecord).size(), 2);
     QCOMPARE(mappedOf(kCharts + kPrinting), QStringList());
 
-    modals.expect(reject());
-    childOf<QAction>(&window, "mExtrasProgress")->trigger();
+    modals->expect(reject());
+    action(Command::ExtrasProgress)->trigger();
     QCOMPARE(
         mappedOf({QStringLiteral("libQt6Charts"), QStringLiteral("libquorvel_progress")}).size(),
         2);
     QCOMPARE(mappedOf(kPrinting), QStringList());
 
     // The sheet's choices come first, then the printer's.
-    modals.expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-    modals.expect(reject());
-    childOf<QAction>(&window, "mExtrasPrint")->trigger();
+    modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    modals->expect(reject());
+    action(Command::ExtrasPrint)->trigger();
     QCOMPARE(mappedOf(kPrinting).size(), 2);
     QCOMPARE(mappedOf(kZip), QStringList());
 
@@ -104,9 +102,6 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
     QVERIFY2(archive, qPrintable(error));
     QVERIFY(archive->startsWith("PK"));
     QCOMPARE(mappedOf(kZip).size(), 3);
-
-    QCOMPARE(modals.pending(), 0);
-    QVERIFY2(modals.unexpected().isEmpty(), qPrintable(modals.unexpected().join(u',')));
 }
 
 QTEST_MAIN(ModuleLoadingTest)

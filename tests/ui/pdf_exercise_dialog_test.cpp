@@ -4,7 +4,7 @@
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
 #include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,13 +20,13 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using quorvel::fixtures::childOf;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 
 namespace {
@@ -77,7 +77,7 @@ ModalWatch::Handler pressOnMessage(QString* seen, QMessageBox::StandardButton bu
 
 }  // namespace
 
-class PdfExerciseDialogTest : public QObject {
+class PdfExerciseDialogTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -95,35 +95,21 @@ private slots:
     void printsThroughThePrintDialog();
 
 private:
-    std::unique_ptr<TfPrepositions> window;
-    std::unique_ptr<ModalWatch> modals;
-    std::unique_ptr<QTemporaryDir> folder;
 };
 
 void PdfExerciseDialogTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    qunsetenv("HOMEDRIVE");
-    qunsetenv("HOMEPATH");
+    prepareProcess();
 }
 
 void PdfExerciseDialogTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    modals = std::make_unique<ModalWatch>();
-    window = std::make_unique<TfPrepositions>(99u);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow(99u);
 }
 
 void PdfExerciseDialogTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    window.reset();
-    modals.reset();
+    closeWindow();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -208,7 +194,7 @@ void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("PDF file (*.pdf)"));
         opened = dialog->directory().absolutePath();
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(chosen);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString shown;
@@ -228,17 +214,17 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     QSKIP(quorvel::fixtures::kPopplerUnderWine);
 #endif
     QStringList extras;
-    for (const auto* action : childOf<QMenu>(window.get(), "mExtras")->actions())
+    for (const auto* action : menu(Menu::Extras)->actions())
         extras << action->text().remove(u'&');
     QCOMPARE(extras.mid(0, 3),
              QStringList({"Create exercise file", "Create PDF exercise...", "Print exercise..."}));
-    QTest::mouseClick(childOf<QPushButton>(window.get(), "btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto before = window->drill().fields();
     const auto path = folder->filePath(QStringLiteral("Class.pdf"));
     QString written;
     modals->expect(fillPdfDialog(3, 1, path));
     modals->expect(readWritten(&written));
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
 
     const auto pages = quorvel::fixtures::pdfPageTexts(path).size();
     QCOMPARE(written, QStringLiteral("Written: Class.pdf (%1 pages).").arg(pages));
@@ -261,7 +247,7 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
         proposed = childOf<QLineEdit>(modal, "edFile")->text();
         qobject_cast<QDialog*>(modal)->reject();
     });
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
     // The next dialog proposes the folder the last sheet went to.
     QCOMPARE(proposed, QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
 }
@@ -286,7 +272,7 @@ void PdfExerciseDialogTest::theChoicesReachThePdf()
     QString written;
     modals->expect(readWritten(&written));
     const int testLength = window->drill().fields().TestQuestions;
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
 
     // Two sheets of five, each from a front page; no key.
     QCOMPARE(written, QStringLiteral("Written: Choice.pdf (3 pages)."));
@@ -313,7 +299,7 @@ void PdfExerciseDialogTest::asksBeforeReplacing()
     QString asked;
     modals->expect(fillPdfDialog(1, 0, path));
     modals->expect(pressOnMessage(&asked, QMessageBox::No));
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
     QVERIFY(asked.contains(QStringLiteral("Old.pdf")));
     QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older sheet"));
 
@@ -321,7 +307,7 @@ void PdfExerciseDialogTest::asksBeforeReplacing()
     modals->expect(fillPdfDialog(1, 0, path));
     modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
     modals->expect(readWritten(&written));
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
     QCOMPARE(written, QStringLiteral("Written: Old.pdf (2 pages)."));
     QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("%PDF"));
 }
@@ -333,7 +319,7 @@ void PdfExerciseDialogTest::reportsAFileThatCannotBeCreated()
     QString error;
     modals->expect(fillPdfDialog(2, 0, path));
     modals->expect(pressOnMessage(&error, QMessageBox::Ok));
-    childOf<QAction>(window.get(), "mExtrasPdf")->trigger();
+    action(Command::ExtrasPdf)->trigger();
     QVERIFY2(
         error.startsWith(
             QStringLiteral("Unable to create file \"%1\": ").arg(QDir::toNativeSeparators(path))),
@@ -346,8 +332,7 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
 #ifdef Q_OS_WIN
     QSKIP(quorvel::fixtures::kPopplerUnderWine);
 #endif
-    QCOMPARE(childOf<QAction>(window.get(), "mExtrasPrint")->shortcut(),
-             QKeySequence(QKeySequence::Print));
+    QCOMPARE(action(Command::ExtrasPrint)->shortcut(), QKeySequence(QKeySequence::Print));
     // The sheet's choices first, then the printer's.
     const auto chooseSheet = [](int versions, bool duplex) {
         return [versions, duplex](QWidget* modal) {
@@ -366,7 +351,7 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
         QVERIFY(qobject_cast<QPrintDialog*>(modal));
         qobject_cast<QDialog*>(modal)->reject();
     });
-    childOf<QAction>(window.get(), "mExtrasPrint")->trigger();
+    action(Command::ExtrasPrint)->trigger();
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 
     // Without a printer the dialog prints to a PDF file.
@@ -381,7 +366,7 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
             file->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        childOf<QAction>(window.get(), "mExtrasPrint")->trigger();
+        action(Command::ExtrasPrint)->trigger();
         const auto pages = quorvel::fixtures::pdfPageTexts(path);
         const auto text = pages.join(QString()).simplified();
         QVERIFY2(text.contains(QStringLiteral("English Grammar: Prepositions.")), qPrintable(text));

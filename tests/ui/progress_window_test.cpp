@@ -3,8 +3,8 @@
 #include "bench/filled_record.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
-#include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/progress_parts.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/languages.h"
 #include "ui/learner_record.h"
 #include "ui/tf_prepositions.h"
@@ -28,18 +28,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
 #include <memory>
 
 using quorvel::fixtures::ModalWatch;
+using quorvel::fixtures::progressParts;
 namespace history = quorvel::history;
 
-class ProgressWindowTest : public QObject {
+class ProgressWindowTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -61,11 +60,6 @@ private slots:
     void extrasMenuOpensTheWindow();
 
 private:
-    template <typename T>
-    T* child(QWidget* parent, const char* name)
-    {
-        return quorvel::fixtures::childOf<T>(parent, name);
-    }
     void fill(int questions, int days)
     {
         QVERIFY(quorvel::benchdata::fillRecord(path, questions, days,
@@ -77,30 +71,23 @@ private:
         return table->model()->index(row, column).data(role).toString();
     }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalWatch> modals;
     QString path;
 };
 
 void ProgressWindowTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    prepareProcess();
 }
 
 void ProgressWindowTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
+    prepareTest();
     path = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
-    modals = std::make_unique<ModalWatch>();
 }
 
 void ProgressWindowTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    modals.reset();
+    closeWindow();
 }
 
 void ProgressWindowTest::emptyRecordSaysNoTestsYet()
@@ -110,10 +97,10 @@ void ProgressWindowTest::emptyRecordSaysNoTestsYet()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Progress"));
-    auto* pages = child<QStackedWidget>(&window, "stPages");
+    auto* pages = progressParts(&window).pages();
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("pgMessage"));
-    QCOMPARE(child<QLabel>(&window, "laMessage")->text(), QStringLiteral("No tests yet"));
-    QVERIFY(child<QPushButton>(&window, "btExport")->isEnabled());
+    QCOMPARE(progressParts(&window).message()->text(), QStringLiteral("No tests yet"));
+    QVERIFY(progressParts(&window).exportButton()->isEnabled());
 }
 
 void ProgressWindowTest::unopenedRecordSaysSo()
@@ -133,12 +120,12 @@ void ProgressWindowTest::unopenedRecordSaysSo()
     LearnerRecord record(nullptr, path);
     ProgressWindow window(record);
     QVERIFY(warning.contains(QStringLiteral("not being kept")));
-    QCOMPARE(child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName(),
+    QCOMPARE(progressParts(&window).pages()->currentWidget()->objectName(),
              QStringLiteral("pgMessage"));
-    const auto message = child<QLabel>(&window, "laMessage")->text();
+    const auto message = progressParts(&window).message()->text();
     QVERIFY2(message.contains(QStringLiteral("could not be opened")), qPrintable(message));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
-    QVERIFY(!child<QPushButton>(&window, "btExport")->isEnabled());
+    QVERIFY(!progressParts(&window).exportButton()->isEnabled());
     QVERIFY(!window.figures());
 }
 
@@ -167,7 +154,7 @@ void ProgressWindowTest::recordWithoutPracticeDrawsTestsAlone()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.figures());
     QCOMPARE(window.figures()->totals.practices, 0);
-    const auto series = child<QChartView>(&window, "cvSuccess")->chart()->series();
+    const auto series = progressParts(&window).successChart()->chart()->series();
     QCOMPARE(series.size(), 1);
     QCOMPARE(series.front()->name(), QStringLiteral("Test"));
 }
@@ -189,16 +176,16 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
     ProgressWindow window(record);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    child<QComboBox>(&window, "cbPeriod")->setCurrentIndex(period);
+    progressParts(&window).period()->setCurrentIndex(period);
     const auto& figures = window.figures();
     QVERIFY(figures);
     QVERIFY(figures->totals.tests > 0);
-    QCOMPARE(child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName(),
+    QCOMPARE(progressParts(&window).pages()->currentWidget()->objectName(),
              QStringLiteral("twFigures"));
 
     // Success: each test is one row and one point of its kind's series.
-    auto* successTable = child<QTableView>(&window, "tvSuccess");
-    auto* successChart = child<QChartView>(&window, "cvSuccess")->chart();
+    auto* successTable = progressParts(&window).successTable();
+    auto* successChart = progressParts(&window).successChart()->chart();
     QCOMPARE(successTable->model()->rowCount(), static_cast<int>(figures->tests.size()));
     QMap<QString, QList<QPointF>> points;
     for (auto* series : successChart->series()) {
@@ -222,11 +209,11 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
     }
     QCOMPARE(seen.value(QStringLiteral("Test")), points[QStringLiteral("Test")].size());
     QCOMPARE(seen.value(QStringLiteral("Practice")), points[QStringLiteral("Practice")].size());
-    QVERIFY(!child<QChartView>(&window, "cvSuccess")->accessibleDescription().isEmpty());
+    QVERIFY(!progressParts(&window).successChart()->accessibleDescription().isEmpty());
 
     // Prepositions: the bars, drawn bottom-up, are the table's rows read upwards.
-    auto* rateTable = child<QTableView>(&window, "tvPrepositions");
-    auto* rateChart = child<QChartView>(&window, "cvPrepositions")->chart();
+    auto* rateTable = progressParts(&window).prepositionTable();
+    auto* rateChart = progressParts(&window).prepositionChart()->chart();
     auto* bars = qobject_cast<QHorizontalBarSeries*>(rateChart->series().value(0));
     QVERIFY(bars);
     QVERIFY(bars->isLabelsVisible());
@@ -250,7 +237,7 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
         previous = percent;
     }
 
-    auto* confusions = child<QTableView>(&window, "tvConfusions");
+    auto* confusions = progressParts(&window).confusionTable();
     QVERIFY(confusions->model()->rowCount() <= 10);
     QCOMPARE(confusions->model()->rowCount(), static_cast<int>(figures->confusions.size()));
     for (int row = 0; row < confusions->model()->rowCount(); ++row) {
@@ -262,7 +249,7 @@ void ProgressWindowTest::tablesCarryTheChartsFigures()
                                                       : times + QStringLiteral(" times")));
     }
 
-    auto* totals = child<QTableView>(&window, "tvTotals");
+    auto* totals = progressParts(&window).totalsTable();
     QCOMPARE(cell(totals, 0, 1).toInt(), figures->totals.tests);
     QCOMPARE(cell(totals, 2, 1).toInt(), figures->totals.chosen);
     QCOMPARE(cell(totals, 3, 1).toInt(), figures->totals.forgiven);
@@ -298,13 +285,14 @@ void ProgressWindowTest::valueAxesShowTheirLabels()
     ProgressWindow window(record);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* tabs = child<QTabWidget>(&window, "twFigures");
+    auto* tabs = progressParts(&window).figureTabs();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QTest::qWait(20);
     }
-    for (const char* name : {"cvSuccess", "cvPrepositions", "cvConfusions"}) {
-        auto* chart = child<QChartView>(&window, name)->chart();
+    const auto parts = progressParts(&window);
+    for (auto* view : {parts.successChart(), parts.prepositionChart(), parts.confusionChart()}) {
+        auto* chart = view->chart();
         QVERIFY(!chart->series().isEmpty());
         // Tests run along the chart, bars lie across it: the value axis stands across.
         const auto across =
@@ -312,7 +300,7 @@ void ProgressWindowTest::valueAxesShowTheirLabels()
         const auto values = chart->axes(across);
         QCOMPARE(values.size(), 1);
         auto* axis = values.front();
-        QVERIFY2(axis->isVisible() && axis->labelsVisible(), name);
+        QVERIFY2(axis->isVisible() && axis->labelsVisible(), qPrintable(view->objectName()));
         // The texts drawn beside the plot on the axis's side, its title left out.
         const auto plot = chart->mapToScene(chart->plotArea()).boundingRect();
         // A figure at either end of the axis stands half out of the plot.
@@ -335,13 +323,13 @@ void ProgressWindowTest::valueAxesShowTheirLabels()
         QVERIFY2(
             drawn.size() >= 2,
             qPrintable(
-                QStringLiteral("%1: %2 labels drawn").arg(QLatin1String(name)).arg(drawn.size())));
+                QStringLiteral("%1: %2 labels drawn").arg(view->objectName()).arg(drawn.size())));
         // An axis that writes its own figures draws each of them.
         if (auto* categories = qobject_cast<QCategoryAxis*>(axis)) {
             for (const auto& label : categories->categoriesLabels())
                 QVERIFY2(
                     drawn.contains(label),
-                    qPrintable(QStringLiteral("%1: %2 not drawn").arg(QLatin1String(name), label)));
+                    qPrintable(QStringLiteral("%1: %2 not drawn").arg(view->objectName(), label)));
         }
     }
     quorvel::ui::applyLanguage(QStringLiteral("en"));
@@ -357,10 +345,10 @@ void ProgressWindowTest::exportWritesTheHistoryCsv()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    child<QPushButton>(&window, "btExport")->click();
+    progressParts(&window).exportButton()->click();
     QByteArray expected;
     QString error;
     QVERIFY(history::exportCsv(record.store(), expected, &error));
@@ -385,7 +373,7 @@ void ProgressWindowTest::exportThatFailsSaysWhy()
     modals->expect([&target](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     QString warning;
@@ -395,7 +383,7 @@ void ProgressWindowTest::exportThatFailsSaysWhy()
         warning = box->text();
         box->accept();
     });
-    child<QPushButton>(&window, "btExport")->click();
+    progressParts(&window).exportButton()->click();
     QVERIFY2(warning.startsWith(QStringLiteral("The record could not be exported to ") +
                                 QDir::toNativeSeparators(target)),
              qPrintable(warning));
@@ -423,14 +411,13 @@ void ProgressWindowTest::forgetAsksFirst()
         question = box->text();
         box->button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    child<QPushButton>(&window, "btForget")->click();
+    progressParts(&window).forgetButton()->click();
     QVERIFY(question.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QFile::exists(path), !confirm);
-    const bool empty = child<QStackedWidget>(&window, "stPages")->currentWidget()->objectName() ==
+    const bool empty = progressParts(&window).pages()->currentWidget()->objectName() ==
                        QStringLiteral("pgMessage");
     QCOMPARE(empty, confirm);
-    if (confirm)
-        QCOMPARE(child<QLabel>(&window, "laMessage")->text(), QStringLiteral("No tests yet"));
+    if (confirm) QCOMPARE(progressParts(&window).message()->text(), QStringLiteral("No tests yet"));
 }
 
 void ProgressWindowTest::extrasMenuOpensTheWindow()
@@ -444,7 +431,8 @@ void ProgressWindowTest::extrasMenuOpensTheWindow()
         tests = window->figures() ? window->figures()->totals.tests : -1;
         window->reject();
     });
-    auto* action = main.findChild<QAction*>(QStringLiteral("mExtrasProgress"));
+    auto* action = quorvel::fixtures::MainWindowParts(&main).action(
+        quorvel::fixtures::Command::ExtrasProgress);
     QVERIFY(action);
     QCOMPARE(action->text(), QStringLiteral("Pro&gress..."));
     action->trigger();

@@ -4,7 +4,7 @@
 #include "tests/support/files.h"
 #include "tests/support/moodle_reader.h"
 #include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,14 +16,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using quorvel::exchange::QuizFormat;
 using quorvel::fixtures::childOf;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 using quorvel::fixtures::pressOnMessage;
 
@@ -53,7 +53,7 @@ ModalWatch::Handler fillQuizDialog(const Filled& filled)
 
 }  // namespace
 
-class QuizExportDialogTest : public QObject {
+class QuizExportDialogTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -66,33 +66,21 @@ private slots:
     void asksBeforeReplacingAndReportsAFailedWrite();
 
 private:
-    std::unique_ptr<TfPrepositions> window;
-    std::unique_ptr<ModalWatch> modals;
-    std::unique_ptr<QTemporaryDir> folder;
 };
 
 void QuizExportDialogTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    prepareProcess();
 }
 
 void QuizExportDialogTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    modals = std::make_unique<ModalWatch>();
-    window = std::make_unique<TfPrepositions>(23u);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    openWindow(23u);
 }
 
 void QuizExportDialogTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    window.reset();
-    modals.reset();
+    closeWindow();
 }
 
 void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
@@ -141,12 +129,12 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
 
 void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
 {
-    QTest::mouseClick(childOf<QPushButton>(window.get(), "btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto before = window->drill().fields();
 
     const auto moodle = folder->filePath(QStringLiteral("Class.xml"));
     modals->expect(fillQuizDialog({0, 5, 2, true, moodle}));
-    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    action(Command::ExtrasQuiz)->trigger();
     const auto questions = quorvel::fixtures::readMoodleXml(quorvel::fixtures::fileBytes(moodle));
     // The quiz's category, one per version, five questions in each.
     QCOMPARE(questions.size(), std::size_t{1 + 2 + 10});
@@ -166,7 +154,7 @@ void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
 
     const auto qti = folder->filePath(QStringLiteral("Class.zip"));
     modals->expect(fillQuizDialog({1, 3, 1, false, qti}));
-    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    action(Command::ExtrasQuiz)->trigger();
     QVERIFY(quorvel::fixtures::fileBytes(qti).startsWith("PK\x03\x04"));
 
     QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
@@ -181,13 +169,13 @@ void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
     QString asked;
     modals->expect(fillQuizDialog({0, 4, 1, false, path}));
     modals->expect(pressOnMessage(&asked, QMessageBox::No));
-    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    action(Command::ExtrasQuiz)->trigger();
     QVERIFY(asked.contains(QStringLiteral("Old.xml")));
     QCOMPARE(quorvel::fixtures::fileBytes(path), QByteArray("an older quiz"));
 
     modals->expect(fillQuizDialog({0, 4, 1, false, path}));
     modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
-    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    action(Command::ExtrasQuiz)->trigger();
     QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("<?xml"));
 
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Taken.zip")));
@@ -195,7 +183,7 @@ void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
     QString error;
     modals->expect(fillQuizDialog({1, 4, 1, false, taken}));
     modals->expect(pressOnMessage(&error, QMessageBox::Ok));
-    childOf<QAction>(window.get(), "mExtrasQuiz")->trigger();
+    action(Command::ExtrasQuiz)->trigger();
     QVERIFY2(
         error.startsWith(
             QStringLiteral("Unable to create file \"%1\": ").arg(QDir::toNativeSeparators(taken))),

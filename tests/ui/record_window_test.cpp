@@ -2,8 +2,7 @@
 // Forget my history and the messages about a damaged record.
 #include "drill/correction.h"
 #include "tests/history/record_probe.h"
-#include "tests/ui/find_child.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/languages.h"
 #include "ui/review_window.h"
 #include "ui/tf_prepositions.h"
@@ -18,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +27,7 @@
 #include <memory>
 #include <set>
 
+using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
 namespace drill = quorvel::drill;
 
@@ -57,7 +55,7 @@ enum class Reply { Correct, WrongFirstBlank, Emptied, Skip };
 
 }  // namespace
 
-class RecordWindowTest : public QObject {
+class RecordWindowTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -74,68 +72,44 @@ private slots:
     void newCommandsHaveFreeShortcuts();
 
 private:
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return quorvel::fixtures::childOf<T>(window.get(), name);
-    }
-    void openWindow();
+    void openWindow() { showWindow(99u, recordPath); }
     // Shows the next question and replies; returns the template it drew.
     std::size_t ask(Reply reply);
     // Answers the rest of the test correctly.
     void finishCorrectly();
 
-    QTemporaryDir settingsFolder;
-    std::unique_ptr<QTemporaryDir> folder;
     QString recordPath;
-    std::unique_ptr<ModalWatch> modals;
-    std::unique_ptr<TfPrepositions> window;
     QString lastWrong;     // what the last WrongFirstBlank reply wrote there
     QString lastExpected;  // and what was correct
 };
 
 void RecordWindowTest::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    // The finished message's offers and the remembered options stay here.
-    QVERIFY(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    prepareProcess();
 }
 
 void RecordWindowTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
+    prepareTest();
+    // In a folder not made yet, as on a first start.
     recordPath = folder->filePath(QStringLiteral("Quorvel/history.sqlite"));
-    modals = std::make_unique<ModalWatch>();
-}
-
-void RecordWindowTest::openWindow()
-{
-    window = std::make_unique<TfPrepositions>(99u, nullptr, recordPath);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void RecordWindowTest::cleanup()
 {
-    QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-    QCOMPARE(modals->pending(), 0);
-    window.reset();
-    modals.reset();
+    closeWindow();
 }
 
 std::size_t RecordWindowTest::ask(Reply reply)
 {
     const auto& fields = window->drill().fields();
     const auto before = fields.SentenceUsed;
-    child<QPushButton>("btQuestion")->click();
+    questionButton()->click();
     std::size_t drawn = 0;
     while (drawn < before.size() && before[drawn] == fields.SentenceUsed[drawn])
         ++drawn;
     const bool last = fields.QuestionNo == fields.TestQuestions;
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto answer = QString::fromStdString(fields.CurrentAnswer);
     switch (reply) {
         case Reply::Correct:
@@ -158,7 +132,7 @@ std::size_t RecordWindowTest::ask(Reply reply)
             return drawn;
     }
     if (last) modals->expect(acceptModal());
-    child<QPushButton>("btAnswer")->click();
+    answerButton()->click();
     return drawn;
 }
 
@@ -186,7 +160,7 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
     bool tableHasFocus = false;
     modals->expect([&](QWidget* modal) {
         title = modal->windowTitle();
-        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+        auto* table = quorvel::fixtures::reviewTable(modal);
         rows = table->rowCount();
         for (int row = 0; row < rows; ++row) {
             outcomes << table->item(row, 0)->text() + u' ' + table->item(row, 1)->text();
@@ -196,7 +170,7 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
         tableHasFocus = modal->focusWidget() == table;
         QTest::keyClick(table, Qt::Key_Escape);
     });
-    child<QAction>("mTestReview")->trigger();
+    action(Command::TestReview)->trigger();
     QCOMPARE(title, QStringLiteral("Review"));
     QVERIFY(tableHasFocus);
     QCOMPARE(rows, 5);
@@ -213,14 +187,14 @@ void RecordWindowTest::reviewShowsWhatTheTestDid()
     QVERIFY(markedHtml.contains(lastExpected));
 
     // A new test with nothing counted yet: Review shows the last one.
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     modals->expect([&](QWidget* modal) {
-        rows = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"))->rowCount();
+        rows = quorvel::fixtures::reviewTable(modal)->rowCount();
         qobject_cast<QDialog*>(modal)->reject();
     });
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(child<QPlainTextEdit>("edQuestion"), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(questionMemo(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(rows, 5);
 }
 
@@ -257,7 +231,7 @@ void RecordWindowTest::reviewNotesSlipsAsTheDrillDoes()
     // The marked sentence of each row, one block a line.
     const auto shown = [&test](int row) {
         ReviewWindow review(test);
-        const auto html = review.findChild<QTableWidget*>(QStringLiteral("twQuestions"))
+        const auto html = quorvel::fixtures::reviewTable(&review)
                               ->item(row, 3)
                               ->data(ReviewWindow::kMarkedSentenceRole)
                               .toString();
@@ -307,13 +281,13 @@ void RecordWindowTest::practiseAsksExactlyTheMissedTemplates()
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
     QCOMPARE(missed.size(), 3u);
 
-    child<QAction>("mTestPractise")->trigger();
+    action(Command::TestPractise)->trigger();
     QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
     QCOMPARE(window->drill().fields().TestQuestions, 3);
     std::set<std::size_t> asked;
     for (int k = 1; k <= 3; ++k) {
         asked.insert(ask(Reply::Correct));
-        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Practice %1/3").arg(k));
+        QCOMPARE(heading()->text(), QStringLiteral("Practice %1/3").arg(k));
     }
     QCOMPARE(asked, missed);
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
@@ -329,17 +303,17 @@ void RecordWindowTest::nothingDueSaysWhenTheNextIs()
     openWindow();
     QString message;
     modals->expect(readMessage(&message));
-    child<QAction>("mTestPractise")->trigger();
+    action(Command::TestPractise)->trigger();
     QCOMPARE(message, QStringLiteral("Nothing to practise now."));
 
     ask(Reply::WrongFirstBlank);
     finishCorrectly();
-    child<QAction>("mTestPractise")->trigger();
+    action(Command::TestPractise)->trigger();
     ask(Reply::Correct);  // box 2: due in a day
     const auto phase = window->drill().phase();
-    const auto heading = child<QLabel>("laQuestion")->text();
+    const auto heading = this->heading()->text();
     modals->expect(readMessage(&message));
-    child<QAction>("mTestPractise")->trigger();
+    action(Command::TestPractise)->trigger();
     const auto tomorrow = QLocale(QLocale::English)
                               .toString(QDateTime::currentDateTime().addDays(1).date(),
                                         QStringLiteral("d MMMM yyyy"));
@@ -347,7 +321,7 @@ void RecordWindowTest::nothingDueSaysWhenTheNextIs()
         message,
         QStringLiteral("Nothing to practise now. The next sentence is due on %1.").arg(tomorrow));
     QCOMPARE(window->drill().phase(), phase);  // the test is left as it was
-    QCOMPARE(child<QLabel>("laQuestion")->text(), heading);
+    QCOMPARE(this->heading()->text(), heading);
 }
 
 void RecordWindowTest::damagedRecordIsSetAsideWithOneMessage()
@@ -382,11 +356,11 @@ void RecordWindowTest::forgetAsksNamingTheFile()
     QVERIFY(QFileInfo::exists(recordPath));
     QString question;
     modals->expect(readMessage(&question, QMessageBox::No));
-    child<QAction>("mTestForget")->trigger();
+    action(Command::TestForget)->trigger();
     QVERIFY2(question.contains(QDir::toNativeSeparators(recordPath)), qPrintable(question));
     QVERIFY(QFileInfo::exists(recordPath));
     modals->expect(readMessage(&question, QMessageBox::Yes));
-    child<QAction>("mTestForget")->trigger();
+    action(Command::TestForget)->trigger();
     QVERIFY(!QFileInfo::exists(recordPath));
     ask(Reply::Correct);  // recording starts afresh
     QCOMPARE(quorvel::fixtures::RecordProbe(recordPath)
@@ -398,8 +372,8 @@ void RecordWindowTest::forgetAsksNamingTheFile()
 void RecordWindowTest::newCommandsHaveFreeShortcuts()
 {
     openWindow();
-    QCOMPARE(child<QAction>("mTestReview")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-    const auto practise = child<QAction>("mTestPractise")->shortcut();
+    QCOMPARE(action(Command::TestReview)->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    const auto practise = action(Command::TestPractise)->shortcut();
     QVERIFY(!practise.isEmpty());
     for (int key = QKeySequence::HelpContents; key <= QKeySequence::Backspace; ++key) {
         const auto bindings =

@@ -5,7 +5,7 @@
 #include "drill/correction.h"
 #include "drill/scoring.h"
 #include "tests/history/record_probe.h"
-#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/answer_choices.h"
 #include "ui/tf_prepositions.h"
 
@@ -20,10 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +29,7 @@
 #include <random>
 #include <set>
 
+using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
 namespace drill = quorvel::drill;
 
@@ -66,19 +64,15 @@ QStringList sheetSentences(const QByteArray& bytes, int count, QString* problem)
 
 }  // namespace
 
-class RobotTest : public QObject {
+class RobotTest : public QObject, protected quorvel::fixtures::WindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void randomActionsKeepEveryInvariant();
 
 private:
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
     QString randomText();
 
@@ -89,7 +83,7 @@ private:
     void newTest()
     {
         leaveTest();
-        child<QAction>("mTestNew")->trigger();
+        action(Command::TestNew)->trigger();
     }
     void chooseScheme();
     void answerCountDialog();
@@ -116,11 +110,6 @@ private:
     void checkSheet(const QString& questionsPath, const QString& answersPath);
 
     std::mt19937 random;
-    std::unique_ptr<TfPrepositions> window;
-    std::unique_ptr<ModalWatch> modals;
-    QTemporaryDir folder;
-    QTemporaryDir recordFolder;
-    QTemporaryDir settingsFolder;
     QString recordPath;
     std::unique_ptr<quorvel::fixtures::RecordProbe> probe;
     int keptBefore = 0;    // counted questions of the tests left behind
@@ -155,17 +144,16 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
 void RobotTest::initTestCase()
 {
     previousHandler = qInstallMessageHandler(dropSizeHintWarnings);
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QVERIFY(folder.isValid());
-    QVERIFY(recordFolder.isValid());
-    recordPath = recordFolder.filePath(QStringLiteral("history.sqlite"));
     // The robot switches the mode that windows read at start; other test
     // programs must not see it.
-    QVERIFY(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    prepareProcess();
+    QApplication::setQuitOnLastWindowClosed(false);
     quorvel::ui::saveChoosing(false);
+}
+
+void RobotTest::cleanup()
+{
+    closeWindow();
 }
 
 QString RobotTest::randomText()
@@ -198,7 +186,7 @@ QString RobotTest::randomText()
 
 void RobotTest::pressQuestion()
 {
-    auto* button = child<QPushButton>("btQuestion");
+    auto* button = questionButton();
     if (!button->isEnabled()) return;
     const bool finishes =
         window->drill().fields().QuestionNo >= window->drill().fields().TestQuestions;
@@ -208,7 +196,7 @@ void RobotTest::pressQuestion()
 
 void RobotTest::pressAnswer()
 {
-    auto* button = child<QPushButton>("btAnswer");
+    auto* button = answerButton();
     if (!button->isEnabled()) return;
     const auto& fields = window->drill().fields();
     if (fields.QuestionNo >= fields.TestQuestions) modals->expect(finishedMessage());
@@ -217,7 +205,7 @@ void RobotTest::pressAnswer()
 
 void RobotTest::editMemo()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto answer = QString::fromStdString(window->drill().fields().CurrentAnswer);
     switch (pick(5)) {
         case 0:
@@ -243,13 +231,13 @@ void RobotTest::editMemo()
 
 void RobotTest::pressKey()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto& fields = window->drill().fields();
     switch (pick(3)) {
         case 0: {
             // Enter answers, or asks; either may end the test.
-            const bool answerOn = child<QPushButton>("btAnswer")->isEnabled();
-            const bool questionOn = child<QPushButton>("btQuestion")->isEnabled();
+            const bool answerOn = answerButton()->isEnabled();
+            const bool questionOn = questionButton()->isEnabled();
             const bool finishes =
                 (answerOn || questionOn) && fields.QuestionNo >= fields.TestQuestions;
             if (finishes) modals->expect(finishedMessage());
@@ -270,8 +258,8 @@ void RobotTest::pressKey()
 
 void RobotTest::chooseScheme()
 {
-    const char* items[] = {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"};
-    child<QAction>(items[pick(3)])->trigger();
+    const Command items[] = {Command::OptionsEval1, Command::OptionsEval2, Command::OptionsEval3};
+    action(items[pick(3)])->trigger();
 }
 
 void RobotTest::answerCountDialog()
@@ -318,7 +306,7 @@ void RobotTest::answerCountDialog()
             box->button(QMessageBox::Ok)->click();
         });
     }
-    child<QAction>("mOptionsQuestions")->trigger();
+    action(Command::OptionsQuestions)->trigger();
     ++dialogsAnswered;
     QCOMPARE(window->drill().fields().QuestionsSetting, expected);
 }
@@ -326,7 +314,7 @@ void RobotTest::answerCountDialog()
 void RobotTest::showAbout()
 {
     modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
-    child<QAction>("mHelpAbout")->trigger();
+    action(Command::HelpAbout)->trigger();
 }
 
 void RobotTest::buildExercise()
@@ -341,8 +329,8 @@ void RobotTest::buildExercise()
         {"notes.week.txt", "notes.week (Questions).txt", "notes.week (Answers).txt"},
         {"Sheet", "Sheet (Questions)", "Sheet (Answers)"}};
     const auto& name = names[pick(3)];
-    const auto questions = folder.filePath(QString::fromLatin1(name.questions));
-    const auto answers = folder.filePath(QString::fromLatin1(name.answers));
+    const auto questions = folder->filePath(QString::fromLatin1(name.questions));
+    const auto answers = folder->filePath(QString::fromLatin1(name.answers));
     const bool cancel = pick(4) == 0;
     const bool exists = QFile::exists(questions) || QFile::exists(answers);
     const bool replace = pick(2) == 0;
@@ -351,14 +339,14 @@ void RobotTest::buildExercise()
         oldQuestions.open(QIODevice::ReadOnly) ? oldQuestions.readAll() : QByteArray();
     oldQuestions.close();
 
-    const auto chosen = folder.filePath(QString::fromLatin1(name.chosen));
+    const auto chosen = folder->filePath(QString::fromLatin1(name.chosen));
     modals->expect([chosen, cancel](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (cancel) {
             dialog->reject();
             return;
         }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        quorvel::fixtures::fileNameEdit(dialog)->setText(chosen);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     if (!cancel && exists) {
@@ -367,7 +355,7 @@ void RobotTest::buildExercise()
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
     }
-    child<QAction>("mExtrasEx")->trigger();
+    action(Command::ExtrasEx)->trigger();
     if (cancel || (exists && !replace)) {
         QFile after(questions);
         QCOMPARE(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), before);
@@ -401,14 +389,14 @@ void RobotTest::checkSheet(const QString& questionsPath, const QString& answersP
 
 void RobotTest::exitAndReopen()
 {
-    child<QAction>("mTestExit")->trigger();
+    action(Command::TestExit)->trigger();
     QVERIFY(!window->isVisible());
     window->show();
 }
 
 int RobotTest::countedNow() const
 {
-    const auto box = child<QLineEdit>("edQuestions")->text();
+    const auto box = questionsBox()->text();
     return box.isEmpty() ? 0 : box.chopped(1).toInt();
 }
 
@@ -428,14 +416,14 @@ void RobotTest::review()
     const int expected = current > 0 ? current : lastTestKept;
     int rows = -1;
     modals->expect([&rows](QWidget* modal) {
-        if (auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"))) {
+        if (auto* table = quorvel::fixtures::reviewTable(modal)) {
             rows = table->rowCount();
         } else {
             rows = 0;  // the message that there is nothing to review
         }
         qobject_cast<QDialog*>(modal)->reject();
     });
-    child<QAction>("mTestReview")->trigger();
+    action(Command::TestReview)->trigger();
     ++reviews;
     QCOMPARE(rows, expected);
 }
@@ -453,13 +441,13 @@ void RobotTest::practise()
             text = qobject_cast<QMessageBox*>(modal)->text();
             qobject_cast<QDialog*>(modal)->accept();
         });
-        child<QAction>("mTestPractise")->trigger();
+        action(Command::TestPractise)->trigger();
         QVERIFY2(text.startsWith(QStringLiteral("Nothing to practise now.")), qPrintable(text));
         QCOMPARE(window->drill().phase(), phase);
         return;
     }
     leaveTest();
-    child<QAction>("mTestPractise")->trigger();
+    action(Command::TestPractise)->trigger();
     ++practices;
     QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
     QCOMPARE(window->drill().fields().TestQuestions, due);
@@ -470,24 +458,23 @@ void RobotTest::restart()
     leaveTest();
     window.reset();
     ++restarts;
-    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(restarts), nullptr, recordPath);
-    window->show();
+    showWindow(static_cast<unsigned>(restarts), recordPath);
 }
 
 void RobotTest::switchChoosing()
 {
-    child<QAction>("mOptionsChoosing")->trigger();
+    action(Command::OptionsChoosing)->trigger();
 }
 
 void RobotTest::switchForgiving()
 {
-    child<QAction>("mOptionsForgive")->trigger();
-    QCOMPARE(window->drill().forgiving(), child<QAction>("mOptionsForgive")->isChecked());
+    action(Command::OptionsForgive)->trigger();
+    QCOMPARE(window->drill().forgiving(), action(Command::OptionsForgive)->isChecked());
 }
 
 void RobotTest::runToTheEnd()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto& fields = window->drill().fields();
     // Long tests are left to the other actions, which keeps the run short.
     int presses = fields.TestQuestions - fields.QuestionNo + 1;
@@ -511,8 +498,8 @@ ModalWatch::Handler RobotTest::finishedMessage()
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("All questions done. Prepositions test finished."));
         auto* ok = box->button(QMessageBox::Ok);
-        auto* offerReview = box->findChild<QPushButton*>(QStringLiteral("btFinishedReview"));
-        auto* offerPractice = box->findChild<QPushButton*>(QStringLiteral("btFinishedPractise"));
+        auto* offerReview = quorvel::fixtures::reviewOffer(box);
+        auto* offerPractice = quorvel::fixtures::practiseOffer(box);
         // Within a run only box 1 falls due.
         const bool due =
             probe->value(QStringLiteral("SELECT count(*) FROM sentence WHERE box = 1")).toInt() > 0;
@@ -527,7 +514,7 @@ ModalWatch::Handler RobotTest::finishedMessage()
         if (roll == 0) {
             const int counted = countedNow();
             modals->expect([counted](QWidget* review) {
-                auto* table = review->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+                auto* table = quorvel::fixtures::reviewTable(review);
                 QVERIFY(table);
                 QCOMPARE(table->rowCount(), counted);
                 qobject_cast<QDialog*>(review)->reject();
@@ -550,13 +537,11 @@ ModalWatch::Handler RobotTest::finishedMessage()
 // must put the option into the blank the cursor stood in and select the next.
 void RobotTest::choose()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* row = child<AnswerChoices>("choicesRow");
+    auto* memo = questionMemo();
+    auto* row = optionRow();
     const int index = pick(AnswerChoices::kButtons + 1);  // the last is no option
     const auto blank = row->selectedBlank();
-    auto* button = index < AnswerChoices::kButtons
-                       ? child<QPushButton>(QStringLiteral("btOption%1").arg(index + 1).toLatin1())
-                       : nullptr;
+    auto* button = index < AnswerChoices::kButtons ? option(index) : nullptr;
     const bool chooses = row->isVisible() && blank && button && button->isEnabled();
     const auto label = button ? button->text() : QString();
     if (button && pick(2) == 0) {
@@ -581,13 +566,13 @@ void RobotTest::choose()
 void RobotTest::checkChoosing(const QString& context)
 {
     const auto fail = [&](const QString& what) { QFAIL(qPrintable(what + u' ' + context)); };
-    const bool on = child<QAction>("mOptionsChoosing")->isChecked();
-    auto* row = child<AnswerChoices>("choicesRow");
+    const bool on = action(Command::OptionsChoosing)->isChecked();
+    auto* row = optionRow();
     if (row->isVisible() != (on && window->isVisible()) || window->drill().choosing() != on) {
         return fail(QStringLiteral("option row disagrees with the mode"));
     }
-    const auto heading = child<QLabel>("laQuestion")->text();
-    const auto description = child<QPlainTextEdit>("edQuestion")->accessibleDescription();
+    const auto heading = this->heading()->text();
+    const auto description = questionMemo()->accessibleDescription();
     const auto blank =
         on && window->drill().phase() == drill::Phase::Asking ? row->selectedBlank() : std::nullopt;
     const auto expected = blank ? QStringLiteral("%1. Blank %2 of %3 selected")
@@ -598,7 +583,7 @@ void RobotTest::checkChoosing(const QString& context)
     if (description != expected) return fail(QStringLiteral("description ") + description);
     QStringList offered;
     for (int i = 0; i < AnswerChoices::kButtons; ++i) {
-        auto* button = child<QPushButton>(QStringLiteral("btOption%1").arg(i + 1).toLatin1());
+        auto* button = option(i);
         if (button->isEnabled() && !blank) return fail(QStringLiteral("an option without a blank"));
         if (!button->isEnabled()) continue;
         const auto preposition = button->text().mid(3);
@@ -631,16 +616,14 @@ void RobotTest::checkInvariants(const char* action)
                                 .arg(f.TestQuestions);
     const auto fail = [&](const QString& what) { QFAIL(qPrintable(what + u' ' + context)); };
     const auto buttons = drill::buttonsFor(phase);
-    if (child<QPushButton>("btQuestion")->isEnabled() != buttons.question ||
-        child<QPushButton>("btAnswer")->isEnabled() != buttons.answer) {
+    if (questionButton()->isEnabled() != buttons.question ||
+        answerButton()->isEnabled() != buttons.answer) {
         return fail(QStringLiteral("buttons disagree with the state"));
     }
     if (f.QuestionsSetting < 20 || f.QuestionsSetting > 359) return fail("setting out of range");
-    const auto heading = child<QLabel>("laQuestion")->text();
-    const QString boxes[] = {
-        child<QLineEdit>("edQuestions")->text(), child<QLineEdit>("edCorrect")->text(),
-        child<QLineEdit>("edFalse")->text(), child<QLineEdit>("edNoAnsw")->text(),
-        child<QLineEdit>("edSuccess")->text()};
+    const auto heading = this->heading()->text();
+    const QString boxes[] = {questionsBox()->text(), correctBox()->text(), falseBox()->text(),
+                             noAnswerBox()->text(), successBox()->text()};
     const bool boxesEmpty = std::all_of(std::begin(boxes), std::end(boxes),
                                         [](const QString& box) { return box.isEmpty(); });
     const auto used = std::count(f.SentenceUsed.begin(), f.SentenceUsed.end(), true);
@@ -685,9 +668,9 @@ void RobotTest::randomActionsKeepEveryInvariant()
     const int actions = environmentNumber("QUORVEL_ROBOT_ACTIONS", 20000);
     qInfo("robot seed %d, %d actions (set QUORVEL_ROBOT_SEED to replay)", seed, actions);
     random.seed(static_cast<unsigned>(seed));
-    modals = std::make_unique<ModalWatch>(1);
-    window = std::make_unique<TfPrepositions>(static_cast<unsigned>(seed), nullptr, recordPath);
-    window->show();
+    prepareTest(1);
+    recordPath = defaultRecordPath();
+    showWindow(static_cast<unsigned>(seed), recordPath);
     probe = std::make_unique<quorvel::fixtures::RecordProbe>(recordPath);
 
     struct Action {

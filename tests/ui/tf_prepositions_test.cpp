@@ -25,6 +25,10 @@
 
 #include <memory>
 
+using quorvel::fixtures::Box;
+using quorvel::fixtures::Command;
+using quorvel::fixtures::fileNameEdit;
+using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 using quorvel::fixtures::prepositionsOf;
 
@@ -113,16 +117,16 @@ void TfPrepositionsTest::cleanup()
 
 void TfPrepositionsTest::startsReadyForTheFirstQuestion()
 {
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
-    for (const char* box : {"edQuestions", "edCorrect", "edFalse", "edNoAnsw", "edSuccess"}) {
-        QCOMPARE(child<QLineEdit>(box)->text(), QString());
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
+    for (const auto which : quorvel::fixtures::kBoxes) {
+        QCOMPARE(box(which)->text(), QString());
     }
-    QVERIFY(child<QPlainTextEdit>("edQuestion")->toPlainText().isEmpty());
-    QVERIFY(child<QPushButton>("btQuestion")->isEnabled());
-    QVERIFY(!child<QPushButton>("btAnswer")->isEnabled());
-    QVERIFY(child<QAction>("mOptionsEval1")->isChecked());
-    QVERIFY(!child<QAction>("mOptionsEval2")->isChecked());
-    QVERIFY(!child<QAction>("mOptionsEval3")->isChecked());
+    QVERIFY(questionMemo()->toPlainText().isEmpty());
+    QVERIFY(questionButton()->isEnabled());
+    QVERIFY(!answerButton()->isEnabled());
+    QVERIFY(action(Command::OptionsEval1)->isChecked());
+    QVERIFY(!action(Command::OptionsEval2)->isChecked());
+    QVERIFY(!action(Command::OptionsEval3)->isChecked());
     QCOMPARE(window->drill().fields().TestQuestions, 20);
     QCOMPARE(window->objectName(), QStringLiteral("fPrepositions"));
 }
@@ -134,60 +138,57 @@ void TfPrepositionsTest::namesTextsAndAccessibility()
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(window->size(), window->minimumSize());  // it opens at its smallest
 
-    const std::pair<const char*, const char*> labels[] = {
-        {"StaticText1", "English Grammar: Prepositions."},
-        {"Label7", "Correct answer:"},
-        {"Label2", "Evaluation:"},
-        {"Label3", "Questions"},
-        {"Label4", "Correct"},
-        {"Label6", "False"},
-        {"Label8", "No answer"},
-        {"Label5", "Success"}};
-    for (const auto& [name, text] : labels)
-        QCOMPARE(child<QLabel>(name)->text(), text);
+    const std::pair<QLabel*, const char*> labels[] = {
+        {title(), "English Grammar: Prepositions."}, {answerCaption(), "Correct answer:"},
+        {evaluationCaption(), "Evaluation:"},        {boxCaption(Box::Questions), "Questions"},
+        {boxCaption(Box::Correct), "Correct"},       {boxCaption(Box::False), "False"},
+        {boxCaption(Box::NoAnswer), "No answer"},    {boxCaption(Box::Success), "Success"}};
+    for (const auto& [label, text] : labels)
+        QCOMPARE(label->text(), text);
 
-    const std::pair<const char*, const char*> actions[] = {
-        {"mTestNew", "New"},
-        {"mTestExit", "Exit"},
-        {"mOptionsQuestions", "Number of questions ..."},
-        {"mOptionsEval1", "1  0"},
-        {"mOptionsEval2", "1 -1"},
-        {"mOptionsEval3", "1   0   -1"},
-        {"mExtrasEx", "Create exercise file"},
-        {"mHelpAbout", "About"}};
-    for (const auto& [name, text] : actions) {
-        QCOMPARE(withoutAmpersands(child<QAction>(name)->text()), text);
+    const std::pair<Command, const char*> actions[] = {
+        {Command::TestNew, "New"},
+        {Command::TestExit, "Exit"},
+        {Command::OptionsQuestions, "Number of questions ..."},
+        {Command::OptionsEval1, "1  0"},
+        {Command::OptionsEval2, "1 -1"},
+        {Command::OptionsEval3, "1   0   -1"},
+        {Command::ExtrasEx, "Create exercise file"},
+        {Command::HelpAbout, "About"}};
+    for (const auto& [command, text] : actions) {
+        QCOMPARE(withoutAmpersands(action(command)->text()), text);
     }
-    const std::pair<const char*, const char*> menus[] = {{"mTest", "Test"},
-                                                         {"mOptions", "Options"},
-                                                         {"mOptionsEval", "Answer evaluation"},
-                                                         {"mExtras", "Extras"},
-                                                         {"mHelp", "Help"}};
-    for (const auto& [name, text] : menus) {
-        QCOMPARE(withoutAmpersands(child<QMenu>(name)->title()), text);
+    const std::pair<Menu, const char*> menus[] = {{Menu::Test, "Test"},
+                                                  {Menu::Options, "Options"},
+                                                  {Menu::OptionsEval, "Answer evaluation"},
+                                                  {Menu::Extras, "Extras"},
+                                                  {Menu::Help, "Help"}};
+    for (const auto& [which, text] : menus) {
+        QCOMPARE(withoutAmpersands(menu(which)->title()), text);
     }
-    QCOMPARE(withoutAmpersands(child<QPushButton>("btQuestion")->text()), "Question");
-    QCOMPARE(withoutAmpersands(child<QPushButton>("btAnswer")->text()), "Answer");
+    QCOMPARE(withoutAmpersands(questionButton()->text()), "Question");
+    QCOMPARE(withoutAmpersands(answerButton()->text()), "Answer");
 
-    const std::pair<const char*, const char*> accessible[] = {
-        {"edQuestion", "Question"}, {"edAnswer", "Correct answer"}, {"edQuestions", "Questions"},
-        {"edCorrect", "Correct"},   {"edFalse", "False"},           {"edNoAnsw", "No answer"},
-        {"edSuccess", "Success"},   {"btQuestion", "Question"},     {"btAnswer", "Answer"}};
-    for (const auto& [name, text] : accessible) {
-        auto* widget = child<QWidget>(name);
+    const std::pair<QWidget*, const char*> accessible[] = {
+        {questionMemo(), "Question"},  {answerMemo(), "Correct answer"},
+        {questionsBox(), "Questions"}, {correctBox(), "Correct"},
+        {falseBox(), "False"},         {noAnswerBox(), "No answer"},
+        {successBox(), "Success"},     {questionButton(), "Question"},
+        {answerButton(), "Answer"}};
+    for (const auto& [widget, text] : accessible) {
         QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), text);
     }
-    for (const char* name :
-         {"edAnswer", "edQuestions", "edCorrect", "edFalse", "edNoAnsw", "edSuccess"}) {
-        QVERIFY2(!(child<QWidget>(name)->focusPolicy() & Qt::TabFocus), name);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             answerMemo(), questionsBox(), correctBox(), falseBox(), noAnswerBox(), successBox()}) {
+        QVERIFY2(!(widget->focusPolicy() & Qt::TabFocus), qPrintable(widget->objectName()));
     }
 }
 
 void TfPrepositionsTest::keyboardFocusFollowsTheDrill()
 {
-    auto* question = child<QPushButton>("btQuestion");
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* answer = child<QPushButton>("btAnswer");
+    auto* question = questionButton();
+    auto* memo = questionMemo();
+    auto* answer = answerButton();
     QTest::mouseClick(question, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_Tab);  // moves on, types nothing
@@ -201,55 +202,54 @@ void TfPrepositionsTest::keyboardFocusFollowsTheDrill()
 
 void TfPrepositionsTest::wholeTestThroughTheButtons()
 {
-    auto* question = child<QPushButton>("btQuestion");
-    auto* answer = child<QPushButton>("btAnswer");
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* question = questionButton();
+    auto* answer = answerButton();
+    auto* memo = questionMemo();
     QString finished;
     for (int k = 1; k <= 20; ++k) {
         QTest::mouseClick(question, Qt::LeftButton);
-        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/20").arg(k));
+        QCOMPARE(heading()->text(), QStringLiteral("Question %1/20").arg(k));
         QCOMPARE(memo->accessibleDescription(), QStringLiteral("Question %1/20").arg(k));
         QVERIFY(answer->isEnabled());
         QVERIFY(memo->toPlainText().contains(QStringLiteral("___")));
         memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
         if (k == 20) modals->expect(pressOnMessage(&finished, QMessageBox::Ok));
         QTest::mouseClick(answer, Qt::LeftButton);
-        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
-                 QStringLiteral("Your answer is correct!"));
-        QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("%1 ").arg(k));
+        QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
+        QCOMPARE(correctBox()->text(), QStringLiteral("%1 ").arg(k));
     }
     QCOMPARE(finished,
              QStringLiteral("English grammar|All questions done. Prepositions test finished."));
-    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("20 "));
-    QCOMPARE(child<QLineEdit>("edSuccess")->text(), QStringLiteral("100%"));
+    QCOMPARE(questionsBox()->text(), QStringLiteral("20 "));
+    QCOMPARE(successBox()->text(), QStringLiteral("100%"));
     QVERIFY(!question->isEnabled());
     QVERIFY(!answer->isEnabled());
 
-    child<QAction>("mTestNew")->trigger();
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    action(Command::TestNew)->trigger();
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
     QVERIFY(question->isEnabled());
 }
 
 void TfPrepositionsTest::skippingCountsAsNoAnswer()
 {
-    auto* question = child<QPushButton>("btQuestion");
+    auto* question = questionButton();
     QTest::mouseClick(question, Qt::LeftButton);
-    const auto shown = child<QPlainTextEdit>("edQuestion")->toPlainText();
+    const auto shown = questionMemo()->toPlainText();
     QTest::mouseClick(question, Qt::LeftButton);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 2/20"));
-    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QStringLiteral("1 "));
-    QCOMPARE(child<QLineEdit>("edNoAnsw")->text(), QStringLiteral("1 "));
-    QCOMPARE(child<QLineEdit>("edSuccess")->text(), QStringLiteral("0%"));
-    QVERIFY(child<QPlainTextEdit>("edQuestion")->toPlainText() != shown);
+    QCOMPARE(heading()->text(), QStringLiteral("Question 2/20"));
+    QCOMPARE(questionsBox()->text(), QStringLiteral("1 "));
+    QCOMPARE(noAnswerBox()->text(), QStringLiteral("1 "));
+    QCOMPARE(successBox()->text(), QStringLiteral("0%"));
+    QVERIFY(questionMemo()->toPlainText() != shown);
 }
 
 void TfPrepositionsTest::schemeItemsStayExclusive()
 {
-    const char* items[] = {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"};
+    const Command items[] = {Command::OptionsEval1, Command::OptionsEval2, Command::OptionsEval3};
     for (int chosen : {2, 2, 3, 1, 1}) {
-        child<QAction>(items[chosen - 1])->trigger();
+        action(items[chosen - 1])->trigger();
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(child<QAction>(items[k - 1])->isChecked(), k == chosen);
+            QCOMPARE(action(items[k - 1])->isChecked(), k == chosen);
     }
 }
 
@@ -272,7 +272,7 @@ void TfPrepositionsTest::answerQuestionCount(const QString& text, bool confirm,
         }
     });
     if (then) modals->expect(std::move(then));
-    child<QAction>("mOptionsQuestions")->trigger();
+    action(Command::OptionsQuestions)->trigger();
 }
 
 void TfPrepositionsTest::questionCountDialog_data()
@@ -297,7 +297,7 @@ void TfPrepositionsTest::questionCountDialog()
     answerQuestionCount(typed, confirm);
     QCOMPARE(window->drill().fields().QuestionsSetting, setting);
     QCOMPARE(window->drill().fields().TestQuestions, 20);  // until the next new test
-    child<QAction>("mTestNew")->trigger();
+    action(Command::TestNew)->trigger();
     QCOMPARE(window->drill().fields().TestQuestions, setting);
 }
 
@@ -310,8 +310,8 @@ void TfPrepositionsTest::invalidCountShowsTheErrorBox()
     QCOMPARE(error, caption + QStringLiteral("|\"abc\" is an invalid integer.\n\nPress OK to "
                                              "continue, or Abort to end the program."));
     QCOMPARE(window->drill().fields().QuestionsSetting, 45);
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QCOMPARE(heading()->text(), QStringLiteral("Question 1/20"));
 }
 
 void TfPrepositionsTest::abortEndsTheProgram()
@@ -328,7 +328,7 @@ void TfPrepositionsTest::aboutBox()
 {
     QString about;
     modals->expect(pressOnMessage(&about, QMessageBox::Ok));
-    child<QAction>("mHelpAbout")->trigger();
+    action(Command::HelpAbout)->trigger();
     QCOMPARE(about, QStringLiteral("About \"Quorvel\"|English grammar:\nPrepositions exercise "
                                    "generator.\n\nVersion 1.0.0"));
 }
@@ -347,19 +347,18 @@ void TfPrepositionsTest::chooseExerciseFile(const QString& path, ModalWatch::Han
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text file (*.txt)"));
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(dialog->defaultSuffix().isEmpty());
-        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
-                 QStringLiteral("Exercise.txt"));
+        QCOMPARE(fileNameEdit(dialog)->text(), QStringLiteral("Exercise.txt"));
         if (path.isEmpty()) {
             dialog->reject();
             return;
         }
         // Typed like a learner would; the file list loads in the background
         // and may still change the selection.
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        fileNameEdit(dialog)->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     if (then) modals->expect(std::move(then));
-    child<QAction>("mExtrasEx")->trigger();
+    action(Command::ExtrasEx)->trigger();
 }
 
 void TfPrepositionsTest::exerciseThroughTheSaveDialog()
@@ -369,7 +368,7 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(window->exerciseDir(), startDir);
 
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto testAnswer = window->drill().fields().CurrentAnswer;
     chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")));
     const auto questions =
@@ -417,13 +416,13 @@ void TfPrepositionsTest::exerciseErrorForAnUnwritableTarget()
                                     folder->filePath(QStringLiteral("Blocked (Questions).txt"))))),
              qPrintable(error));
     QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Blocked (Answers).txt"))));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QVERIFY(child<QPushButton>("btAnswer")->isEnabled());
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QVERIFY(answerButton()->isEnabled());
 }
 
 void TfPrepositionsTest::exitClosesTheWindow()
 {
-    child<QAction>("mTestExit")->trigger();
+    action(Command::TestExit)->trigger();
     QVERIFY(!window->isVisible());
 }
 
@@ -440,12 +439,12 @@ QTextCharFormat formatAt(QPlainTextEdit* memo, int position)
 
 void TfPrepositionsTest::enterDrillsAWholeTest()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     QCOMPARE(window->focusWidget(), memo);  // Enter starts the test
     QString finished;
     for (int k = 1; k <= 20; ++k) {
         QTest::keyClick(memo, Qt::Key_Return);
-        QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question %1/20").arg(k));
+        QCOMPARE(heading()->text(), QStringLiteral("Question %1/20").arg(k));
         QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("___"));
         const auto prepositions = prepositionsOf(window->drill().fields());
         for (int i = 0; i < prepositions.size(); ++i) {
@@ -454,39 +453,38 @@ void TfPrepositionsTest::enterDrillsAWholeTest()
         }
         if (k == 20) modals->expect(pressOnMessage(&finished, QMessageBox::Ok));
         QTest::keyClick(memo, Qt::Key_Enter);
-        QCOMPARE(child<QPlainTextEdit>("edAnswer")->toPlainText(),
-                 QStringLiteral("Your answer is correct!"));
+        QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
         QCOMPARE(window->focusWidget(), memo);
     }
     QVERIFY(finished.contains(QStringLiteral("Prepositions test finished.")));
-    QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("20 "));
+    QCOMPARE(correctBox()->text(), QStringLiteral("20 "));
     QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Finished);
     QTest::keyClick(memo, Qt::Key_Return);  // finished: a new test, as Test > New
     QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Ready);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
-    QCOMPARE(child<QLineEdit>("edQuestions")->text(), QString());
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
+    QCOMPARE(questionsBox()->text(), QString());
     QTest::keyClick(memo, Qt::Key_Return);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question 1/20"));
+    QCOMPARE(heading()->text(), QStringLiteral("Question 1/20"));
 }
 
 void TfPrepositionsTest::shiftEnterTypesALineBreak()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     QTest::keyClick(memo, Qt::Key_Return);
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
     memo->moveCursor(QTextCursor::End);
     QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
-    QVERIFY(child<QPushButton>("btAnswer")->isEnabled());
+    QVERIFY(answerButton()->isEnabled());
     QCOMPARE(memo->toPlainText().size(),
              QString::fromStdString(window->drill().fields().CurrentAnswer).size() + 1);
     QTest::keyClick(memo, Qt::Key_Return);
     // The line break at the end is trimmed like any blank.
-    QCOMPARE(child<QLineEdit>("edCorrect")->text(), QStringLiteral("1 "));
+    QCOMPARE(correctBox()->text(), QStringLiteral("1 "));
 }
 
 void TfPrepositionsTest::nextBlankKeyWrapsAround()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     QTest::keyClick(memo, Qt::Key_Return);
     memo->setPlainText(QStringLiteral("a ___ b ___ c"));
     memo->moveCursor(QTextCursor::Start);
@@ -504,8 +502,8 @@ void TfPrepositionsTest::nextBlankKeyWrapsAround()
 
 void TfPrepositionsTest::falseAnswerMarksTheWrongBlanks()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
     QTest::keyClick(memo, Qt::Key_Return);
     const auto fields = window->drill().fields();
     const auto prepositions = prepositionsOf(fields);
@@ -537,8 +535,8 @@ void TfPrepositionsTest::falseAnswerMarksTheWrongBlanks()
 
 void TfPrepositionsTest::changedSentenceGetsANote()
 {
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
     QTest::keyClick(memo, Qt::Key_Return);
     const auto fields = window->drill().fields();
     memo->setPlainText(QStringLiteral("Something else entirely"));
@@ -558,15 +556,15 @@ void TfPrepositionsTest::changedSentenceGetsANote()
 
 void TfPrepositionsTest::standardShortcuts()
 {
-    QCOMPARE(child<QAction>("mTestNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    QCOMPARE(child<QAction>("mTestExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(child<QAction>("mHelpAbout")->shortcut(), QKeySequence(QStringLiteral("F1")));
+    QCOMPARE(action(Command::TestNew)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(action(Command::TestExit)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(action(Command::HelpAbout)->shortcut(), QKeySequence(QStringLiteral("F1")));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     QTest::keyClick(memo, Qt::Key_Return);
     QTest::keyClick(memo, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(child<QLabel>("laQuestion")->text(), QStringLiteral("Question"));
+    QCOMPARE(heading()->text(), QStringLiteral("Question"));
     QString about;
     modals->expect(pressOnMessage(&about, QMessageBox::Ok));
     QTest::keyClick(memo, Qt::Key_F1);

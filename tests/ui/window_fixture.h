@@ -1,7 +1,8 @@
 #pragma once
 
 #include "drill/correction.h"
-#include "tests/ui/find_child.h"
+#include "tests/ui/dialog_parts.h"
+#include "tests/ui/main_window_parts.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
 #include "ui/user_settings.h"
@@ -30,8 +31,8 @@ inline QStringList prepositionsOf(const drill::DrillFields& fields)
 
 // What a window test starts and ends with: a fresh window on a fixed seed,
 // a watch on its modal dialogs, a temporary folder of its own and a record
-// of its own.
-class WindowFixture {
+// of its own. Its accessors reach the widgets of the window open now.
+class WindowFixture : public MainWindowParts {
 protected:
     // Once per program: nothing touches the user's folders or settings.
     static void prepareProcess()
@@ -46,37 +47,51 @@ protected:
         qunsetenv("HOMEPATH");
     }
 
+    // Fresh folders and a fresh watch, for a test that sets up a record or
+    // expects a dialog before its window opens.
+    void prepareTest(int pollMilliseconds = 10)
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        recordFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(recordFolder->isValid());
+        modals = std::make_unique<ModalWatch>(pollMilliseconds);
+    }
+
+    void showWindow(unsigned seed, const QString& recordPath)
+    {
+        window = std::make_unique<TfPrepositions>(seed, nullptr, recordPath);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QString defaultRecordPath() const
+    {
+        return recordFolder->filePath(QStringLiteral("history.sqlite"));
+    }
+
     // Each test starts as a first start would, unless it reopens a window
     // to see what the last one kept.
     void openWindow(unsigned seed, bool keepDrillSettings = false)
     {
         if (!keepDrillSettings) userSettings()->remove(QStringLiteral("drill"));
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        recordFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(recordFolder->isValid());
-        modals = std::make_unique<ModalWatch>();
-        window = std::make_unique<TfPrepositions>(
-            seed, nullptr, recordFolder->filePath(QStringLiteral("history.sqlite")));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        prepareTest();
+        showWindow(seed, defaultRecordPath());
     }
 
     // Fails the test when a dialog came that nobody expected, or one that was
     // expected never came.
     void closeWindow()
     {
-        QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
-        QCOMPARE(modals->pending(), 0);
+        if (modals) {
+            QVERIFY2(modals->unexpected().isEmpty(), qPrintable(modals->unexpected().join(u',')));
+            QCOMPARE(modals->pending(), 0);
+        }
         window.reset();
         modals.reset();
     }
 
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return quorvel::fixtures::childOf<T>(window.get(), name);
-    }
+    const QWidget* shownWindow() const override { return window.get(); }
 
     std::unique_ptr<TfPrepositions> window;
     std::unique_ptr<ModalWatch> modals;

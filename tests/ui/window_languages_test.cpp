@@ -1,6 +1,7 @@
 // Every window of the program in every shipped language: accelerators,
 // clipped texts, dates, reading direction and the rows of Review.
 #include "bench/filled_record.h"
+#include "tests/ui/progress_parts.h"
 #include "tests/ui/window_checks.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/answer_choices.h"
@@ -30,6 +31,8 @@
 #include <functional>
 #include <set>
 
+using quorvel::fixtures::Command;
+using quorvel::fixtures::MainWindowParts;
 using quorvel::fixtures::ModalWatch;
 
 namespace {
@@ -44,16 +47,9 @@ QStringList everyLanguage()
 // their own names, a bank's own title; the option buttons are chosen by the
 // keys 1 to 4. A label takes one when it leads to a field the learner fills
 // in, not when it is a heading the drill writes.
-bool takesAccelerator(const QObject& entry)
+bool takesAccelerator(const QObject& entry, const std::set<const QObject*>& data)
 {
-    static const std::set<QString> data{
-        QStringLiteral("mOptionsEval1"), QStringLiteral("mOptionsEval2"),
-        QStringLiteral("mOptionsEval3"), QStringLiteral("mTestLoadedBank"),
-        QStringLiteral("btOption1"),     QStringLiteral("btOption2"),
-        QStringLiteral("btOption3"),     QStringLiteral("btOption4"),
-        QStringLiteral("laQuestion")};
-    const auto name = entry.objectName();
-    if (data.contains(name) || name.startsWith(QStringLiteral("mOptionsLanguage_"))) return false;
+    if (data.count(&entry) || MainWindowParts::isLanguageAction(entry)) return false;
     if (const auto* label = qobject_cast<const QLabel*>(&entry)) {
         const auto* field = label->buddy();
         if (const auto* line = qobject_cast<const QLineEdit*>(field)) return !line->isReadOnly();
@@ -99,11 +95,10 @@ private:
     std::unique_ptr<ProgressWindow> openProgress(int period);
     void visitEveryWindow(const Visit& visit);
     // Opens a modal window through a menu entry and visits it.
-    void choose(const char* code)
-    {
-        child<QAction>((QByteArray("mOptionsLanguage_") + code).constData())->trigger();
-    }
-    void visitModal(const char* entry, const QString& name, const Visit& visit,
+    void choose(const char* code) { languageAction(QString::fromLatin1(code))->trigger(); }
+    // The main window's entries whose texts are data (above).
+    std::set<const QObject*> dataEntries() const;
+    void visitModal(Command entry, const QString& name, const Visit& visit,
                     const std::function<void(QWidget*)>& close = {});
 
     std::unique_ptr<LearnerRecord> record_;
@@ -124,18 +119,24 @@ void WindowLanguagesTest::cleanup()
 void WindowLanguagesTest::openFilledWindow(const QString& code)
 {
     QCOMPARE(quorvel::ui::applyLanguage(code), code);
-    folder = std::make_unique<QTemporaryDir>();
-    recordFolder = std::make_unique<QTemporaryDir>();
-    modals = std::make_unique<ModalWatch>();
+    prepareTest();
     // Review and Progress show a record of some weeks.
-    const auto path = recordFolder->filePath(QStringLiteral("history.sqlite"));
+    const auto path = defaultRecordPath();
     QVERIFY(quorvel::benchdata::fillRecord(path, 300, 20, QDateTime::currentSecsSinceEpoch()));
-    window = std::make_unique<TfPrepositions>(7u, nullptr, path);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    showWindow(7u, path);
 }
 
-void WindowLanguagesTest::visitModal(const char* entry, const QString& name, const Visit& visit,
+std::set<const QObject*> WindowLanguagesTest::dataEntries() const
+{
+    std::set<const QObject*> data{action(Command::OptionsEval1), action(Command::OptionsEval2),
+                                  action(Command::OptionsEval3), action(Command::TestLoadedBank),
+                                  heading()};
+    for (int index = 0; index < AnswerChoices::kButtons; ++index)
+        data.insert(option(index));
+    return data;
+}
+
+void WindowLanguagesTest::visitModal(Command entry, const QString& name, const Visit& visit,
                                      const std::function<void(QWidget*)>& close)
 {
     bool visited = false;
@@ -149,18 +150,18 @@ void WindowLanguagesTest::visitModal(const char* entry, const QString& name, con
             dialog->reject();
         }
     });
-    child<QAction>(entry)->trigger();
-    QVERIFY2(visited, entry);
+    action(entry)->trigger();
+    QVERIFY2(visited, qPrintable(name));
 }
 
 void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
 {
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);  // a false answer
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);  // a false answer
     QApplication::processEvents();
     visit(window.get(), QStringLiteral("main window"));
 
-    visitModal("mOptionsQuestions", QStringLiteral("Number of questions"), visit);
+    visitModal(Command::OptionsQuestions, QStringLiteral("Number of questions"), visit);
     // A count that is no number: the error box.
     modals->expect([](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -174,20 +175,20 @@ void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
         errorShown = true;
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
-    child<QAction>("mOptionsQuestions")->trigger();
+    action(Command::OptionsQuestions)->trigger();
     QVERIFY(errorShown);
 
-    visitModal("mHelpAbout", QStringLiteral("About"), visit);
-    visitModal("mTestForget", QStringLiteral("Forget my history"), visit);
-    visitModal("mTestReview", QStringLiteral("Review"), visit);
-    visitModal("mExtrasPdf", QStringLiteral("Create PDF exercise"), visit);
-    visitModal("mExtrasQuiz", QStringLiteral("Quiz export"), visit);
-    visitModal("mExtrasAnki", QStringLiteral("Anki deck"), visit);
-    visitModal("mExtrasPrint", QStringLiteral("Print exercise"), visit);
-    visitModal("mExtrasAnki", QStringLiteral("Export flashcards for Anki"), visit);
-    visitModal("mExtrasProgress", QStringLiteral("Progress"),
+    visitModal(Command::HelpAbout, QStringLiteral("About"), visit);
+    visitModal(Command::TestForget, QStringLiteral("Forget my history"), visit);
+    visitModal(Command::TestReview, QStringLiteral("Review"), visit);
+    visitModal(Command::ExtrasPdf, QStringLiteral("Create PDF exercise"), visit);
+    visitModal(Command::ExtrasQuiz, QStringLiteral("Quiz export"), visit);
+    visitModal(Command::ExtrasAnki, QStringLiteral("Anki deck"), visit);
+    visitModal(Command::ExtrasPrint, QStringLiteral("Print exercise"), visit);
+    visitModal(Command::ExtrasAnki, QStringLiteral("Export flashcards for Anki"), visit);
+    visitModal(Command::ExtrasProgress, QStringLiteral("Progress"),
                [&visit](QWidget* modal, const QString&) {
-                   auto* tabs = modal->findChild<QTabWidget*>(QStringLiteral("twFigures"));
+                   auto* tabs = quorvel::fixtures::progressParts(modal).figureTabs();
                    QVERIFY(tabs && tabs->isVisible());
                    for (int i = 0; i < tabs->count(); ++i) {
                        tabs->setCurrentIndex(i);
@@ -209,11 +210,12 @@ void WindowLanguagesTest::everyEntryHasAnAcceleratorOfItsOwn()
     QFETCH(QString, code);
     openFilledWindow(code);
     QStringList problems;
-    visitEveryWindow([&problems](QWidget* shown, const QString& name) {
+    const auto data = dataEntries();
+    const auto takesOne = [&data](const QObject& entry) { return takesAccelerator(entry, data); };
+    visitEveryWindow([&problems, &takesOne](QWidget* shown, const QString& name) {
         // The print dialog is Qt's own, in Qt's own translation.
         if (qobject_cast<QPrintDialog*>(shown)) return;
-        for (const auto& problem :
-             quorvel::fixtures::windowAcceleratorProblems(shown, takesAccelerator))
+        for (const auto& problem : quorvel::fixtures::windowAcceleratorProblems(shown, takesOne))
             problems << name + QStringLiteral(": ") + problem;
     });
     problems.removeDuplicates();
@@ -270,10 +272,9 @@ void WindowLanguagesTest::datesInTheLanguagesOwnFormat()
     QVERIFY2(QRegularExpression(day).match(label).hasMatch(), qPrintable(label));
 
     // The Progress window's table of tests writes its starts the same way.
-    folder = std::make_unique<QTemporaryDir>();
-    modals = std::make_unique<ModalWatch>();
+    prepareTest();
     const auto progress = openProgress(2);
-    auto* table = progress->findChild<QTableView*>(QStringLiteral("tvSuccess"));
+    auto* table = quorvel::fixtures::progressParts(progress.get()).successTable();
     QStringList started;
     for (int row = 0; row < table->model()->rowCount(); ++row)
         started << table->model()->index(row, 0).data().toString();
@@ -293,7 +294,7 @@ std::unique_ptr<ProgressWindow> WindowLanguagesTest::openProgress(int period)
     }
     record_ = std::make_unique<LearnerRecord>(nullptr, path);
     auto progress = std::make_unique<ProgressWindow>(*record_);
-    progress->findChild<QComboBox*>(QStringLiteral("cbPeriod"))->setCurrentIndex(period);
+    quorvel::fixtures::progressParts(progress.get()).period()->setCurrentIndex(period);
     progress->show();
     if (!QTest::qWaitForWindowExposed(progress.get())) qFatal("Progress did not show");
     QApplication::processEvents();
@@ -315,10 +316,9 @@ void WindowLanguagesTest::progressNamesEachDayOnce()
     QFETCH(QString, code);
     QFETCH(int, period);
     quorvel::ui::applyLanguage(code);
-    folder = std::make_unique<QTemporaryDir>();
-    modals = std::make_unique<ModalWatch>();
+    prepareTest();
     const auto progress = openProgress(period);
-    auto* chart = progress->findChild<QChartView*>(QStringLiteral("cvSuccess"))->chart();
+    auto* chart = quorvel::fixtures::progressParts(progress.get()).successChart()->chart();
     const auto axes = chart->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
     auto* days = qobject_cast<QCategoryAxis*>(axes.front());
@@ -352,10 +352,9 @@ void WindowLanguagesTest::progressNamesEachDayOnce()
 
 void WindowLanguagesTest::pointsAtTheEdgesAreWhole()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    modals = std::make_unique<ModalWatch>();
+    prepareTest();
     const auto progress = openProgress(2);
-    auto* chart = progress->findChild<QChartView*>(QStringLiteral("cvSuccess"))->chart();
+    auto* chart = quorvel::fixtures::progressParts(progress.get()).successChart()->chart();
     auto* series = qobject_cast<QLineSeries*>(chart->series().front());
     QVERIFY(series && series->count() > 0);
     const auto x = series->at(0).x();
@@ -371,15 +370,15 @@ void WindowLanguagesTest::barsOfNothingCarryTheirValue()
 {
     openWindow(7u);
     // A sentence answered as it was asked: every preposition missed.
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     window.reset();
-    record_ = std::make_unique<LearnerRecord>(nullptr, recordFolder->filePath("history.sqlite"));
+    record_ = std::make_unique<LearnerRecord>(nullptr, defaultRecordPath());
     ProgressWindow progress(*record_);
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
     QVERIFY(progress.figures() && !progress.figures()->prepositions.empty());
-    auto* chart = progress.findChild<QChartView*>(QStringLiteral("cvPrepositions"))->chart();
+    auto* chart = quorvel::fixtures::progressParts(&progress).prepositionChart()->chart();
     const auto plot = chart->plotArea();
     int written = 0;
     for (auto* item : chart->childItems()) {
@@ -407,12 +406,12 @@ void WindowLanguagesTest::reviewRowsAreAsTallAsTheirSentences()
     openFilledWindow(code);
     QStringList wrong;
     int falseRows = 0;
-    visitModal("mTestReview", QStringLiteral("Review"), [&](QWidget* modal, const QString&) {
-        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("twQuestions"));
+    visitModal(Command::TestReview, QStringLiteral("Review"), [&](QWidget* modal, const QString&) {
+        auto* table = quorvel::fixtures::reviewTable(modal);
         const QAbstractItemView* view = table;
         // Its figures too are the language's own.
         QCOMPARE(table->item(0, 0)->text(), QLocale(code).toString(1));
-        const auto summary = modal->findChild<QLabel*>(QStringLiteral("laSummary"))->text();
+        const auto summary = quorvel::fixtures::reviewSummary(modal)->text();
         QVERIFY2(summary.contains(QLocale(code).toString(table->rowCount())), qPrintable(summary));
         for (int row = 0; row < table->rowCount(); ++row) {
             // Read out in the language too, with its own digits.
@@ -447,14 +446,12 @@ void WindowLanguagesTest::reviewRowsAreAsTallAsTheirSentences()
 void WindowLanguagesTest::englishReadsLeftToRightInArabic()
 {
     QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
-    folder = std::make_unique<QTemporaryDir>();
-    recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
-    auto* memo = child<QPlainTextEdit>("edQuestion");
-    auto* feedback = child<QPlainTextEdit>("edAnswer");
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     memo->setPlainText(memo->toPlainText() + QStringLiteral(" more"));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     // The correct sentence, then the note that the rest was changed too.
     auto block = feedback->document()->begin();
     QCOMPARE(block.text(), QString::fromStdString(window->drill().fields().CurrentAnswer));
@@ -466,16 +463,16 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
-    QTest::mouseClick(child<QPushButton>("btAnswer"), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
     block = feedback->document()->begin();
     QCOMPARE(block.text(), QStringLiteral("إجابتك صحيحة!"));
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
 
     // The scoring formulas read "1 -1", not "-1 1", in the mirrored menu.
-    for (const char* name : {"mOptionsEval1", "mOptionsEval2", "mOptionsEval3"}) {
-        const auto text = child<QAction>(name)->text();
+    for (const auto entry : {Command::OptionsEval1, Command::OptionsEval2, Command::OptionsEval3}) {
+        const auto text = action(entry)->text();
         QTextLayout layout(text, window->font());
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
@@ -486,7 +483,7 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
         const int first = static_cast<int>(text.indexOf(u'1'));
         const int last =
             static_cast<int>(text.lastIndexOf(QRegularExpression(QStringLiteral("\\d"))));
-        QVERIFY2(line.cursorToX(first) < line.cursorToX(last), name);
+        QVERIFY2(line.cursorToX(first) < line.cursorToX(last), qPrintable(text));
     }
 }
 
@@ -494,19 +491,17 @@ void WindowLanguagesTest::optionsReadInTheInterfacesDirection()
 {
     quorvel::ui::saveChoosing(true);
     QCOMPARE(quorvel::ui::applyLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
-    folder = std::make_unique<QTemporaryDir>();
-    recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
     quorvel::ui::saveChoosing(false);
-    QTest::mouseClick(child<QPushButton>("btQuestion"), Qt::LeftButton);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
     QApplication::processEvents();
     int previous = std::numeric_limits<int>::max();
-    for (const char* name : {"btOption1", "btOption2", "btOption3", "btOption4"}) {
-        auto* button = child<QPushButton>(name);
+    for (int index = 0; index < AnswerChoices::kButtons; ++index) {
+        auto* button = option(index);
         QVERIFY(button->isEnabled());
         // 1 to 4 from right to left, each number before its preposition.
         const int x = button->mapTo(window.get(), QPoint(0, 0)).x();
-        QVERIFY2(x < previous, name);
+        QVERIFY2(x < previous, qPrintable(button->objectName()));
         previous = x;
         QTextLayout layout(button->text(), button->font());
         QTextOption option;
@@ -523,12 +518,10 @@ void WindowLanguagesTest::optionsReadInTheInterfacesDirection()
 
 void WindowLanguagesTest::keysActRightAfterAChangeOfLanguage()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto* memo = child<QPlainTextEdit>("edQuestion");
+    auto* memo = questionMemo();
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -560,17 +553,15 @@ void WindowLanguagesTest::keysActRightAfterAChangeOfLanguage()
 
 void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    recordFolder = std::make_unique<QTemporaryDir>();
     openWindow(7u);
     const auto start = window->size();
     QCOMPARE(start, window->minimumSize());
-    auto* question = child<QPlainTextEdit>("edQuestion");
-    auto* answer = child<QPlainTextEdit>("edAnswer");
+    auto* question = questionMemo();
+    auto* answer = answerMemo();
     const auto questionSize = question->size();
     const auto answerSize = answer->size();
-    const auto boxSize = child<QWidget>("edSuccess")->size();
-    const auto buttonSize = child<QPushButton>("btAnswer")->size();
+    const auto boxSize = successBox()->size();
+    const auto buttonSize = answerButton()->size();
 
     window->resize(start + QSize(300, 200));
     QTRY_COMPARE(window->size(), start + QSize(300, 200));
@@ -578,8 +569,8 @@ void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
     QCOMPARE(answer->width(), answerSize.width() + 300);
     QCOMPARE(question->height() + answer->height(),
              questionSize.height() + answerSize.height() + 200);
-    QCOMPARE(child<QWidget>("edSuccess")->size(), boxSize);
-    QCOMPARE(child<QPushButton>("btAnswer")->size(), buttonSize);
+    QCOMPARE(successBox()->size(), boxSize);
+    QCOMPARE(answerButton()->size(), buttonSize);
     // A change of language keeps the size the learner chose.
     choose("de");
     QApplication::processEvents();

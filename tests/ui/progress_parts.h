@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/ui/find_child.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace quorvel::fixtures {
+
+// The Progress window's parts, named here once for the window tests.
+class ProgressParts {
+public:
+    explicit ProgressParts(const QWidget* progress) : progress_(progress) {}
+
+    QStackedWidget* pages() const { return part<QStackedWidget>("stPages"); }
+    QLabel* message() const { return part<QLabel>("laMessage"); }
+    QComboBox* period() const { return part<QComboBox>("cbPeriod"); }
+    QTabWidget* figureTabs() const { return part<QTabWidget>("twFigures"); }
+    QPushButton* exportButton() const { return part<QPushButton>("btExport"); }
+    QPushButton* forgetButton() const { return part<QPushButton>("btForget"); }
+    QChartView* successChart() const { return part<QChartView>("cvSuccess"); }
+    QChartView* prepositionChart() const { return part<QChartView>("cvPrepositions"); }
+    QChartView* confusionChart() const { return part<QChartView>("cvConfusions"); }
+    QTableView* successTable() const { return part<QTableView>("tvSuccess"); }
+    QTableView* prepositionTable() const { return part<QTableView>("tvPrepositions"); }
+    QTableView* confusionTable() const { return part<QTableView>("tvConfusions"); }
+    QTableView* totalsTable() const { return part<QTableView>("tvTotals"); }
+
+private:
+    template <typename T>
+    T* part(const char* name) const
+    {
+        return childOf<T>(progress_, name);
+    }
+
+    const QWidget* progress_;
+};
+
+inline ProgressParts progressParts(const QWidget* progress)
+{
+    return ProgressParts(progress);
+}
+
+}  // namespace quorvel::fixtures
