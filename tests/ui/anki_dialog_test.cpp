@@ -81,6 +81,7 @@ private slots:
     void writesTheLearnersMistakes();
     void anUntitledBankGivesItsFileNameToTheDeck();
     void asksBeforeReplacingAndReportsAFileThatCannotBeWritten();
+    void givesTheRequestOfTheDeckChosen();
 
 private:
     void openWindow() { showWindow(5u, recordPath); }
@@ -255,6 +256,24 @@ void AnkiDialogTest::asksBeforeReplacingAndReportsAFileThatCannotBeWritten()
     action(Command::ExtrasAnki)->trigger();
     QVERIFY2(error.contains(QDir::toNativeSeparators(taken)), qPrintable(error));
     QVERIFY(QFileInfo(taken).isDir());
+}
+
+void AnkiDialogTest::givesTheRequestOfTheDeckChosen()
+{
+    AnkiExportDialog dialog(folder->path(), 4, 26);
+    const auto file = folder->filePath(QStringLiteral("Trip.apkg"));
+    childOf<QLineEdit>(&dialog, "edFile")->setText(file);
+    using quorvel::session::BankDeckRequest;
+    using quorvel::session::MistakesDeckRequest;
+    const auto mistakes = dialog.request();
+    QVERIFY(std::holds_alternative<MistakesDeckRequest>(mistakes));
+    QCOMPARE(QString::fromStdString(std::get<MistakesDeckRequest>(mistakes).path),
+             QDir::toNativeSeparators(file));
+    childOf<QRadioButton>(&dialog, "rbBank")->setChecked(true);
+    const auto bank = dialog.request();
+    QVERIFY(std::holds_alternative<BankDeckRequest>(bank));
+    // Every sentence of the bank once.
+    QCOMPARE(std::get<BankDeckRequest>(bank).sentences, 26);
 }
 
 QTEST_MAIN(AnkiDialogTest)

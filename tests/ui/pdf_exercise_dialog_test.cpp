@@ -93,6 +93,7 @@ private slots:
     void asksBeforeReplacing();
     void reportsAFileThatCannotBeCreated();
     void printsThroughThePrintDialog();
+    void givesTheRequestOfItsFields();
 
 private:
 };
@@ -375,6 +376,35 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
         // Two sheets and two keys of a page each, each from a front page.
         if (duplex) QCOMPARE(pages.size(), 7);
     }
+}
+
+void PdfExerciseDialogTest::givesTheRequestOfItsFields()
+{
+    using namespace quorvel::exercise;
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 20, 40);
+    childOf<QSpinBox>(&dialog, "sbVersions")->setValue(30);
+    childOf<QSpinBox>(&dialog, "sbSentences")->setValue(12);
+    childOf<QComboBox>(&dialog, "cbPaper")->setCurrentIndex(1);
+    childOf<QComboBox>(&dialog, "cbParts")->setCurrentIndex(2);
+    childOf<QComboBox>(&dialog, "cbKey")->setCurrentIndex(1);
+    childOf<QCheckBox>(&dialog, "chDuplex")->setChecked(true);
+    childOf<QCheckBox>(&dialog, "chWordBox")->setChecked(true);
+    const auto file = folder->filePath(QStringLiteral("Class.pdf"));
+    childOf<QLineEdit>(&dialog, "edFile")->setText(file);
+    const auto pdf = dialog.pdfRequest();
+    QCOMPARE(pdf.versions, 30);
+    QCOMPARE(pdf.sentences, 12);
+    QVERIFY(pdf.paper == Paper::Letter);
+    QVERIFY(pdf.layout.parts == SheetParts::Keys);
+    QVERIFY(pdf.layout.key == KeyStyle::Compact);
+    QVERIFY(pdf.layout.duplex);
+    QVERIFY(pdf.layout.wordBox);
+    QCOMPARE(QString::fromStdString(pdf.path), QDir::toNativeSeparators(file));
+    // The printer's request has the same sheets; paper and file are the printer's.
+    const auto print = dialog.printRequest();
+    QCOMPARE(print.versions, 30);
+    QCOMPARE(print.sentences, 12);
+    QVERIFY(print.layout.parts == SheetParts::Keys && print.layout.wordBox);
 }
 
 QTEST_MAIN(PdfExerciseDialogTest)

@@ -64,6 +64,7 @@ private slots:
     void startsFromTheTestInProgressAndFollowsTheFormat();
     void writesEitherFormatAndLeavesTheTestAlone();
     void asksBeforeReplacingAndReportsAFailedWrite();
+    void givesTheRequestOfItsFields();
 
 private:
 };
@@ -189,6 +190,23 @@ void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
             QStringLiteral("Unable to create file \"%1\": ").arg(QDir::toNativeSeparators(taken))),
         qPrintable(error));
     QVERIFY(QFileInfo(taken).isDir());
+}
+
+void QuizExportDialogTest::givesTheRequestOfItsFields()
+{
+    QuizExportDialog dialog(folder->path(), 25, 40);
+    childOf<QComboBox>(&dialog, "cbFormat")->setCurrentIndex(1);
+    childOf<QSpinBox>(&dialog, "sbSentences")->setValue(30);
+    childOf<QSpinBox>(&dialog, "sbVersions")->setValue(3);
+    childOf<QCheckBox>(&dialog, "cbChoices")->setChecked(true);
+    const auto file = folder->filePath(QStringLiteral("Class 4b.zip"));
+    childOf<QLineEdit>(&dialog, "edFile")->setText(QStringLiteral("  ") + file + u' ');
+    const auto request = dialog.request();
+    QVERIFY(request.format == QuizFormat::Qti);
+    QCOMPARE(request.sentences, 30);
+    QCOMPARE(request.versions, 3);
+    QVERIFY(request.choices);
+    QCOMPARE(QString::fromStdString(request.path), QDir::toNativeSeparators(file));
 }
 
 QTEST_MAIN(QuizExportDialogTest)
