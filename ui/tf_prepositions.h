@@ -3,8 +3,8 @@
 #include "bank/generator.h"
 #include "bank/loaded_bank.h"
 #include "drill/drill.h"
-#include "drill/drill_view.h"
 #include "exercise/sheet_document.h"
+#include "ui/drill_screen.h"
 #include "ui/learner_record.h"
 
 #include <QMainWindow>
@@ -21,7 +21,7 @@ class TfPrepositions;
 
 // The one window of the program: it forwards commands to the drill and the
 // exercise writer, and shows what the drill reports.
-class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
+class TfPrepositions : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -74,8 +74,6 @@ private:
     void selectNextBlank();
     void applyDesignFonts();
     void fitMemosToTwoLines();
-    void showHeading();
-    void showFeedback();
     void chooseScheme(int scheme);
     void showSchemeChecks();
     // Shows or hides the option row as the Answer by choosing check says.
@@ -102,24 +100,13 @@ private:
     void guarded(void (TfPrepositions::*handler)());
     void reportError(const QString& message);
 
-    // DrillView
-    void setHeading(const std::string& text) override;
-    void setQuestionText(const std::string& text) override;
-    std::string questionText() const override;
-    void clearFeedback() override;
-    void appendFeedback(const std::string& line) override;
-    void markCorrection(const quorvel::drill::Correction& correction) override;
-    void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
-    void setButtons(bool questionEnabled, bool answerEnabled) override;
-    void showInformation(const std::string& caption, const std::string& text) override;
-    void showFinished(const std::string& caption, const std::string& text) override;
-
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::bank::RandomEngine engine_;
     // Options draw apart, so the questions of a seed stay the same in both modes.
     quorvel::bank::RandomEngine optionEngine_;
     // The groups the bank in use asks, which the options are drawn from.
     std::vector<std::string> bankPrepositions_;
+    DrillScreen screen_;
     quorvel::drill::Drill drill_;
     std::unique_ptr<LearnerRecord> record_;
     QString ExerciseDir;
@@ -127,11 +114,5 @@ private:
     std::optional<quorvel::bank::LoadedBank> loadedBank_;
     QString loadedBankPath_;
     std::function<void(int)> exitProgram_;
-    // What the drill last reported, kept in English so that a change of
-    // language can show it again.
-    std::string heading_;
-    std::vector<std::string> feedback_;
-    std::optional<quorvel::drill::Correction> correction_;
-    enum class AfterFinish { Nothing, Review, Practise };
-    AfterFinish afterFinish_ = AfterFinish::Nothing;
+    DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;
 };
