@@ -71,10 +71,11 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                                const QString& recordPath)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TfPrepositions>()),
-      screen_(*this, *ui,
-              {[this] { showChoices(); },
-               [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
-               [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
+      screen_(
+          *this, *ui,
+          {.buttonsSet = [this] { showChoices(); },
+           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
       drill_(bank::sentenceBank(), engine_, screen_),
       record_(std::make_unique<LearnerRecord>(
           this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
@@ -392,13 +393,14 @@ void TfPrepositions::mOptionsQuestionsClick()
     dialog.setTextValue(fromStd(drill_.questionCountDefaultText()));
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
     // Cancel keeps the count the learner chose before.
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (const auto invalid = drill_.setQuestionCount(dialog.textValue().toStdString())) {
-        //: Error after Options > Number of questions; %1 is what the learner typed.
-        reportError(tr("\"%1\" is an invalid integer").arg(fromStd(invalid->text)));
-        return;
+    if (dialog.exec() == QDialog::Accepted) {
+        if (const auto invalid = drill_.setQuestionCount(dialog.textValue().toStdString())) {
+            //: Error after Options > Number of questions; %1 is what the learner typed.
+            reportError(tr("\"%1\" is an invalid integer").arg(fromStd(invalid->text)));
+            return;
+        }
+        ui::saveQuestionCount(drill_.fields().QuestionsSetting);
     }
-    ui::saveQuestionCount(drill_.fields().QuestionsSetting);
 }
 
 void TfPrepositions::mOptionsEval1Click()
