@@ -22,6 +22,8 @@ struct BlankCheck {
     std::size_t start = 0;   // where the preposition stands in the correct sentence, in bytes
     std::size_t length = 0;  // its length in bytes
     Slip slip = Slip::None;  // set on a wrong entry that is the preposition written otherwise
+
+    bool operator==(const BlankCheck&) const = default;
 };
 
 // Which blanks of a false answer failed. When the learner changed the fixed
@@ -31,6 +33,8 @@ struct Correction {
     std::vector<BlankCheck> blanks;
     bool noAnswer = false;
     bool restChanged = false;
+
+    bool operator==(const Correction&) const = default;
 };
 
 // Aligns the typed sentence (already trimmed) with the text between the

@@ -1,12 +1,13 @@
 #include "drill/drill.h"
 
 #include "drill/correction.h"
-#include "drill/question_count.h"
 #include "drill/scoring.h"
 #include "drill/typed_text.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 namespace quorvel::drill {
 
@@ -71,7 +72,7 @@ void Drill::startTest(TestKind kind, int length)
     fields_.CorrectCount = 0;
     fields_.FalseCount = 0;
     fields_.LastAnswered = 0;
-    view_.setHeading(headingWord());
+    showHeading(std::nullopt);
     view_.setQuestionText({});
     view_.clearFeedback();
     view_.setEvaluation({});
@@ -97,8 +98,7 @@ void Drill::nextQuestion()
         finish();
         return;
     }
-    view_.setHeading(headingWord() + " " + std::to_string(fields_.QuestionNo) + "/" +
-                     std::to_string(fields_.TestQuestions));
+    showHeading(QuestionNumber{fields_.QuestionNo, fields_.TestQuestions});
     currentTemplate_ = drawTemplate();
     view_.setQuestionText(fields_.CurrentQuestion);
     enterPhase(Phase::Asking);
@@ -118,13 +118,12 @@ void Drill::answer()
         (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
     if (correct) {
         ++fields_.CorrectCount;
-        view_.appendFeedback(std::string(kCorrectFeedback));
+        view_.setFeedback(AnswerCorrect{});
     } else {
         outcome = typed.empty() ? Outcome::NoAnswer : Outcome::False;
         if (!typed.empty()) ++fields_.FalseCount;
-        view_.appendFeedback(fields_.CurrentAnswer);
         correction = checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed);
-        view_.markCorrection(correction);
+        view_.setFeedback(AnswerCorrected{fields_.CurrentAnswer, correction});
     }
     evaluate();
     record(outcome, std::string(typed), &correction);
@@ -136,10 +135,12 @@ void Drill::answer()
     }
 }
 
-void Drill::setQuestionCount(std::string_view text)
+std::optional<InvalidCount> Drill::setQuestionCount(std::string_view text)
 {
-    const auto range = countRangeFor(bank_->templates.size());
-    if (const auto count = questionCountFromText(text, range)) fields_.QuestionsSetting = *count;
+    auto typed = questionCountFromText(text, countRangeFor(bank_->templates.size()));
+    if (const auto* count = std::get_if<int>(&typed)) fields_.QuestionsSetting = *count;
+    if (auto* invalid = std::get_if<InvalidCount>(&typed)) return std::move(*invalid);
+    return std::nullopt;
 }
 
 void Drill::chooseScheme(int scheme)
@@ -204,12 +205,14 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
 void Drill::finish()
 {
     enterPhase(Phase::Finished);
-    view_.showFinished(std::string(kFinishedCaption), std::string(kFinishedText));
+    // Every question is counted by now, a skipped one as no answer.
+    view_.showFinished({kind_, fields_.TestQuestions, fields_.CorrectCount, fields_.FalseCount,
+                        fields_.TestQuestions - fields_.CorrectCount - fields_.FalseCount});
 }
 
-std::string Drill::headingWord() const
+void Drill::showHeading(std::optional<QuestionNumber> question)
 {
-    return kind_ == TestKind::Practice ? "Practice" : "Question";
+    view_.setHeading({kind_, question});
 }
 
 void Drill::enterPhase(Phase phase)

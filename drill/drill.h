@@ -2,19 +2,16 @@
 
 #include "bank/generator.h"
 #include "drill/drill_view.h"
+#include "drill/question_count.h"
 #include "drill/recorder.h"
 
 #include <chrono>
-
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorvel::drill {
-
-inline constexpr std::string_view kFinishedCaption = "English grammar";
-inline constexpr std::string_view kFinishedText = "All questions done. Prepositions test finished.";
-inline constexpr std::string_view kCorrectFeedback = "Your answer is correct!";
 
 // Where a test stands; the buttons follow from it alone.
 enum class Phase { Ready, Asking, Answered, Finished };
@@ -66,8 +63,9 @@ public:
     void newPractice(const std::vector<std::size_t>& templates);
     void nextQuestion();
     void answer();
-    // Takes effect at the next new test. Throws on text that is no integer.
-    void setQuestionCount(std::string_view text);
+    // Takes effect at the next new test. Text that is no integer leaves the
+    // setting as it is and comes back for the window to tell.
+    std::optional<InvalidCount> setQuestionCount(std::string_view text);
     // Scheme 1 to 3; takes effect at the next new test.
     void chooseScheme(int scheme);
     // Whether the learner answers by choosing among options; the record
@@ -89,8 +87,7 @@ private:
     void evaluate();
     void finish();
     void enterPhase(Phase phase);
-    // "Question" for a test, "Practice" for a practice.
-    std::string headingWord() const;
+    void showHeading(std::optional<QuestionNumber> question);
     void startTest(TestKind kind, int length);
     std::size_t drawTemplate();
     void record(Outcome outcome, std::string typed, const Correction* correction);

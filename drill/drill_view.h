@@ -1,8 +1,11 @@
 #pragma once
 
 #include "drill/correction.h"
+#include "drill/recorder.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace quorvel::drill {
 
@@ -17,27 +20,66 @@ struct EvaluationTexts {
     bool operator==(const EvaluationTexts&) const = default;
 };
 
-// What the drill needs from the window; a test implements it too.
+// Which question of how many is on screen.
+struct QuestionNumber {
+    int number = 0;
+    int total = 0;
+
+    bool operator==(const QuestionNumber&) const = default;
+};
+
+// The heading above the sentence: "Question 3/20", "Practice 3/12", or the
+// bare word before the first question.
+struct Heading {
+    TestKind kind = TestKind::Test;
+    std::optional<QuestionNumber> question;
+
+    bool operator==(const Heading&) const = default;
+};
+
+// The answer was right; the window says so in its language.
+struct AnswerCorrect {
+    bool operator==(const AnswerCorrect&) const = default;
+};
+
+// The answer was not right: the correct sentence, which stays English, and
+// how the answer differed from it.
+struct AnswerCorrected {
+    std::string sentence;
+    Correction correction;
+
+    bool operator==(const AnswerCorrected&) const = default;
+};
+
+// What the correct-answer box shows after an answer.
+using Feedback = std::variant<AnswerCorrect, AnswerCorrected>;
+
+// The end of a test, with its counts.
+struct TestFinished {
+    TestKind kind = TestKind::Test;
+    int questions = 0;
+    int correct = 0;
+    int wrong = 0;
+    int noAnswer = 0;
+
+    bool operator==(const TestFinished&) const = default;
+};
+
+// What the drill needs from the window; a test implements it too. The drill
+// reports state, the window words it.
 class DrillView {
 public:
     virtual ~DrillView() = default;
 
-    virtual void setHeading(const std::string& text) = 0;
+    virtual void setHeading(const Heading& heading) = 0;
     virtual void setQuestionText(const std::string& text) = 0;  // empty clears the memo
     virtual std::string questionText() const = 0;
     virtual void clearFeedback() = 0;
-    virtual void appendFeedback(const std::string& line) = 0;
-    // Marks, in the correct sentence just appended, which blanks failed.
-    virtual void markCorrection(const Correction& correction) = 0;
+    virtual void setFeedback(const Feedback& feedback) = 0;
     virtual void setEvaluation(const EvaluationTexts& texts) = 0;
     virtual void setButtons(bool questionEnabled, bool answerEnabled) = 0;
     // Modal: returns when the learner has closed the message.
-    virtual void showInformation(const std::string& caption, const std::string& text) = 0;
-    // The message at the end of a test; a window may offer more than OK.
-    virtual void showFinished(const std::string& caption, const std::string& text)
-    {
-        showInformation(caption, text);
-    }
+    virtual void showFinished(const TestFinished& finished) = 0;
 };
 
 }  // namespace quorvel::drill

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <stdexcept>
 #include <string>
 
 namespace quorvel::drill {
@@ -16,19 +15,17 @@ CountRange countRangeFor(std::size_t templates)
     return {std::min(kMinQuestions, count), count};
 }
 
-std::optional<int> questionCountFromText(std::string_view text, CountRange range)
+TypedCount questionCountFromText(std::string_view text, CountRange range)
 {
     auto number = withoutSurroundingBlanks(text);
-    if (number.empty()) return std::nullopt;
+    if (number.empty()) return NoCount{};
 
     const bool negative = number.front() == '-';
     if (negative || number.front() == '+') number.remove_prefix(1);
     const bool digitsOnly =
         !number.empty() &&
         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly) {
-        throw std::runtime_error("\"" + withVisibleNuls(text) + "\" is an invalid integer");
-    }
+    if (!digitsOnly) return InvalidCount{withVisibleNuls(text)};
     // Any count beyond the range means "as many as there are", however many
     // digits.
     unsigned long long magnitude = 0;

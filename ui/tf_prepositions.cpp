@@ -7,6 +7,7 @@
 #include "ui/bank_dialogs.h"
 #include "ui/correction_marking.h"
 #include "ui/drill_texts.h"
+#include "ui/error_texts.h"
 #include "ui/language_menu.h"
 #include "ui/languages.h"
 #include "ui/modules.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -61,7 +60,12 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TfPrepositions>()),
       session_(seed),
-      drill_(session_.bank(), session_.engine(), *this),
+      screen_(
+          *this, *ui,
+          {.buttonsSet = [this] { showChoices(); },
+           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
+      drill_(session_.bank(), session_.engine(), screen_),
       record_(std::make_unique<LearnerRecord>(
           this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
       exitProgram_([](int status) { QCoreApplication::exit(status); })
@@ -82,7 +86,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     ui->edQuestion->installEventFilter(this);
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
-            &TfPrepositions::showHeading);
+            [this] { screen_.showHeading(); });
     extras_ = std::make_unique<ExtrasCommands>(
         session_, *record_,
         ExtrasCommands::Window{this, [this] { return drill_.fields().TestQuestions; },
@@ -155,8 +159,7 @@ void TfPrepositions::retranslate()
     ui->retranslateUi(this);
     showSchemeChecks();
     showBankInUse();
-    showHeading();
-    showFeedback();
+    screen_.retranslate();
 }
 
 void TfPrepositions::selectNextBlank()
@@ -240,7 +243,7 @@ void TfPrepositions::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        reportError(ui::drillText(error.what()));
+        reportError(ui::errorText(error.what()));
     } catch (...) {
         //: Error box text when an error has no message of its own.
         reportError(tr("An unexpected error occurred"));
@@ -375,7 +378,11 @@ void TfPrepositions::mOptionsQuestionsClick()
     if (auto* edit = dialog.findChild<QLineEdit*>()) edit->selectAll();
     // Cancel keeps the count the learner chose before.
     if (dialog.exec() == QDialog::Accepted) {
-        drill_.setQuestionCount(dialog.textValue().toStdString());
+        if (const auto invalid = drill_.setQuestionCount(dialog.textValue().toStdString())) {
+            //: Error after Options > Number of questions; %1 is what the learner typed.
+            reportError(tr("\"%1\" is an invalid integer").arg(fromStd(invalid->text)));
+            return;
+        }
         ui::save(ui::settings::questionCount, std::optional(drill_.fields().QuestionsSetting));
     }
 }
@@ -421,7 +428,7 @@ void TfPrepositions::applyChoosing()
     drill_.setChoosing(on);
     ui->choicesRow->setVisible(on);
     showChoices();
-    showHeading();
+    screen_.showHeading();
 }
 
 void TfPrepositions::showChoices()
@@ -513,139 +520,14 @@ void TfPrepositions::btAnswerClick()
 
 void TfPrepositions::runAfterFinish()
 {
-    switch (std::exchange(afterFinish_, AfterFinish::Nothing)) {
-        case AfterFinish::Review:
+    switch (std::exchange(afterFinish_, DrillScreen::FinishChoice::Nothing)) {
+        case DrillScreen::FinishChoice::Review:
             mTestReviewClick();
             break;
-        case AfterFinish::Practise:
+        case DrillScreen::FinishChoice::Practise:
             mTestPractiseClick();
             break;
-        case AfterFinish::Nothing:
+        case DrillScreen::FinishChoice::Nothing:
             break;
     }
-}
-
-void TfPrepositions::setHeading(const std::string& text)
-{
-    heading_ = text;
-    showHeading();
-}
-
-void TfPrepositions::showHeading()
-{
-    const QString heading = ui::drillText(heading_);
-    ui->laQuestion->setText(heading);
-    // The memo's name stays "Question"; a screen reader hears the progress
-    // too, and which blank the options fill.
-    const auto blank = drill_.choosing() ? ui->choicesRow->selectedBlank() : std::nullopt;
-    ui->edQuestion->setAccessibleDescription(
-        //: Screen-reader description of the sentence box while answering by
-        //: choosing: %1 is the heading such as "Question 3/20", then which
-        //: blank of how many the options fill.
-        blank
-            ? tr("%1. Blank %2 of %3 selected").arg(heading).arg(blank->index + 1).arg(blank->count)
-            : heading);
-}
-
-void TfPrepositions::setQuestionText(const std::string& text)
-{
-    ui->choicesRow->clearQuestion();
-    ui->edQuestion->setPlainText(fromStd(text));
-}
-
-std::string TfPrepositions::questionText() const
-{
-    return ui->edQuestion->toPlainText().toStdString();
-}
-
-void TfPrepositions::clearFeedback()
-{
-    feedback_.clear();
-    correction_.reset();
-    showFeedback();
-}
-
-void TfPrepositions::appendFeedback(const std::string& line)
-{
-    feedback_.push_back(line);
-    showFeedback();
-}
-
-void TfPrepositions::markCorrection(const drill::Correction& correction)
-{
-    correction_ = correction;
-    showFeedback();
-}
-
-void TfPrepositions::showFeedback()
-{
-    auto* memo = ui->edAnswer;
-    QStringList lines;
-    for (const auto& line : feedback_)
-        lines << ui::drillText(line);
-    memo->setPlainText(lines.join(u'\n'));
-    memo->setAccessibleDescription(correction_ ? ui::correctionDescription(*correction_)
-                                               : QString());
-    // The sentence is English and reads left to right; a note of the program
-    // reads in the interface's direction and stands on its side.
-    QTextCursor cursor(memo->document());
-    for (std::size_t line = 0; line < feedback_.size(); ++line) {
-        QTextBlockFormat format;
-        const bool note = ui::isProgramText(feedback_[line]);
-        format.setLayoutDirection(note ? QGuiApplication::layoutDirection() : Qt::LeftToRight);
-        format.setAlignment(Qt::AlignLeading);
-        cursor.setBlockFormat(format);
-        cursor.movePosition(QTextCursor::NextBlock);
-    }
-    if (!correction_) return;
-    markCorrectedSentence(*memo->document(), *correction_,
-                          memo->palette().color(QPalette::Base).lightness() < 128,
-                          ui::correctionDescription(*correction_, true));
-}
-
-void TfPrepositions::setEvaluation(const drill::EvaluationTexts& texts)
-{
-    ui->edQuestions->setText(fromStd(texts.questions));
-    ui->edCorrect->setText(fromStd(texts.correct));
-    ui->edFalse->setText(fromStd(texts.wrong));
-    ui->edNoAnsw->setText(fromStd(texts.noAnswer));
-    ui->edSuccess->setText(fromStd(texts.success));
-}
-
-void TfPrepositions::setButtons(bool questionEnabled, bool answerEnabled)
-{
-    ui->btQuestion->setEnabled(questionEnabled);
-    ui->btAnswer->setEnabled(answerEnabled);
-    showChoices();
-}
-
-void TfPrepositions::showInformation(const std::string& caption, const std::string& text)
-{
-    QMessageBox::information(this, ui::drillText(caption), ui::drillText(text));
-}
-
-void TfPrepositions::showFinished(const std::string& caption, const std::string& text)
-{
-    QMessageBox box(QMessageBox::Information, ui::drillText(caption), ui::drillText(text),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("finishedMessage"));
-    //: Button beside OK in the message at the end of a test: opens the review
-    //: of the test just finished. The letter after & is its Alt shortcut.
-    auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);
-    review->setObjectName(QStringLiteral("btFinishedReview"));
-    QPushButton* practise = nullptr;
-    if (record_->anythingDue(drill_.bank(), drill_.bankName())) {
-        //: Button beside OK in the message at the end of a test, shown when
-        //: sentences are due: starts a practice of them, as Test > Practise
-        //: mistakes does. The letter after & is its Alt shortcut.
-        practise = box.addButton(tr("&Practise mistakes"), QMessageBox::ActionRole);
-        practise->setObjectName(QStringLiteral("btFinishedPractise"));
-    }
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
-    const auto* clicked = box.clickedButton();
-    afterFinish_ = clicked == review                           ? AfterFinish::Review
-                   : clicked != nullptr && clicked == practise ? AfterFinish::Practise
-                                                               : AfterFinish::Nothing;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drill/drill.h"
-#include "drill/drill_view.h"
 #include "session/session.h"
+#include "ui/drill_screen.h"
 #include "ui/extras_commands.h"
 #include "ui/learner_record.h"
 
@@ -20,7 +20,7 @@ class TfPrepositions;
 
 // The one window of the program: it forwards commands to the drill and the
 // session's jobs, and shows what the drill reports.
-class TfPrepositions : public QMainWindow, private quorvel::drill::DrillView {
+class TfPrepositions : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -71,8 +71,6 @@ private:
     void selectNextBlank();
     void applyDesignFonts();
     void fitMemosToTwoLines();
-    void showHeading();
-    void showFeedback();
     void showSchemeChecks();
     // Shows or hides the option row as the Answer by choosing check says.
     void applyChoosing();
@@ -92,31 +90,14 @@ private:
     void guarded(const std::function<void()>& handler);
     void reportError(const QString& message);
 
-    // DrillView
-    void setHeading(const std::string& text) override;
-    void setQuestionText(const std::string& text) override;
-    std::string questionText() const override;
-    void clearFeedback() override;
-    void appendFeedback(const std::string& line) override;
-    void markCorrection(const quorvel::drill::Correction& correction) override;
-    void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
-    void setButtons(bool questionEnabled, bool answerEnabled) override;
-    void showInformation(const std::string& caption, const std::string& text) override;
-    void showFinished(const std::string& caption, const std::string& text) override;
-
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::session::Session session_;
     // The groups the bank in use asks, which the options are drawn from.
     std::vector<std::string> bankPrepositions_;
+    DrillScreen screen_;
     quorvel::drill::Drill drill_;
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
     std::function<void(int)> exitProgram_;
-    // What the drill last reported, kept in English so that a change of
-    // language can show it again.
-    std::string heading_;
-    std::vector<std::string> feedback_;
-    std::optional<quorvel::drill::Correction> correction_;
-    enum class AfterFinish { Nothing, Review, Practise };
-    AfterFinish afterFinish_ = AfterFinish::Nothing;
+    DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;
 };

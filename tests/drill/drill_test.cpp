@@ -8,8 +8,10 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -17,10 +19,13 @@ namespace {
 using namespace quorvel;
 using drill::Drill;
 using drill::EvaluationTexts;
+using drill::Heading;
+using drill::TestFinished;
+using drill::TestKind;
 using fixtures::FakeView;
 using fixtures::FixtureBank;
-
-const std::string kFinished = "English grammar|All questions done. Prepositions test finished.";
+using fixtures::kAnswerCorrect;
+using fixtures::testHeading;
 
 class DrillTest : public ::testing::Test {
 protected:
@@ -41,7 +46,7 @@ enum class Act { Next, Correct, Untouched, DoubledBlank, ChangedCase, Emptied, P
 
 struct Step {
     Act act;
-    std::string heading;
+    Heading heading;
     EvaluationTexts boxes;
     std::string feedback;  // "correct", "answer" (the correct sentence) or ""
     bool questionOn;
@@ -52,7 +57,7 @@ TEST_F(DrillTest, ScriptedTestUnderSchemeThree)
 {
     drill.chooseScheme(3);
     drill.newTest();
-    EXPECT_EQ(view.heading, "Question");
+    EXPECT_EQ(view.heading, testHeading());
     EXPECT_EQ(view.question, "");
     EXPECT_EQ(view.boxes, EvaluationTexts{});
     EXPECT_TRUE(view.questionEnabled);
@@ -60,21 +65,36 @@ TEST_F(DrillTest, ScriptedTestUnderSchemeThree)
 
     const EvaluationTexts none{};
     std::vector<Step> script{
-        {Act::Next, "Question 1/20", none, "", true, true},
-        {Act::Correct, "Question 1/20", {"1 ", "1 ", "0 ", "0 ", "100%"}, "correct", true, false},
-        {Act::Next, "Question 2/20", {"1 ", "1 ", "0 ", "0 ", "100%"}, "", true, true},
-        {Act::Untouched, "Question 2/20", {"2 ", "1 ", "1 ", "0 ", "0%"}, "answer", true, false},
-        {Act::Next, "Question 3/20", {"2 ", "1 ", "1 ", "0 ", "0%"}, "", true, true},
-        {Act::DoubledBlank, "Question 3/20", {"3 ", "1 ", "2 ", "0 ", "0%"}, "answer", true, false},
-        {Act::Next, "Question 4/20", {"3 ", "1 ", "2 ", "0 ", "0%"}, "", true, true},
-        {Act::ChangedCase, "Question 4/20", {"4 ", "1 ", "3 ", "0 ", "0%"}, "answer", true, false},
-        {Act::Next, "Question 5/20", {"4 ", "1 ", "3 ", "0 ", "0%"}, "", true, true},
-        {Act::Emptied, "Question 5/20", {"5 ", "1 ", "3 ", "1 ", "0%"}, "answer", true, false},
-        {Act::Next, "Question 6/20", {"5 ", "1 ", "3 ", "1 ", "0%"}, "", true, true},
-        {Act::Padded, "Question 6/20", {"6 ", "2 ", "3 ", "1 ", "0%"}, "correct", true, false},
-        {Act::Next, "Question 7/20", {"6 ", "2 ", "3 ", "1 ", "0%"}, "", true, true},
+        {Act::Next, testHeading(1, 20), none, "", true, true},
+        {Act::Correct,
+         testHeading(1, 20),
+         {"1 ", "1 ", "0 ", "0 ", "100%"},
+         "correct",
+         true,
+         false},
+        {Act::Next, testHeading(2, 20), {"1 ", "1 ", "0 ", "0 ", "100%"}, "", true, true},
+        {Act::Untouched, testHeading(2, 20), {"2 ", "1 ", "1 ", "0 ", "0%"}, "answer", true, false},
+        {Act::Next, testHeading(3, 20), {"2 ", "1 ", "1 ", "0 ", "0%"}, "", true, true},
+        {Act::DoubledBlank,
+         testHeading(3, 20),
+         {"3 ", "1 ", "2 ", "0 ", "0%"},
+         "answer",
+         true,
+         false},
+        {Act::Next, testHeading(4, 20), {"3 ", "1 ", "2 ", "0 ", "0%"}, "", true, true},
+        {Act::ChangedCase,
+         testHeading(4, 20),
+         {"4 ", "1 ", "3 ", "0 ", "0%"},
+         "answer",
+         true,
+         false},
+        {Act::Next, testHeading(5, 20), {"4 ", "1 ", "3 ", "0 ", "0%"}, "", true, true},
+        {Act::Emptied, testHeading(5, 20), {"5 ", "1 ", "3 ", "1 ", "0%"}, "answer", true, false},
+        {Act::Next, testHeading(6, 20), {"5 ", "1 ", "3 ", "1 ", "0%"}, "", true, true},
+        {Act::Padded, testHeading(6, 20), {"6 ", "2 ", "3 ", "1 ", "0%"}, "correct", true, false},
+        {Act::Next, testHeading(7, 20), {"6 ", "2 ", "3 ", "1 ", "0%"}, "", true, true},
         // Skipping question 7 counts it as unanswered before question 8 shows.
-        {Act::Next, "Question 8/20", {"7 ", "2 ", "3 ", "2 ", "0%"}, "", true, true},
+        {Act::Next, testHeading(8, 20), {"7 ", "2 ", "3 ", "2 ", "0%"}, "", true, true},
     };
     int correct = 2;
     for (int k = 8; k <= 19; ++k) {
@@ -82,21 +102,19 @@ TEST_F(DrillTest, ScriptedTestUnderSchemeThree)
         const auto boxes = EvaluationTexts{
             std::to_string(k) + " ", std::to_string(correct) + " ", "3 ", "2 ",
             std::to_string(static_cast<int>(std::nearbyint((correct - 3.0) / k * 100))) + "%"};
-        script.push_back(
-            {Act::Correct, "Question " + std::to_string(k) + "/20", boxes, "correct", true, false});
-        script.push_back(
-            {Act::Next, "Question " + std::to_string(k + 1) + "/20", boxes, "", true, true});
+        script.push_back({Act::Correct, testHeading(k, 20), boxes, "correct", true, false});
+        script.push_back({Act::Next, testHeading(k + 1, 20), boxes, "", true, true});
     }
     // After 19: 14 correct, 3 false, 2 unanswered: 11 / 19 = 57.9%.
     ASSERT_EQ(script.back().boxes.success, "58%");
     // Skipping the last question evaluates it, then finishes the test.
     script.push_back(
-        {Act::Next, "Question 20/20", {"20 ", "14 ", "3 ", "3 ", "55%"}, "", false, false});
+        {Act::Next, testHeading(20, 20), {"20 ", "14 ", "3 ", "3 ", "55%"}, "", false, false});
 
     std::set<std::string> questionsSeen;
     for (std::size_t i = 0; i < script.size(); ++i) {
         const auto& step = script[i];
-        SCOPED_TRACE("step " + std::to_string(i) + " " + step.heading);
+        SCOPED_TRACE("step " + std::to_string(i));
         const auto answer = drill.fields().CurrentAnswer;
         switch (step.act) {
             case Act::Next:
@@ -132,27 +150,31 @@ TEST_F(DrillTest, ScriptedTestUnderSchemeThree)
         EXPECT_EQ(view.heading, step.heading);
         EXPECT_EQ(view.boxes, step.boxes);
         if (step.feedback.empty()) {
-            EXPECT_TRUE(view.feedback.empty());
+            EXPECT_FALSE(view.feedback);
+        } else if (step.feedback == "correct") {
+            EXPECT_EQ(view.feedback, kAnswerCorrect);
         } else {
-            ASSERT_EQ(view.feedback.size(), 1u);
-            EXPECT_EQ(view.feedback[0],
-                      step.feedback == "correct" ? "Your answer is correct!" : answer);
+            ASSERT_TRUE(view.feedback);
+            const auto* corrected = std::get_if<drill::AnswerCorrected>(&*view.feedback);
+            ASSERT_TRUE(corrected);
+            EXPECT_EQ(corrected->sentence, answer);
+            EXPECT_EQ(corrected->correction.noAnswer, step.act == Act::Emptied);
         }
         EXPECT_EQ(view.questionEnabled, step.questionOn);
         EXPECT_EQ(view.answerEnabled, step.answerOn);
-        EXPECT_EQ(view.messages.empty(), i + 1 < script.size());
+        EXPECT_EQ(view.finished.empty(), i + 1 < script.size());
     }
-    EXPECT_EQ(view.messages, std::vector<std::string>{kFinished});
+    EXPECT_EQ(view.finished, (std::vector<TestFinished>{{TestKind::Test, 20, 14, 3, 3}}));
     EXPECT_EQ(drill.fields().QuestionNo, 21);
 
     // Only a new test leaves the finished state.
     drill.nextQuestion();
     drill.answer();
-    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.finished.size(), 1u);
     drill.newTest();
-    EXPECT_EQ(view.heading, "Question");
+    EXPECT_EQ(view.heading, testHeading());
     EXPECT_EQ(view.boxes, EvaluationTexts{});
-    EXPECT_TRUE(view.feedback.empty());
+    EXPECT_FALSE(view.feedback);
     EXPECT_TRUE(view.questionEnabled);
     EXPECT_FALSE(view.answerEnabled);
 }
@@ -162,13 +184,13 @@ TEST_F(DrillTest, AnsweringTheLastQuestionFinishes)
     drill.newTest();
     for (int k = 1; k <= 20; ++k) {
         drill.nextQuestion();
-        ASSERT_TRUE(view.messages.empty());
+        ASSERT_TRUE(view.finished.empty());
         type([](const std::string& a) { return a; });
         drill.answer();
     }
     EXPECT_EQ(view.boxes, (EvaluationTexts{"20 ", "20 ", "0 ", "0 ", "100%"}));
-    EXPECT_EQ(view.feedback, std::vector<std::string>{"Your answer is correct!"});
-    EXPECT_EQ(view.messages, std::vector<std::string>{kFinished});
+    EXPECT_EQ(view.feedback, kAnswerCorrect);
+    EXPECT_EQ(view.finished, (std::vector<TestFinished>{{TestKind::Test, 20, 20, 0, 0}}));
     EXPECT_FALSE(view.questionEnabled);
     EXPECT_FALSE(view.answerEnabled);
     EXPECT_EQ(drill.phase(), drill::Phase::Finished);
@@ -184,13 +206,13 @@ TEST_F(DrillTest, SchemeAndCountChangesWaitForTheNextTest)
     drill.answer();  // untouched: false, worth 0 under the scheme the test began with
     EXPECT_EQ(view.boxes, (EvaluationTexts{"1 ", "0 ", "1 ", "0 ", "0%"}));
     drill.nextQuestion();
-    EXPECT_EQ(view.heading, "Question 2/20");
+    EXPECT_EQ(view.heading, testHeading(2, 20));
     EXPECT_EQ(drill.fields().TestFalseWeight, 0);
 
     drill.newTest();
     EXPECT_EQ(drill.questionCountDefaultText(), "50");
     drill.nextQuestion();
-    EXPECT_EQ(view.heading, "Question 1/50");
+    EXPECT_EQ(view.heading, testHeading(1, 50));
     EXPECT_EQ(drill.fields().TestFalseWeight, -1);
     EXPECT_EQ(drill.fields().TestNoAnswerWeight, -1);
 }
@@ -210,15 +232,10 @@ TEST_F(DrillTest, SchemesSetTheirWeights)
 
 TEST_F(DrillTest, InvalidCountLeavesTheSettingAlone)
 {
-    drill.setQuestionCount("40");
-    try {
-        drill.setQuestionCount("abc");
-        FAIL() << "abc must be refused";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "\"abc\" is an invalid integer");
-    }
+    EXPECT_EQ(drill.setQuestionCount("40"), std::nullopt);
+    EXPECT_EQ(drill.setQuestionCount("abc"), drill::InvalidCount{"abc"});
     EXPECT_EQ(drill.fields().QuestionsSetting, 40);
-    drill.setQuestionCount("");
+    EXPECT_EQ(drill.setQuestionCount(""), std::nullopt);
     EXPECT_EQ(drill.fields().QuestionsSetting, 40);
 }
 
@@ -254,18 +271,18 @@ TEST_F(DrillTest, SmallBankSetsTheCountAndFinishesWithoutRepeats)
     std::set<std::string> answers;
     for (int k = 1; k <= 3; ++k) {
         drill.nextQuestion();
-        EXPECT_EQ(view.heading, "Question " + std::to_string(k) + "/3");
+        EXPECT_EQ(view.heading, testHeading(k, 3));
         answers.insert(drill.fields().CurrentAnswer);
         type([](const std::string& a) { return a; });
         drill.answer();
     }
     EXPECT_EQ(answers.size(), 3u);
-    EXPECT_EQ(view.messages, std::vector<std::string>{kFinished});
+    EXPECT_EQ(view.finished, (std::vector<TestFinished>{{TestKind::Test, 3, 3, 0, 0}}));
     EXPECT_EQ(view.boxes, (EvaluationTexts{"3 ", "3 ", "0 ", "0 ", "100%"}));
 
     drill.useBank(bank);
     drill.nextQuestion();
-    EXPECT_EQ(view.heading, "Question 1/40");
+    EXPECT_EQ(view.heading, testHeading(1, 40));
 
     // A count chosen on the small bank is clamped there, and rises to the
     // least of the larger bank.
@@ -274,7 +291,7 @@ TEST_F(DrillTest, SmallBankSetsTheCountAndFinishesWithoutRepeats)
     EXPECT_EQ(drill.fields().QuestionsSetting, 3);
     drill.useBank(bank);
     drill.nextQuestion();
-    EXPECT_EQ(view.heading, "Question 1/20");
+    EXPECT_EQ(view.heading, testHeading(1, 20));
 }
 
 }  // namespace

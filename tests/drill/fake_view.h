@@ -2,6 +2,7 @@
 
 #include "drill/drill_view.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,34 +11,46 @@ namespace quorvel::fixtures {
 // Holds what a window would show, so a test reads the screen as plain data.
 class FakeView : public drill::DrillView {
 public:
-    std::string heading;
+    drill::Heading heading;
     std::string question;
-    std::vector<std::string> feedback;
+    std::optional<drill::Feedback> feedback;
     drill::EvaluationTexts boxes;
     bool questionEnabled = false;
     bool answerEnabled = false;
-    std::vector<std::string> messages;  // "caption|text" per message shown
-    std::vector<drill::Correction> corrections;
+    std::vector<drill::TestFinished> finished;  // one per end-of-test message
 
-    void setHeading(const std::string& text) override { heading = text; }
+    void setHeading(const drill::Heading& shown) override { heading = shown; }
     void setQuestionText(const std::string& text) override { question = text; }
     std::string questionText() const override { return question; }
-    void clearFeedback() override { feedback.clear(); }
-    void appendFeedback(const std::string& line) override { feedback.push_back(line); }
-    void markCorrection(const drill::Correction& correction) override
-    {
-        corrections.push_back(correction);
-    }
+    void clearFeedback() override { feedback.reset(); }
+    void setFeedback(const drill::Feedback& shown) override { feedback = shown; }
     void setEvaluation(const drill::EvaluationTexts& texts) override { boxes = texts; }
     void setButtons(bool questionOn, bool answerOn) override
     {
         questionEnabled = questionOn;
         answerEnabled = answerOn;
     }
-    void showInformation(const std::string& caption, const std::string& text) override
-    {
-        messages.push_back(caption + "|" + text);
-    }
+    void showFinished(const drill::TestFinished& end) override { finished.push_back(end); }
 };
+
+// The headings of a test and of a practice, before the first question and at one.
+inline drill::Heading testHeading()
+{
+    return {drill::TestKind::Test, std::nullopt};
+}
+inline drill::Heading testHeading(int number, int total)
+{
+    return {drill::TestKind::Test, drill::QuestionNumber{number, total}};
+}
+inline drill::Heading practiceHeading()
+{
+    return {drill::TestKind::Practice, std::nullopt};
+}
+inline drill::Heading practiceHeading(int number, int total)
+{
+    return {drill::TestKind::Practice, drill::QuestionNumber{number, total}};
+}
+
+inline const drill::Feedback kAnswerCorrect = drill::AnswerCorrect{};
 
 }  // namespace quorvel::fixtures

@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
 #include <string>
+#include <variant>
 
 namespace {
 
 using quorvel::drill::CountRange;
 using quorvel::drill::countRangeFor;
+using quorvel::drill::InvalidCount;
+using quorvel::drill::NoCount;
 using quorvel::drill::questionCountFromText;
+using quorvel::drill::TypedCount;
 
 TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
 {
     struct Case {
         std::string text;
-        std::optional<int> count;  // nullopt: setting unchanged
-        bool invalid = false;
+        TypedCount count;  // NoCount: setting unchanged
     };
     const Case cases[] = {
         {"5", 20},
@@ -34,35 +35,23 @@ TEST(QuestionCount, ClampsValidTextAndRefusesTheRest)
         {"-99999999999", 20},
         {"2147483648", 359},
         {"123456789012345678901234567890", 359},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"abc", std::nullopt, true},
-        {"12abc", std::nullopt, true},
-        {"1 2", std::nullopt, true},
-        {"0x20", std::nullopt, true},
-        {"$20", std::nullopt, true},
-        {"-", std::nullopt, true},
-        {"+-5", std::nullopt, true},
-        {"2.5", std::nullopt, true},
-        {"\u0663\u0660", std::nullopt, true},             // Arabic-Indic digits
-        {std::string(":\n\n\0", 4), std::nullopt, true},  // a NUL must not cut the message
+        {"", NoCount{}},
+        {"   ", NoCount{}},
+        {"abc", InvalidCount{"abc"}},
+        {"12abc", InvalidCount{"12abc"}},
+        {"1 2", InvalidCount{"1 2"}},
+        {"0x20", InvalidCount{"0x20"}},
+        {"$20", InvalidCount{"$20"}},
+        {"-", InvalidCount{"-"}},
+        {"+-5", InvalidCount{"+-5"}},
+        {"2.5", InvalidCount{"2.5"}},
+        {"\u0663\u0660", InvalidCount{"\u0663\u0660"}},  // Arabic-Indic digits
+        // A NUL must not cut the message.
+        {std::string(":\n\n\0", 4), InvalidCount{":\n\n\\0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
-        if (c.invalid) {
-            try {
-                questionCountFromText(c.text);
-                ADD_FAILURE() << "accepted";
-            } catch (const std::runtime_error& error) {
-                auto shown = c.text;
-                if (const auto nul = shown.find('\0'); nul != std::string::npos) {
-                    shown.replace(nul, 1, "\\0");
-                }
-                EXPECT_EQ(error.what(), "\"" + shown + "\" is an invalid integer");
-            }
-        } else {
-            EXPECT_EQ(questionCountFromText(c.text), c.count);
-        }
+        EXPECT_EQ(questionCountFromText(c.text), c.count);
     }
 }
 
@@ -82,9 +71,9 @@ TEST(QuestionCount, RangeFollowsTheBank)
     const std::pair<std::string, int> typed[] = {
         {"1", 3}, {"3", 3}, {"20", 3}, {"-3", 3}, {"99999999999", 3}};
     for (const auto& [text, count] : typed)
-        EXPECT_EQ(questionCountFromText(text, CountRange{3, 3}), count) << text;
-    EXPECT_EQ(questionCountFromText("5000", countRangeFor(10'000)), 5000);
-    EXPECT_EQ(questionCountFromText("20000", countRangeFor(10'000)), 10'000);
+        EXPECT_EQ(questionCountFromText(text, CountRange{3, 3}), TypedCount{count}) << text;
+    EXPECT_EQ(questionCountFromText("5000", countRangeFor(10'000)), TypedCount{5000});
+    EXPECT_EQ(questionCountFromText("20000", countRangeFor(10'000)), TypedCount{10'000});
 }
 
 }  // namespace

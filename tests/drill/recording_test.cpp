@@ -97,17 +97,19 @@ TEST_F(RecordingTest, PracticeAsksTheGivenTemplatesInOrder)
     const std::vector<std::size_t> plan{12, 3, 27};
     drill.newPractice(plan);
     EXPECT_EQ(drill.kind(), drill::TestKind::Practice);
-    EXPECT_EQ(view.heading, "Practice");
+    EXPECT_EQ(view.heading, fixtures::practiceHeading());
     ASSERT_EQ(recorder.tests.back().kind, drill::TestKind::Practice);
     EXPECT_EQ(recorder.tests.back().length, 3);
     EXPECT_EQ(recorder.tests.back().scheme, 3);
     for (int k = 1; k <= 3; ++k) {
         drill.nextQuestion();
-        EXPECT_EQ(view.heading, "Practice " + std::to_string(k) + "/3");
+        EXPECT_EQ(view.heading, fixtures::practiceHeading(k, 3));
         view.question = drill.fields().CurrentAnswer;
         drill.answer();
     }
     EXPECT_EQ(drill.phase(), drill::Phase::Finished);
+    EXPECT_EQ(view.finished,
+              (std::vector<drill::TestFinished>{{drill::TestKind::Practice, 3, 3, 0, 0}}));
     ASSERT_EQ(recorder.counted.size(), 3u);
     for (std::size_t i = 0; i < plan.size(); ++i) {
         EXPECT_EQ(recorder.counted[i].templateIndex, static_cast<int>(plan[i]));
@@ -161,7 +163,7 @@ TEST_F(RecordingTest, ForgivingSpacesAndCapitalsScoresAndMarks)
     view.question = slipped();
     const auto forgivenTyped = view.question;
     drill.answer();
-    EXPECT_EQ(view.feedback, std::vector<std::string>{"Your answer is correct!"});
+    EXPECT_EQ(view.feedback, fixtures::kAnswerCorrect);
     drill.nextQuestion();  // 3: a wrong preposition stays false
     auto wrong = drill.fields().CurrentAnswer;
     wrong.replace(wrong.find(" in "), 4, " On ");

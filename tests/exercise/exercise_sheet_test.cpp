@@ -97,7 +97,7 @@ TEST(ExerciseSheet, BuildingDuringATestLeavesTheTestAlone)
     EXPECT_EQ(after.QuestionNo, before.QuestionNo);
     view.question = after.CurrentAnswer;
     drill.answer();
-    EXPECT_EQ(view.feedback, std::vector<std::string>{"Your answer is correct!"});
+    EXPECT_EQ(view.feedback, fixtures::kAnswerCorrect);
 }
 
 // A teacher's bank: every sentence once, words from its own named lists.

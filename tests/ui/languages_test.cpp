@@ -1,17 +1,20 @@
 #include "ui/languages.h"
 #include "ui/drill_texts.h"
+#include "ui/error_texts.h"
 #include "ui/tf_prepositions.h"
 
 #include "drill/drill.h"
-#include "drill/question_count.h"
 #include "exercise/sheet_writer.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAction>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -99,17 +102,12 @@ QStringList textsDifferingFromToday(const QWidget* window)
     return textsDiffering(todaysTexts(window));
 }
 
-// The English texts the drill and the sheet writer really produce.
-std::vector<std::string> drillOutputs()
+// The English error texts that still come as exceptions: a module's, as
+// ui/modules.cpp writes it, and the sheet writer's, as it really throws it.
+std::vector<std::string> errorOutputs()
 {
     std::vector<std::string> texts{
-        "Question", "Question 3/20", std::string(quorvel::drill::kFinishedCaption),
-        std::string(quorvel::drill::kFinishedText), std::string(quorvel::drill::kCorrectFeedback)};
-    try {
-        quorvel::drill::questionCountFromText("abc");
-    } catch (const std::runtime_error& error) {
-        texts.emplace_back(error.what());
-    }
+        "A part of Quorvel is missing: Cannot load library libquorvel_zip: (not found)"};
     try {
         quorvel::exercise::writeExercise({}, {std::string("a\0b.txt", 7), "unused"});
     } catch (const std::runtime_error& error) {
@@ -331,30 +329,58 @@ void LanguagesTest::translationFilesAreFinished()
 
 void LanguagesTest::drillTextsAtTheWindow()
 {
-    using quorvel::ui::drillText;
-    const auto outputs = drillOutputs();
-    QCOMPARE(outputs.size(), 7u);
-    for (const auto& text : outputs)
-        QCOMPARE(drillText(text), QString::fromStdString(text));
+    using quorvel::ui::errorText;
+    const auto errors = errorOutputs();
+    QCOMPARE(errors.size(), 2u);
+    for (const auto& text : errors)
+        QCOMPARE(errorText(text), QString::fromStdString(text));
     for (const auto& correction : sampleCorrections()) {
         QCOMPARE(quorvel::ui::correctionDescription(correction),
                  QString::fromStdString(quorvel::drill::describeCorrection(correction)));
     }
-    QCOMPARE(drillText("We met at noon."), QStringLiteral("We met at noon."));
+    QCOMPARE(errorText("No space left on device"), QStringLiteral("No space left on device"));
 
     quorvel::ui::applyLanguage(QStringLiteral("de"));
-    // A drill text the table no longer knows would stay English here.
-    for (const auto& text : outputs)
-        QVERIFY2(drillText(text) != QString::fromStdString(text), text.c_str());
-    QCOMPARE(drillText("Question 3/20"), QStringLiteral("Frage 3/20"));
-    QCOMPARE(drillText(outputs[5]), QStringLiteral("„abc“ ist keine gültige ganze Zahl"));
-    QCOMPARE(drillText(outputs[6]),
+    QCOMPARE(errorText(errors[0]),
+             QStringLiteral("Ein Teil von Quorvel fehlt: Cannot load library libquorvel_zip: (not "
+                            "found)"));
+    QCOMPARE(errorText(errors[1]),
              QStringLiteral("Die Datei „a\\0b.txt“ kann nicht erstellt werden: Der Name enthält "
                             "ein Zeichen, das in Dateinamen nicht erlaubt ist"));
     QCOMPARE(quorvel::ui::correctionDescription(sampleCorrections()[1]),
              QStringLiteral("Lücke 2: leer gelassen, richtig ist in. "
                             "Lücke 3: Sie haben at geschrieben, richtig ist on."));
-    QCOMPARE(drillText("We met at noon."), QStringLiteral("We met at noon."));
+    QCOMPARE(errorText("No space left on device"), QStringLiteral("No space left on device"));
+
+    // What the drill reports is worded where the window shows it.
+    openWindow();
+    QCOMPARE(heading()->text(), QStringLiteral("Frage"));
+    QString error;
+    modals->expect([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>()->setText(QStringLiteral("abc"));
+        dialog->accept();
+    });
+    modals->expect(quorvel::fixtures::pressOnMessage(&error, QMessageBox::Ok));
+    action(Command::OptionsQuestions)->trigger();
+    QVERIFY2(error.startsWith(QStringLiteral("„abc“ ist keine gültige ganze Zahl.\n\n")),
+             qPrintable(error));
+
+    QString finished;
+    modals->expect([&finished](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        finished = box->windowTitle() + u'|' + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    for (int k = 0; k <= 20; ++k)  // every question skipped, then the end
+        QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QCOMPARE(heading()->text(), QStringLiteral("Frage 20/20"));
+    QCOMPARE(finished, QStringLiteral("Englische Grammatik|Alle Fragen bearbeitet. Der "
+                                      "Präpositionstest ist beendet."));
+    QCOMPARE(modals->pending(), 0);
+    QCOMPARE(modals->unexpected(), QStringList());
 }
 
 void LanguagesTest::switchingRetranslatesTheOpenWindow()
