@@ -2,6 +2,8 @@
 
 #include "drill/drill.h"
 #include "session/session.h"
+#include "ui/bank_menu.h"
+#include "ui/drill_options.h"
 #include "ui/drill_screen.h"
 #include "ui/extras_commands.h"
 #include "ui/learner_record.h"
@@ -63,29 +65,19 @@ private:
     void btQuestionClick();
     void btAnswerClick();
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void retranslate();
     void connectCommands();
-    // Selects the next "___" after the cursor in the question memo, wrapping.
-    void selectNextBlank();
-    void applyDesignFonts();
-    void fitMemosToTwoLines();
-    void showSchemeChecks();
     // Shows or hides the option row as the Answer by choosing check says.
     void applyChoosing();
     // Gives the row the options of the question being asked, or clears it.
     void showChoices();
-    // Restores the count, scheme and forgiving kept from the last run.
-    void restoreDrillSettings();
     // Does what the learner chose in the finished message, once the drill
     // has returned from the answer or question that ended the test.
     void runAfterFinish();
     // A new test on the bank in use, when choosing it changed it.
     void bankChosen(bool changed);
     void showBankInUse();
-    // "English Grammar: Prepositions.", or the line of the bank in use.
-    QString titleLine() const;
     // Runs a handler; an error it raises is reported, never passed to Qt.
     void guarded(const std::function<void()>& handler);
     void reportError(const QString& message);
@@ -96,6 +88,8 @@ private:
     std::vector<std::string> bankPrepositions_;
     DrillScreen screen_;
     quorvel::drill::Drill drill_;
+    BankMenu banks_;
+    DrillOptions options_;
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
     std::function<void(int)> exitProgram_;
