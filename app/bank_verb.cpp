@@ -31,14 +31,13 @@ int exportBuiltIn(const std::string& path)
 // bank gets one line of summary.
 int check(const std::string& path)
 {
-    const auto loaded = loadBankOrReport(QString::fromStdString(path));
-    if (!loaded) return kExitFailure;
-    const auto summary = bank::summarise(loaded->view());
+    const auto loaded = loadBank(QString::fromStdString(path));
+    const auto summary = bank::summarise(loaded.view());
     print(stdout, QString::fromStdString(
                       path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
                       counted(summary.lists, "list", "lists") + ", " +
                       counted(summary.groups, "preposition group", "preposition groups") +
-                      "; recorded as \"" + std::string(loaded->view().recordName) + "\"\n"));
+                      "; recorded as \"" + std::string(loaded.view().recordName) + "\"\n"));
     return kExitOk;
 }
 

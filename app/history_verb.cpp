@@ -146,11 +146,8 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         usageError(QStringLiteral("--bank goes with --import"));
     }
     Templates templates;
-    for (const auto& file : parser.values(banks)) {
-        auto loaded = loadBankOrReport(file);
-        if (!loaded) return kExitFailure;
-        templates.banks.push_back(std::move(*loaded));
-    }
+    for (const auto& file : parser.values(banks))
+        templates.banks.push_back(loadBank(file));
 
     const auto recordPath =
         parser.isSet(record) ? parser.value(record) : history::defaultRecordPath();

@@ -32,11 +32,12 @@ void printBankErrors(const std::vector<std::string>& lines)
         print(stderr, QString::fromStdString(line) + u'\n');
 }
 
-std::optional<bank::LoadedBank> loadBankOrReport(const QString& path)
+bank::LoadedBank loadBank(const QString& path)
 {
     auto load = bank::loadBankFile(path.toStdString());
     printBankErrors(load.errorLines);
-    return std::move(load.bank);
+    if (!load.bank) throw Exit{kExitFailure};
+    return std::move(*load.bank);
 }
 
 }  // namespace quorvel::app

@@ -6,7 +6,8 @@
 #include <QString>
 
 #include <cstdio>
-#include <optional>
+#include <string>
+#include <vector>
 
 namespace quorvel::app {
 
@@ -19,7 +20,8 @@ int fail(const QString& message);
 int failJob(const session::JobResult& result);
 // Prints a bank file's error lines to standard error, as compilers write them.
 void printBankErrors(const std::vector<std::string>& lines);
-// The bank in the file, or nothing once its errors are on standard error.
-std::optional<bank::LoadedBank> loadBankOrReport(const QString& path);
+// The bank in the file; a faulty one throws Exit{kExitFailure} once its errors
+// are on standard error.
+bank::LoadedBank loadBank(const QString& path);
 
 }  // namespace quorvel::app
