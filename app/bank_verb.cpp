@@ -1,11 +1,13 @@
 #include "app/bank_verb.h"
 
-#include "app/command_line.h"
+#include "app/exit.h"
+#include "app/report.h"
+#include "app/session_verb.h"
+#include "app/verb_arguments.h"
 #include "bank/bank_text.h"
-#include "exercise/file_batch.h"
+#include "session/session.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 
 namespace quorvel::app {
@@ -18,26 +20,24 @@ std::string counted(std::size_t count, const char* one, const char* many)
 
 int exportBuiltIn(const std::string& path)
 {
-    try {
-        exercise::writeFile(path, bank::bankFileText(bank::sentenceBank()));
-    } catch (const std::exception& error) {
-        return fail(QString::fromUtf8(error.what()));
-    }
-    return kExitOk;
+    // A file in the way is replaced without asking.
+    session::Session session;
+    session.setReplacePolicy(replacing(true));
+    const auto result = session.writeBankFile({path});
+    return result.written() ? kExitOk : failJob(result);
 }
 
 // Errors go to standard error, one per line as compilers write them; a good
 // bank gets one line of summary.
 int check(const std::string& path)
 {
-    const auto loaded = loadBankOrReport(QString::fromStdString(path));
-    if (!loaded) return kExitFailure;
-    const auto summary = bank::summarise(loaded->view());
+    const auto loaded = loadBank(QString::fromStdString(path));
+    const auto summary = bank::summarise(loaded.view());
     print(stdout, QString::fromStdString(
                       path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +
                       counted(summary.lists, "list", "lists") + ", " +
                       counted(summary.groups, "preposition group", "preposition groups") +
-                      "; recorded as \"" + std::string(loaded->view().recordName) + "\"\n"));
+                      "; recorded as \"" + std::string(loaded.view().recordName) + "\"\n"));
     return kExitOk;
 }
 
@@ -56,14 +56,10 @@ int runBank(QCommandLineParser& parser, const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Checks a sentence bank file, or writes the built-in sentences as one."));
     parser.addOptions({exportOption, checkOption});
-    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    // The first positional argument is the verb itself.
-    const auto extra = parser.positionalArguments().mid(1);
-    if (!extra.isEmpty()) {
-        return usageError(parser, QStringLiteral("unexpected argument: %1").arg(extra.first()));
-    }
+    parseVerbArguments(parser, arguments, QStringLiteral("(--check FILE | --export FILE)"));
+    verbArguments(parser, 0);
     if (parser.isSet(exportOption) == parser.isSet(checkOption)) {
-        return usageError(parser, QStringLiteral("give either --export FILE or --check FILE"));
+        usageError(QStringLiteral("give either --export FILE or --check FILE"));
     }
     if (parser.isSet(exportOption)) return exportBuiltIn(parser.value(exportOption).toStdString());
     return check(parser.value(checkOption).toStdString());

@@ -1,62 +1,25 @@
 #include "app/command_line.h"
 
-#include "app/bank_verb.h"
 #include "app/console.h"
-#include "app/export_verb.h"
-#include "app/history_verb.h"
-#include "app/sheet_verb.h"
-#include "bank/bank_file.h"
+#include "app/exit.h"
+#include "app/report.h"
+#include "app/verb_arguments.h"
+#include "app/verb_table.h"
 #include "ui/languages.h"
 #include "ui/tf_prepositions.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <map>
 #include <optional>
 
 namespace quorvel::app {
 
 namespace {
-
-struct VerbEntry {
-    Verb run;
-    const char* summary;
-    bool paints;        // draws pages, so it needs Qt Gui's fonts and painter
-    const char* usage;  // what follows "quorvel VERB" in its usage line
-};
-
-// Verbs by name. Each verb's function lives in a file of its own.
-const std::map<QString, VerbEntry>& verbs()
-{
-    static const std::map<QString, VerbEntry> table{
-        {QStringLiteral("sheet"),
-         {runSheet, "exercise sheets for a class, as PDF or text", true,
-          "[options] (--pdf FILE | --txt FILE)"}},
-        {QStringLiteral("bank"),
-         {runBank, "check a sentence bank, or export the built-in one", false,
-          "(--check FILE | --export FILE)"}},
-        {QStringLiteral("history"),
-         {runHistory, "export or import the learner's record, or its mistakes as flashcards", false,
-          "[options] (--csv FILE | --import FILE | --anki FILE)"}},
-        {QStringLiteral("export"),
-         {runExport, "a quiz for a learning platform (Moodle XML, QTI 2.1) or Anki flashcards",
-          false, "[options] --format FORMAT FILE"}},
-    };
-    return table;
-}
-
-// The verb this process runs, when it runs one.
-const std::pair<const QString, VerbEntry>* verbInUse()
-{
-    const auto arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) return nullptr;
-    const auto verb = verbs().find(arguments.at(1));
-    return verb == verbs().end() ? nullptr : &*verb;
-}
 
 void describeProgram(QCommandLineParser& parser)
 {
@@ -99,12 +62,6 @@ int runVerb(const VerbEntry& verb, int argc, char* argv[])
     return verb.run(parser, QCoreApplication::arguments());
 }
 
-void printVersion()
-{
-    print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion()));
-}
-
 const QCommandLineOption& bankOption()
 {
     static const QCommandLineOption option(QStringLiteral("bank"),
@@ -135,8 +92,9 @@ QString bankMisuse(const QCommandLineParser& parser)
 }
 
 // Help, version and usage errors of the window's own command line are
-// answered without a display; otherwise bankPath gets the bank to start with.
-std::optional<int> answerWithoutWindow(int argc, char* argv[], QString& bankPath)
+// answered without a display, and thrown as an Exit; otherwise the bank to
+// start with, if any.
+QString answerWithoutWindow(int argc, char* argv[])
 {
     QCommandLineParser parser;
     describeProgram(parser);
@@ -147,19 +105,18 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[], QString& bankPath
     const auto misuse = parsed ? bankMisuse(parser) : QString();
     if (parsed && !help && !version && misuse.isEmpty()) {
         const auto files = parser.positionalArguments();
-        bankPath = files.isEmpty() ? parser.value(bankOption()) : files.first();
-        return std::nullopt;
+        return files.isEmpty() ? parser.value(bankOption()) : files.first();
     }
     // The usage names the program as the application sees it.
     QCoreApplication app(argc, argv);
-    if (!parsed) return usageError(parser, parser.errorText());
-    if (!help && !version) return usageError(parser, misuse);
+    if (!parsed) usageError(parser.errorText());
+    if (!help && !version) usageError(misuse);
     if (help) {
         print(stdout, helpText(parser));
     } else {
         printVersion();
     }
-    return kExitOk;
+    throw Exit{kExitOk};
 }
 
 // Whether Qt's platform can open a window here. Asked before Qt loads the
@@ -182,17 +139,18 @@ bool displayAvailable()
     return false;
 }
 
-// A first argument that is no option names a command or a bank's file.
-std::optional<int> rejectUnknownFirstArgument(int argc, char* argv[])
+// A first argument that is no option names a command or a bank's file;
+// anything else is a usage error, thrown as an Exit.
+void rejectUnknownFirstArgument(int argc, char* argv[])
 {
-    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
+    if (argc < 2 || argv[1][0] == '-') return;
     const auto name = commandLineArguments(argc, argv).value(1);
-    if (QFileInfo(name).isFile()) return std::nullopt;
+    if (QFileInfo(name).isFile()) return;
     // Shaped as every usage error; no application exists yet to name a verb.
     print(
         stderr,
         QStringLiteral("quorvel: no such command or file: %1\nTry 'quorvel --help'.\n").arg(name));
-    return kExitUsage;
+    throw Exit{kExitUsage};
 }
 
 int runWindow(int argc, char* argv[], const QString& bankPath)
@@ -214,93 +172,23 @@ int runWindow(int argc, char* argv[], const QString& bankPath)
 
 }  // namespace
 
-void print(std::FILE* stream, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-int fail(const QString& message)
-{
-    print(stderr, QStringLiteral("quorvel: %1\n").arg(message));
-    return kExitFailure;
-}
-
-std::optional<bank::LoadedBank> loadBankOrReport(const QString& path)
-{
-    auto load = bank::loadBankFile(path.toStdString());
-    for (const auto& line : load.errorLines)
-        print(stderr, QString::fromStdString(line) + u'\n');
-    return std::move(load.bank);
-}
-
-int usageError(const QCommandLineParser&, const QString& message)
-{
-    const auto* verb = verbInUse();
-    print(stderr, QStringLiteral("quorvel: %1\nTry 'quorvel %2--help'.\n")
-                      .arg(message, verb ? verb->first + u' ' : QString()));
-    return kExitUsage;
-}
-
-QString helpText(const QCommandLineParser& parser)
-{
-    auto text = parser.helpText();
-    const auto* verb = verbInUse();
-    if (!verb) return text;
-    const auto firstLineEnd = text.indexOf(u'\n');
-    return text.replace(0, firstLineEnd,
-                        QStringLiteral("Usage: quorvel %1 %2")
-                            .arg(verb->first, QString::fromUtf8(verb->second.usage)));
-}
-
-std::optional<int> parseVerbArguments(QCommandLineParser& parser, const QStringList& arguments)
-{
-    if (!parser.parse(arguments)) return usageError(parser, parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        print(stdout, helpText(parser));
-        return kExitOk;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        printVersion();
-        return kExitOk;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> numberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
-                                int min, int max, int fallback)
-{
-    if (!parser.isSet(option)) return fallback;
-    bool ok = false;
-    const int value = parser.value(option).trimmed().toInt(&ok);
-    if (ok && value >= min && value <= max) return value;
-    usageError(parser, QStringLiteral("--%1 takes a number from %2 to %3")
-                           .arg(option.names().constFirst())
-                           .arg(min)
-                           .arg(max));
-    return std::nullopt;
-}
-
-std::optional<int> countOption(const QCommandLineParser& parser, const QCommandLineOption& option,
-                               std::size_t templates, int fallback)
-{
-    return numberOption(parser, option, 1, static_cast<int>(templates), fallback);
-}
-
 int run(int argc, char* argv[])
 {
     // The record and the settings live under this name.
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     prepareConsole();
-    if (argc > 1) {
-        const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
-        if (verb != verbs().end()) return runVerb(verb->second, argc, argv);
-    }
-    if (const auto status = rejectUnknownFirstArgument(argc, argv)) return *status;
     QString bankPath;
-    if (const auto status = answerWithoutWindow(argc, argv, bankPath)) return *status;
+    try {
+        if (argc > 1) {
+            const auto verb = verbs().find(QString::fromLocal8Bit(argv[1]));
+            if (verb != verbs().end()) return runVerb(verb->second, argc, argv);
+        }
+        rejectUnknownFirstArgument(argc, argv);
+        bankPath = answerWithoutWindow(argc, argv);
+    } catch (const Exit& exit) {
+        return exit.status;
+    }
     if (!displayAvailable()) {
         print(stderr, QStringLiteral("quorvel: no display for the window (the commands sheet, bank "
                                      "and history need none; see quorvel --help).\n"));

@@ -1,19 +1,14 @@
 #include "app/export_verb.h"
 
-#include "app/command_line.h"
-#include "app/draw_options.h"
-#include "bank/bank.h"
+#include "app/exit.h"
+#include "app/report.h"
+#include "app/session_verb.h"
+#include "app/verb_arguments.h"
 #include "drill/question_count.h"
-#include "exchange/anki_notes.h"
-#include "exchange/quiz.h"
 #include "exchange/quiz_file.h"
 #include "exercise/class_set.h"
-#include "exercise/file_batch.h"
 
-#include <exception>
 #include <optional>
-#include <stdexcept>
-#include <variant>
 
 namespace quorvel::app {
 namespace {
@@ -32,25 +27,15 @@ const Format kFormats[] = {
     {"anki", std::nullopt},
 };
 
-// The file's bytes; throws std::runtime_error when they cannot be made.
-std::string fileOf(const Format& format, const exchange::Quiz& quiz)
-{
-    if (format.quiz) return exchange::quizFile(*format.quiz, quiz);
-    return exchange::ankiFile(exchange::bankDeck(quiz));
-}
-
 struct ExportRequest {
+    RunSettings run;
     const Format* format = nullptr;
-    int count = 0;
-    int versions = 1;
-    unsigned seed = 0;
     bool choices = false;
-    bool force = false;
     std::string path;
-    std::string bankFile;  // empty for the built-in sentences
 };
 
 struct ExportOptions {
+    QString usage = QStringLiteral("[options] --format FORMAT FILE");
     QCommandLineOption format{QStringLiteral("format"),
                               QStringLiteral("moodle: Moodle XML for its question bank import "
                                              "(a .xml file); qti: an IMS QTI 2.1 content package "
@@ -58,30 +43,23 @@ struct ExportOptions {
                                              "(a .zip file); anki: cloze flashcards for Anki "
                                              "(a .apkg file)."),
                               QStringLiteral("moodle|qti|anki")};
-    QCommandLineOption count{
-        QStringLiteral("count"),
-        QStringLiteral("Sentences per version, 1 to the number in the bank "
-                       "(default %1, or all of a smaller bank; anki: every sentence once).")
-            .arg(drill::kMinQuestions),
-        QStringLiteral("N")};
-    QCommandLineOption versions{QStringLiteral("versions"),
-                                QStringLiteral("Different versions, %1 to %2 (default 1), each in "
-                                               "a category or section of its own; not for anki.")
-                                    .arg(exercise::kMinVersions)
-                                    .arg(exercise::kMaxVersions),
-                                QStringLiteral("K")};
-    QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("Draw from this seed: the same options give the same "
-                                           "sentences as quorvel sheet (default: the clock)."),
-                            QStringLiteral("S")};
+    RunOptions run{{
+        .count = QStringLiteral("Sentences per version, 1 to the number in the bank "
+                                "(default %1, or all of a smaller bank; anki: every sentence "
+                                "once).")
+                     .arg(drill::kMinQuestions),
+        .versions = QStringLiteral("Different versions, %1 to %2 (default 1), each in a category "
+                                   "or section of its own; not for anki.")
+                        .arg(exercise::kMinVersions)
+                        .arg(exercise::kMaxVersions),
+        .seed = QStringLiteral("Draw from this seed: the same options give the same sentences as "
+                               "quorvel sheet (default: the clock)."),
+        .force = QStringLiteral("Replace an existing file."),
+        .bank = QStringLiteral("Draw from this sentence bank instead of the built-in sentences."),
+    }};
     QCommandLineOption choices{QStringLiteral("choices"),
                                QStringLiteral("Offer four prepositions to choose from in each "
                                               "blank instead of a box to type in; not for anki.")};
-    QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replace an existing file.")};
-    QCommandLineOption bank{QStringLiteral("bank"),
-                            QStringLiteral("Draw from this sentence bank instead of the built-in "
-                                           "sentences."),
-                            QStringLiteral("FILE")};
 };
 
 void describe(QCommandLineParser& parser, const ExportOptions& options)
@@ -92,11 +70,9 @@ void describe(QCommandLineParser& parser, const ExportOptions& options)
         "one point per blank. An existing file is replaced "
         "only with --force, and a failed write leaves it as it was."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to write."));
-    parser.addOptions({options.format, options.count, options.versions, options.seed,
-                       options.choices, options.force, options.bank});
+    parser.addOptions({options.format, options.run.count, options.run.versions, options.run.seed,
+                       options.choices, options.run.force, options.run.bank});
 }
-
-using Parsed = std::variant<ExportRequest, int>;
 
 const Format* formatNamed(const QString& name)
 {
@@ -117,67 +93,50 @@ QString formatNames()
                            : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-Parsed readRequest(const QCommandLineParser& parser, const ExportOptions& options, int templates)
+ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions& options,
+                          std::size_t templates)
 {
     ExportRequest request;
-    const auto arguments = parser.positionalArguments().mid(1);
-    if (arguments.size() > 1) {
-        return usageError(parser,
-                          QStringLiteral("unexpected argument \"%1\"").arg(arguments.at(1)));
-    }
+    const auto arguments = verbArguments(parser, 1);
     if (!parser.isSet(options.format)) {
-        return usageError(parser,
-                          QStringLiteral("give the format: --format %1").arg(formatNames()));
+        usageError(QStringLiteral("give the format: --format %1").arg(formatNames()));
     }
     request.format = formatNamed(parser.value(options.format));
-    if (!request.format) {
-        return usageError(parser, QStringLiteral("--format takes %1").arg(formatNames()));
-    }
+    if (!request.format) usageError(QStringLiteral("--format takes %1").arg(formatNames()));
     if (request.format->deck() &&
-        (parser.isSet(options.versions) || parser.isSet(options.choices))) {
-        return usageError(parser, QStringLiteral("--versions and --choices make quizzes; a deck "
-                                                 "has neither"));
+        (parser.isSet(options.run.versions) || parser.isSet(options.choices))) {
+        usageError(QStringLiteral("--versions and --choices make quizzes; a deck has neither"));
     }
-    const auto count =
-        countOption(parser, options.count, static_cast<std::size_t>(templates),
-                    request.format->deck() ? templates : drill::countRangeFor(templates).min);
-    if (!count) return kExitUsage;
-    request.count = *count;
-    if (const auto status = readVersions(parser, options.versions, request.versions)) {
-        return *status;
-    }
-    if (const auto status = readSeed(parser, options.seed, request.seed)) return *status;
+    const int size = static_cast<int>(templates);
+    request.run = readRunSettings(parser, options.run, templates,
+                                  request.format->deck() ? size : drill::countRangeFor(size).min);
     request.choices = parser.isSet(options.choices);
-    request.force = parser.isSet(options.force);
     if (arguments.isEmpty() || arguments.front().isEmpty()) {
-        return usageError(parser, QStringLiteral("give the file to write"));
+        usageError(QStringLiteral("give the file to write"));
     }
     request.path = arguments.front().toStdString();
-    if (parser.isSet(options.bank)) request.bankFile = parser.value(options.bank).toStdString();
     return request;
 }
 
-int writeQuiz(const ExportRequest& request, const bank::Bank& bank)
+int writeQuiz(session::Session& session, const ExportRequest& request)
 {
-    try {
-        if (!request.force && !exercise::existingFiles({request.path}).empty()) {
+    const auto& run = request.run;
+    const auto result = request.format->deck()
+                            ? session.writeBankDeck({run.count, request.path})
+                            : session.writeQuiz({*request.format->quiz, run.count, run.versions,
+                                                 request.choices, request.path});
+    switch (result.status) {
+        case session::JobResult::Status::Written:
+            print(stdout, QString::fromStdString(request.path) + u'\n');
+            return kExitOk;
+        case session::JobResult::Status::Kept:
             return fail(QStringLiteral("nothing written; %1 already exists (--force replaces it)")
                             .arg(QString::fromStdString(request.path)));
-        }
-        bank::RandomEngine engine(request.seed);
-        auto quiz =
-            request.format->deck()
-                ? exchange::flashcardQuiz(bank, request.count, engine)
-                : exchange::quizOf(
-                      bank, exercise::drawClassSet(bank, request.count, request.versions, engine),
-                      request.choices, engine);
-        quiz.title = exchange::quizTitle(bank, request.bankFile);
-        exercise::writeFile(request.path, fileOf(*request.format, quiz));
-        print(stdout, QString::fromStdString(request.path) + u'\n');
-        return kExitOk;
-    } catch (const std::exception& error) {
-        return fail(QString::fromUtf8(error.what()));
+        case session::JobResult::Status::Empty:
+        case session::JobResult::Status::Failed:
+            break;
     }
+    return failJob(result);
 }
 
 }  // namespace
@@ -186,14 +145,9 @@ int runExport(QCommandLineParser& parser, const QStringList& arguments)
 {
     const ExportOptions options;
     describe(parser, options);
-    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    int status = kExitOk;
-    const auto runBank = RunBank::fromOption(parser, options.bank, status);
-    if (!runBank) return status;
-    const bank::Bank& bank = runBank->view();
-    const auto parsed = readRequest(parser, options, static_cast<int>(bank.templates.size()));
-    if (const auto* status = std::get_if<int>(&parsed)) return *status;
-    return writeQuiz(std::get<ExportRequest>(parsed), bank);
+    return runSessionVerb(
+        parser, arguments, options.usage, options.run,
+        [&](std::size_t templates) { return readRequest(parser, options, templates); }, writeQuiz);
 }
 
 }  // namespace quorvel::app

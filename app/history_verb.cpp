@@ -1,13 +1,14 @@
 #include "app/history_verb.h"
 
-#include "app/command_line.h"
-#include "exchange/anki_notes.h"
+#include "app/exit.h"
+#include "app/report.h"
+#include "app/session_verb.h"
+#include "app/verb_arguments.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
 #include "history/record_file.h"
-#include "history/record_mistakes.h"
+#include "session/session.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,21 +70,39 @@ struct Templates {
 
 int exportMistakes(const history::HistoryStore& store, const QString& file)
 {
-    QString error;
-    const auto mistakes = history::recordedMistakes(store.database(), &error);
-    if (!mistakes) {
-        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(store.path()), error));
+    const bool toOutput = file == QLatin1String("-");
+    session::JobResult result;
+    if (toOutput) {
+        auto deck = session::Session::mistakesDeckFile(store);
+        result = std::move(deck.result);
+        QString error;
+        if (result.written() && !writeOut(file, QByteArray::fromStdString(deck.bytes), &error)) {
+            return fail(error);
+        }
+    } else {
+        // The record's own deck is written again without asking.
+        session::Session session;
+        session.setReplacePolicy(replacing(true));
+        result = session.writeMistakesDeck({file.toStdString()}, store);
     }
-    if (mistakes->empty()) return fail(QStringLiteral("the record holds no mistakes to export"));
-    const auto bytes = exchange::ankiPackage(exchange::mistakesDeck(*mistakes),
-                                             QDateTime::currentMSecsSinceEpoch(), &error);
-    if (!bytes || !writeOut(file, *bytes, &error)) return fail(error);
-    if (file != QLatin1String("-")) {
-        print(stdout, QStringLiteral("%1 flashcards written to %2.\n")
-                          .arg(mistakes->size())
-                          .arg(QDir::toNativeSeparators(file)));
+    switch (result.status) {
+        case session::JobResult::Status::Written:
+            if (!toOutput) {
+                print(stdout, QStringLiteral("%1 flashcards written to %2.\n")
+                                  .arg(result.cards)
+                                  .arg(QDir::toNativeSeparators(file)));
+            }
+            return kExitOk;
+        case session::JobResult::Status::Empty:
+            return fail(QStringLiteral("the record holds no mistakes to export"));
+        case session::JobResult::Status::Kept:
+        case session::JobResult::Status::Failed:
+            break;
     }
-    return kExitOk;
+    const auto reason = QString::fromStdString(result.error);
+    if (result.failedFile.empty()) return fail(reason);
+    return fail(QStringLiteral("%1: %2").arg(
+        QDir::toNativeSeparators(QString::fromStdString(result.failedFile)), reason));
 }
 
 }  // namespace
@@ -117,25 +136,18 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
                        "(repeat for several)."),
         QStringLiteral("FILE"));
     parser.addOptions({csv, import, anki, record, banks});
-    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    if (parser.positionalArguments().size() != 1) {
-        return usageError(
-            parser,
-            QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().value(1)));
-    }
+    parseVerbArguments(parser, arguments,
+                       QStringLiteral("[options] (--csv FILE | --import FILE | --anki FILE)"));
+    verbArguments(parser, 0);
     if (int(parser.isSet(csv)) + int(parser.isSet(import)) + int(parser.isSet(anki)) != 1) {
-        return usageError(parser,
-                          QStringLiteral("give one of --csv FILE, --import FILE or --anki FILE"));
+        usageError(QStringLiteral("give one of --csv FILE, --import FILE or --anki FILE"));
     }
     if (parser.isSet(banks) && !parser.isSet(import)) {
-        return usageError(parser, QStringLiteral("--bank goes with --import"));
+        usageError(QStringLiteral("--bank goes with --import"));
     }
     Templates templates;
-    for (const auto& file : parser.values(banks)) {
-        auto loaded = loadBankOrReport(file);
-        if (!loaded) return kExitFailure;
-        templates.banks.push_back(std::move(*loaded));
-    }
+    for (const auto& file : parser.values(banks))
+        templates.banks.push_back(loadBank(file));
 
     const auto recordPath =
         parser.isSet(record) ? parser.value(record) : history::defaultRecordPath();

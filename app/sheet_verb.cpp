@@ -1,17 +1,15 @@
 #include "app/sheet_verb.h"
 
-#include "app/command_line.h"
-#include "app/draw_options.h"
-#include "bank/bank.h"
+#include "app/exit.h"
+#include "app/report.h"
+#include "app/session_verb.h"
+#include "app/verb_arguments.h"
 #include "drill/question_count.h"
 #include "exercise/class_set.h"
-#include "exercise/file_batch.h"
 #include "exercise/sheet_document.h"
 
-#include <QTextStream>
-
-#include <exception>
-#include <variant>
+#include <initializer_list>
+#include <utility>
 
 namespace quorvel::app {
 namespace {
@@ -19,32 +17,28 @@ namespace {
 enum class Format { Pdf, Text };
 
 struct SheetRequest {
-    int count = 0;
-    int versions = 1;
-    unsigned seed = 0;
+    RunSettings run;
     exercise::Paper paper = exercise::Paper::A4;
     exercise::SheetLayout layout;
-    bool force = false;
     Format format = Format::Pdf;
     std::string path;
 };
 
 struct SheetOptions {
-    QCommandLineOption count{QStringLiteral("count"),
-                             QStringLiteral("Sentences per sheet, 1 to the number in the bank "
-                                            "(default %1, or all of a smaller bank).")
-                                 .arg(drill::kMinQuestions),
-                             QStringLiteral("N")};
-    QCommandLineOption versions{QStringLiteral("versions"),
-                                QStringLiteral("Different sheets, one per pupil, %1 to %2 "
-                                               "(default 1).")
-                                    .arg(exercise::kMinVersions)
-                                    .arg(exercise::kMaxVersions),
-                                QStringLiteral("K")};
-    QCommandLineOption seed{QStringLiteral("seed"),
-                            QStringLiteral("Draw from this seed, so the same options give the "
-                                           "same sheets again (default: the clock)."),
-                            QStringLiteral("S")};
+    QString usage = QStringLiteral("[options] (--pdf FILE | --txt FILE)");
+    RunOptions run{{
+        .count = QStringLiteral("Sentences per sheet, 1 to the number in the bank "
+                                "(default %1, or all of a smaller bank).")
+                     .arg(drill::kMinQuestions),
+        .versions = QStringLiteral("Different sheets, one per pupil, %1 to %2 (default 1).")
+                        .arg(exercise::kMinVersions)
+                        .arg(exercise::kMaxVersions),
+        .seed = QStringLiteral("Draw from this seed, so the same options give the same sheets "
+                               "again (default: the clock)."),
+        .force = QStringLiteral("Replace existing files."),
+        .bank = QStringLiteral("Draw from this sentence bank instead of the built-in sentences; "
+                               "the count then ranges up to its size."),
+    }};
     QCommandLineOption paper{QStringLiteral("paper"),
                              QStringLiteral("Paper of the PDF: a4 or letter (default: from the "
                                             "locale)."),
@@ -64,11 +58,6 @@ struct SheetOptions {
     QCommandLineOption wordBox{QStringLiteral("word-box"),
                                QStringLiteral("Print the prepositions of each sheet in a box "
                                               "under the name, to choose from.")};
-    QCommandLineOption force{QStringLiteral("force"), QStringLiteral("Replace existing files.")};
-    QCommandLineOption bank{QStringLiteral("bank"),
-                            QStringLiteral("Draw from this sentence bank instead of the built-in "
-                                           "sentences; the count then ranges up to its size."),
-                            QStringLiteral("FILE")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
                            QStringLiteral("Write one PDF: every version's questions, then "
                                           "every version's key."),
@@ -86,20 +75,16 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
         QStringLiteral("Writes exercise sheets with their answer keys, a different sheet for "
                        "every pupil. Existing files are replaced only with --force, and a run "
                        "writes all its files or none."));
-    parser.addOptions({options.count, options.versions, options.seed, options.paper, options.parts,
-                       options.key, options.duplex, options.wordBox, options.force, options.bank,
-                       options.pdf, options.txt});
+    parser.addOptions({options.run.count, options.run.versions, options.run.seed, options.paper,
+                       options.parts, options.key, options.duplex, options.wordBox,
+                       options.run.force, options.run.bank, options.pdf, options.txt});
 }
 
-// A parsed request, or the exit status of a usage error already reported.
-using Parsed = std::variant<SheetRequest, int>;
-
-// The value of an option that takes one of a few words, or nothing once a
-// usage error naming them is reported.
+// The value of an option that takes one of a few words; a usage error naming
+// them otherwise.
 template <typename Value>
-std::optional<Value> choiceOption(const QCommandLineParser& parser,
-                                  const QCommandLineOption& option,
-                                  std::initializer_list<std::pair<const char*, Value>> choices)
+Value choiceOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                   std::initializer_list<std::pair<const char*, Value>> choices)
 {
     const auto given = parser.value(option).toLower();
     QStringList names;
@@ -108,105 +93,81 @@ std::optional<Value> choiceOption(const QCommandLineParser& parser,
         names << QString::fromLatin1(name);
     }
     const auto last = names.takeLast();
-    usageError(parser,
-               QStringLiteral("--%1 takes %2 or %3")
+    usageError(QStringLiteral("--%1 takes %2 or %3")
                    .arg(option.names().constFirst(), names.join(QStringLiteral(", ")), last));
-    return std::nullopt;
 }
 
-Parsed readRequest(const QCommandLineParser& parser, const SheetOptions& options,
-                   std::size_t templates)
+SheetRequest readRequest(const QCommandLineParser& parser, const SheetOptions& options,
+                         std::size_t templates)
 {
     SheetRequest request;
-    if (parser.positionalArguments().size() > 1) {
-        return usageError(
-            parser,
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().at(1)));
-    }
-    const auto count =
-        countOption(parser, options.count, templates, drill::countRangeFor(templates).min);
-    if (!count) return kExitUsage;
-    request.count = *count;
-    if (const auto status = readVersions(parser, options.versions, request.versions)) {
-        return *status;
-    }
-    if (const auto status = readSeed(parser, options.seed, request.seed)) return *status;
+    verbArguments(parser, 0);
+    request.run =
+        readRunSettings(parser, options.run, templates, drill::countRangeFor(templates).min);
     request.paper = exercise::defaultPaper();
     if (parser.isSet(options.paper)) {
-        const auto paper = choiceOption<exercise::Paper>(
+        request.paper = choiceOption<exercise::Paper>(
             parser, options.paper,
             {{"a4", exercise::Paper::A4}, {"letter", exercise::Paper::Letter}});
-        if (!paper) return kExitUsage;
-        request.paper = *paper;
     }
     if (parser.isSet(options.parts)) {
-        const auto parts =
+        request.layout.parts =
             choiceOption<exercise::SheetParts>(parser, options.parts,
                                                {{"questions", exercise::SheetParts::Questions},
                                                 {"keys", exercise::SheetParts::Keys},
                                                 {"both", exercise::SheetParts::Both}});
-        if (!parts) return kExitUsage;
-        request.layout.parts = *parts;
     }
     if (parser.isSet(options.key)) {
-        const auto key =
+        request.layout.key =
             choiceOption<exercise::KeyStyle>(parser, options.key,
                                              {{"sentences", exercise::KeyStyle::Sentences},
                                               {"compact", exercise::KeyStyle::Compact}});
-        if (!key) return kExitUsage;
-        request.layout.key = *key;
     }
     request.layout.duplex = parser.isSet(options.duplex);
     request.layout.wordBox = parser.isSet(options.wordBox);
-    request.force = parser.isSet(options.force);
     if (parser.isSet(options.pdf) == parser.isSet(options.txt)) {
-        return usageError(parser, QStringLiteral("give one of --pdf FILE and --txt FILE"));
+        usageError(QStringLiteral("give one of --pdf FILE and --txt FILE"));
     }
     request.format = parser.isSet(options.pdf) ? Format::Pdf : Format::Text;
     const auto path = parser.value(request.format == Format::Pdf ? options.pdf : options.txt);
-    if (path.isEmpty()) return usageError(parser, QStringLiteral("the file name is empty"));
+    if (path.isEmpty()) usageError(QStringLiteral("the file name is empty"));
     request.path = path.toStdString();
     return request;
 }
 
-// The files of the run; a PDF's bytes are left to draw until nothing is in the way.
-std::vector<exercise::FileContent> sheetFiles(const SheetRequest& request,
-                                              const exercise::ClassSet& set)
+session::JobResult writeSheets(session::Session& session, const SheetRequest& request)
 {
-    if (request.format == Format::Text) return exercise::classSetTextFiles(set, request.path);
-    return {{request.path, {}}};
+    const auto& run = request.run;
+    if (request.format == Format::Text) {
+        return session.writeWorksheetText({run.count, run.versions, request.path});
+    }
+    auto texts = exercise::SheetTexts::translated();
+    texts.titleBank(session.bank().title);
+    return session.writeWorksheetPdf(
+        {run.count, run.versions, request.paper, request.layout, texts, request.path});
 }
 
-int makeSheets(const SheetRequest& request, const bank::Bank& bank)
+int makeSheets(session::Session& session, const SheetRequest& request)
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    try {
-        bank::RandomEngine engine(request.seed);
-        const auto set = exercise::drawClassSet(bank, request.count, request.versions, engine);
-        auto files = sheetFiles(request, set);
-        const auto existing = exercise::existingFiles(exercise::pathsOf(files));
-        if (!request.force && !existing.empty()) {
-            err << "quorvel: nothing written; these files already exist (--force replaces "
-                   "them):\n";
-            for (const auto& path : existing)
-                err << "  " << QString::fromStdString(path) << '\n';
+    const auto result = writeSheets(session, request);
+    switch (result.status) {
+        case session::JobResult::Status::Written:
+            for (const auto& path : result.files)
+                print(stdout, QString::fromStdString(path) + u'\n');
+            return kExitOk;
+        case session::JobResult::Status::Kept: {
+            QString told = QStringLiteral(
+                "quorvel: nothing written; these files already exist (--force replaces them):\n");
+            for (const auto& path : result.files)
+                told += QStringLiteral("  %1\n").arg(QString::fromStdString(path));
+            print(stderr, told);
             return kExitFailure;
         }
-        if (request.format == Format::Pdf) {
-            auto texts = exercise::SheetTexts::translated();
-            texts.titleBank(bank.title);
-            files.front().bytes =
-                exercise::classSetPdf(set, request.paper, texts, request.layout).bytes;
-        }
-        exercise::writeAllOrNone(files);
-        for (const auto& file : files)
-            out << QString::fromStdString(file.path) << '\n';
-        return kExitOk;
-    } catch (const std::exception& error) {
-        err << "quorvel: " << QString::fromUtf8(error.what()) << '\n';
-        return kExitFailure;
+        case session::JobResult::Status::Empty:
+        case session::JobResult::Status::Failed:
+            break;
     }
+    return failJob(result);
 }
 
 }  // namespace
@@ -215,14 +176,9 @@ int runSheet(QCommandLineParser& parser, const QStringList& arguments)
 {
     const SheetOptions options;
     describe(parser, options);
-    if (const auto status = parseVerbArguments(parser, arguments)) return *status;
-    int status = kExitOk;
-    const auto runBank = RunBank::fromOption(parser, options.bank, status);
-    if (!runBank) return status;
-    const bank::Bank& bank = runBank->view();
-    const auto parsed = readRequest(parser, options, bank.templates.size());
-    if (const auto* status = std::get_if<int>(&parsed)) return *status;
-    return makeSheets(std::get<SheetRequest>(parsed), bank);
+    return runSessionVerb(
+        parser, arguments, options.usage, options.run,
+        [&](std::size_t templates) { return readRequest(parser, options, templates); }, makeSheets);
 }
 
 }  // namespace quorvel::app

@@ -53,6 +53,12 @@ for usage in "bank" "bank --export a --check b" "bank --check" "bank --check a e
     [ "$(wc -l <told)" -eq 2 ] && grep -q '^quorvel: ' told &&
         [ "$(sed -n 2p told)" = "Try 'quorvel ${verb}--help'." ] || fail "$usage: $(cat err)"
 done
+# Every verb words a stray argument alike.
+for usage in "bank --check a extra" "bank extra"; do
+    # shellcheck disable=SC2086
+    expect 2 out err -- "$program" $usage
+    grep -qxF 'quorvel: unexpected argument "extra"' err || fail "$usage: $(cat err)"
+done
 expect 2 out err -- "$program" --bank one.qvbank --bank two.qvbank
 grep -qx 'quorvel: give one --bank' err || fail "second --bank: $(cat err)"
 expect 0 out err -- "$program" bank --help

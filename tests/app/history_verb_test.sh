@@ -57,6 +57,12 @@ for args in "history" "history --csv a --import b" "history --frobnicate" "--fro
         fail "'$args' told: $(cat "$scratch/err")"
     [[ $(grep -vc '^QStandardPaths' "$scratch/err") == 2 ]] || fail "'$args' told more: $(cat "$scratch/err")"
 done
+# Every verb words a stray argument alike.
+for args in "history extra" "history --csv - extra"; do
+    # shellcheck disable=SC2086
+    "$quorvel" $args >/dev/null 2>"$scratch/err"
+    grep -qxF 'quorvel: unexpected argument "extra"' "$scratch/err" || fail "'$args' told: $(cat "$scratch/err")"
+done
 "$quorvel" history --help | head -1 | grep -qxF 'Usage: quorvel history [options] (--csv FILE | --import FILE | --anki FILE)' ||
     fail "history usage line: $("$quorvel" history --help | head -1)"
 "$quorvel" --version | grep -q '^Quorvel 1\.' || fail "--version"
