@@ -14,6 +14,9 @@
 #include "exercise/sheet_writer.h"
 #include "history/record_file.h"
 #include "history/record_mistakes.h"
+#include "modules/module_loader.h"
+#include "modules/printer_chooser.h"
+#include "modules/progress_window_factory.h"
 #include "ui/anki_export_dialog.h"
 #include "ui/answer_choices.h"
 #include "ui/bank_dialogs.h"
@@ -23,7 +26,6 @@
 #include "ui/file_dialog.h"
 #include "ui/language_menu.h"
 #include "ui/languages.h"
-#include "ui/modules.h"
 #include "ui/pdf_exercise_dialog.h"
 #include "ui/quiz_export_dialog.h"
 #include "ui/window_size.h"
@@ -537,7 +539,8 @@ void TfPrepositions::mExtrasPrintClick()
                               drill_.fields().TestQuestions, bankSentences(), this);
     if (options.exec() != QDialog::Accepted) return;
     const auto layout = options.layout();
-    const auto printer = ui::choosePrinter(this, layout.duplex);
+    const auto printer =
+        modules::module<modules::PrinterChooser>().choosePrinter(this, layout.duplex);
     if (!printer) return;
     const auto set =
         exercise::drawClassSet(drill_.bank(), options.sentences(), options.versions(), engine_);
@@ -624,7 +627,7 @@ void TfPrepositions::mExtrasAnkiClick()
 
 void TfPrepositions::mExtrasProgressClick()
 {
-    ui::progressWindow(*record_, this)->exec();
+    modules::module<modules::ProgressWindowFactory>().progressWindow(*record_, this)->exec();
 }
 
 void TfPrepositions::mHelpAboutClick()

@@ -3,6 +3,8 @@
 // SQLite, nor libzip with the cryptography library it links. Each arrives at
 // its first use, read from /proc/self/maps.
 #include "exchange/zip_archive.h"
+#include "modules/module_loader.h"
+#include "modules/zip_writer.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/modal_watch.h"
 #include "ui/tf_prepositions.h"
@@ -58,6 +60,8 @@ class ModuleLoadingTest : public QObject {
 private slots:
     void initTestCase();
     void eachPartLoadsAtItsFirstUse();
+    void aModuleThatCannotBeLoadedIsNamed_data();
+    void aModuleThatCannotBeLoadedIsNamed();
 };
 
 void ModuleLoadingTest::initTestCase()
@@ -107,6 +111,31 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
 
     QCOMPARE(modals.pending(), 0);
     QVERIFY2(modals.unexpected().isEmpty(), qPrintable(modals.unexpected().join(u',')));
+}
+
+void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "quorvel_absent"
+                             << "No such file or directory";
+    // Loads, but holds another module's interface.
+    QTest::newRow("another") << "quorvel_print"
+                             << "not a module of " QUORVEL_ZIP_WRITER_IID;
+}
+
+void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    QString error;
+    QCOMPARE(
+        quorvel::modules::loadModule(module.toLatin1().constData(), QUORVEL_ZIP_WRITER_IID, &error),
+        nullptr);
+    QVERIFY2(error.startsWith(QStringLiteral("A part of Quorvel is missing: ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("lib") + module + QStringLiteral(".so")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(reason), qPrintable(error));
 }
 
 QTEST_MAIN(ModuleLoadingTest)
