@@ -1,6 +1,5 @@
 #include "modules/module_loader.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +63,8 @@ QObject* loadModule(const char* module, const char* iid, QString* error)
     QString reason;
     // Qt's loader says of a missing file only that it was not found: the
     // system's words name it.
-    if (QFile module(path); !module.open(QIODevice::ReadOnly)) {
-        reason = file + QStringLiteral(": ") + module.errorString();
+    if (QFile library(path); !library.open(QIODevice::ReadOnly)) {
+        reason = file + QStringLiteral(": ") + library.errorString();
     } else if (QPluginLoader loader(path); auto* object = loader.instance()) {
         if (loader.metaData().value(QLatin1String("IID")).toString() == QLatin1String(iid))
             return object;
