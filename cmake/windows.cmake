@@ -23,7 +23,9 @@ set(qt_windows_prefix ${QUORVEL_WINDOWS_QT})
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(runtime_dir "${runtime_dll}" DIRECTORY)
-set(QUORVEL_DLL_DIRS "${qt_windows_prefix}/bin" "${runtime_dir}"
+# The program's own DLLs (the core, the window, the modules) are built into
+# bin/, beside the program; the tests in tests/ reach them on the path.
+set(QUORVEL_DLL_DIRS "${CMAKE_BINARY_DIR}/bin" "${qt_windows_prefix}/bin" "${runtime_dir}"
     /usr/x86_64-w64-mingw32/lib "${QUORVEL_WINDOWS_LIBS}/bin")
 list(TRANSFORM QUORVEL_DLL_DIRS PREPEND "Z:" OUTPUT_VARIABLE wine_path)
 list(JOIN wine_path ";" wine_path)
@@ -51,4 +53,4 @@ set(QUORVEL_COMMAND ${CMAKE_BINARY_DIR}/quorvel-command)
 add_custom_target(windows_packages
   COMMAND ${PROJECT_SOURCE_DIR}/tools/windows_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
           ${qt_windows_prefix} ${QUORVEL_DLL_DIRS}
-  DEPENDS quorvel USES_TERMINAL)
+  DEPENDS quorvel quorvel_modules USES_TERMINAL)

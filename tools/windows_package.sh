@@ -2,7 +2,9 @@
 # Packs the Windows build into build-windows/: quorvel-VERSION-windows-x64.zip
 # and the installer quorvel-VERSION-setup.exe. The DLLs are the ones the
 # program and its Qt plugins really import, read from their import tables,
-# found in the DLL folders given; Windows' own are left out.
+# found in the DLL folders given; Windows' own are left out. The program's
+# own DLLs (its core and window libraries, and its modules, which it loads
+# at their first use from the core's folder) go beside quorvel.exe.
 #   tools/windows_package.sh BUILD-DIR VERSION QT-PREFIX DLL-FOLDER...
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +28,11 @@ for plugin in "${plugins[@]}"; do
     mkdir -p "$stage/$(dirname "$plugin")"
     cp "$qt/plugins/$plugin" "$stage/$plugin"
     queue+=("$stage/$plugin")
+done
+# The modules: no import table names them.
+for module in libquorvel_progress.dll libquorvel_print.dll libquorvel_zip.dll; do
+    cp "$build/bin/$module" "$stage/"
+    queue+=("$stage/$module")
 done
 
 declare -A seen=()

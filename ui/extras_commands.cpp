@@ -1,6 +1,8 @@
 #include "ui/extras_commands.h"
 
 #include "history/record_mistakes.h"
+#include "modules/module_loader.h"
+#include "modules/printer_chooser.h"
 #include "session/session.h"
 #include "ui/anki_export_dialog.h"
 #include "ui/bank_dialogs.h"
@@ -8,7 +10,6 @@
 #include "ui/file_dialog.h"
 #include "ui/job_texts.h"
 #include "ui/learner_record.h"
-#include "ui/modules.h"
 #include "ui/pdf_exercise_dialog.h"
 #include "ui/quiz_export_dialog.h"
 
@@ -78,7 +79,8 @@ void ExtrasCommands::printExercise()
     if (options.exec() != QDialog::Accepted) return;
     auto request = options.printRequest();
     request.texts = sheetTexts();
-    const auto printer = quorvel::ui::choosePrinter(window_.widget, request.layout.duplex);
+    const auto printer = quorvel::modules::module<quorvel::modules::PrinterChooser>().choosePrinter(
+        window_.widget, request.layout.duplex);
     if (!printer) return;
     report(session_.printWorksheets(request, *printer));
 }

@@ -1,6 +1,8 @@
 #include "ui/tf_prepositions.h"
 
 #include "drill/answer_options.h"
+#include "modules/module_loader.h"
+#include "modules/progress_window_factory.h"
 #include "ui/answer_choices.h"
 #include "ui/bank_menu.h"
 #include "ui/drill_texts.h"
@@ -8,7 +10,6 @@
 #include "ui/error_texts.h"
 #include "ui/language_menu.h"
 #include "ui/languages.h"
-#include "ui/modules.h"
 #include "ui/question_keys.h"
 #include "ui/window_fonts.h"
 #include "ui/window_size.h"
@@ -323,7 +324,7 @@ void TfPrepositions::mExtrasAnkiClick()
 
 void TfPrepositions::mExtrasProgressClick()
 {
-    ui::progressWindow(*record_, this)->exec();
+    modules::module<modules::ProgressWindowFactory>().progressWindow(*record_, this)->exec();
 }
 
 void TfPrepositions::mHelpAboutClick()

@@ -52,6 +52,9 @@ FunctionEnd
 
 Section "Quorvel"
     SetShellVarContext all
+    ; Every staged file: quorvel.exe with its own DLLs beside it (the core,
+    ; the window and the modules, which it loads from the core's folder),
+    ; Qt's, and the examples.
     !include "${STAGE}\install_files.nsh"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"

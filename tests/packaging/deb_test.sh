@@ -43,8 +43,10 @@ fi
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)
 expected="./usr/bin/quorvel
+./usr/lib/$multiarch/quorvel/libquorvel_core.so
 ./usr/lib/$multiarch/quorvel/libquorvel_print.so
 ./usr/lib/$multiarch/quorvel/libquorvel_progress.so
+./usr/lib/$multiarch/quorvel/libquorvel_ui.so
 ./usr/lib/$multiarch/quorvel/libquorvel_zip.so
 ./usr/share/applications/org.quorvel.Quorvel.desktop
 ./usr/share/doc/quorvel/README.md

@@ -10,8 +10,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected=(bin/quorvel
+          lib/$multiarch/quorvel/libquorvel_core.so
           lib/$multiarch/quorvel/libquorvel_print.so
           lib/$multiarch/quorvel/libquorvel_progress.so
+          lib/$multiarch/quorvel/libquorvel_ui.so
           lib/$multiarch/quorvel/libquorvel_zip.so
           share/applications/org.quorvel.Quorvel.desktop
           share/doc/quorvel/README.md
@@ -45,3 +47,20 @@ grep -q 'Quorvel sentence bank ' "$mime/mime/magic"
 [ "$(cat "$mime/mime/subclasses")" = 'application/x-quorvel-bank text/plain' ]
 grep -q '<comment>Quorvel sentence bank</comment>' "$mime/mime/application/x-quorvel-bank.xml"
 "$here/../window_maps.sh" "$prefix/bin/quorvel"
+
+# The installed program finds its zip module without a display, and names
+# the module when it is gone.
+work=$(mktemp -d)
+trap 'rm -rf "$prefix" "$mime" "$work"' EXIT
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+ "$prefix/bin/quorvel" export --format=qti "$work/Quiz.zip" >"$work/out" 2>&1) ||
+    { echo "export with the module:"; cat "$work/out"; exit 1; }
+unzip -tq "$work/Quiz.zip" >/dev/null
+rm "$prefix/lib/$multiarch/quorvel/libquorvel_zip.so"
+if (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+    "$prefix/bin/quorvel" export --format=qti "$work/Again.zip" >"$work/out" 2>&1); then
+    echo "export without the module succeeded"; exit 1
+fi
+grep -qF "A part of Quorvel is missing: $prefix/lib/$multiarch/quorvel/libquorvel_zip.so: " "$work/out" ||
+    { echo "export without the module said:"; cat "$work/out"; exit 1; }
+[ ! -e "$work/Again.zip" ]

@@ -22,6 +22,11 @@ wineserver --wait
 installed="$WINEPREFIX/drive_c/Program Files/Quorvel"
 [ -f "$installed/quorvel.exe" ] || fail "no quorvel.exe in Program Files"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
+# The program's own DLLs beside it: the core and window libraries, and the
+# modules it loads from the core's folder.
+for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip; do
+    [ -f "$installed/$dll.dll" ] || fail "no $dll.dll beside quorvel.exe"
+done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
     fail "no Start menu entry"
 registry() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' 'NF > 1 {sub(/^ +/, "", $2); print $2}'; }
@@ -44,6 +49,12 @@ sheets="$WINEPREFIX/drive_c/users/Class 4b.pdf"
 [ "$(pdfinfo "$sheets" | awk '/^Pages:/ {print $2}')" -ge 6 ] || fail "fewer than 6 pages"
 pdftotext "$sheets" sheets.txt
 [ "$(grep -c '^20\. ' sheets.txt)" -eq 6 ] || fail "not 6 parts of 20 sentences: $(head -20 sheets.txt)"
+
+# A package through the zip module, without the build's DLL folders.
+wine "$program" export --format=qti 'C:\users\Quiz.zip' >out 2>err || fail "export --format=qti: $(cat err)"
+quiz="$WINEPREFIX/drive_c/users/Quiz.zip"
+[ -f "$quiz" ] || fail "no QTI package written: $(cat out err)"
+unzip -tq "$quiz" >/dev/null || fail "the QTI package is no zip"
 
 # Text sheets named by the drive-letter path, with the same CRLF line ends
 # as on Linux, none doubled.

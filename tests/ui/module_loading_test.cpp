@@ -3,6 +3,8 @@
 // SQLite, nor libzip with the cryptography library it links. Each arrives at
 // its first use, read from /proc/self/maps.
 #include "exchange/zip_archive.h"
+#include "modules/module_loader.h"
+#include "modules/zip_writer.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/tf_prepositions.h"
 
@@ -56,6 +58,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void eachPartLoadsAtItsFirstUse();
+    void aModuleThatCannotBeLoadedIsNamed_data();
+    void aModuleThatCannotBeLoadedIsNamed();
 };
 
 void ModuleLoadingTest::initTestCase()
@@ -102,6 +106,31 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
     QVERIFY2(archive, qPrintable(error));
     QVERIFY(archive->startsWith("PK"));
     QCOMPARE(mappedOf(kZip).size(), 3);
+}
+
+void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "quorvel_absent"
+                             << "No such file or directory";
+    // Loads, but holds another module's interface.
+    QTest::newRow("another") << "quorvel_print"
+                             << "not a module of " QUORVEL_ZIP_WRITER_IID;
+}
+
+void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    QString error;
+    QCOMPARE(
+        quorvel::modules::loadModule(module.toLatin1().constData(), QUORVEL_ZIP_WRITER_IID, &error),
+        nullptr);
+    QVERIFY2(error.startsWith(QStringLiteral("A part of Quorvel is missing: ")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("lib") + module + QStringLiteral(".so")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(reason), qPrintable(error));
 }
 
 QTEST_MAIN(ModuleLoadingTest)

@@ -1,11 +1,17 @@
-#include "exchange/zip_archive.h"
+// The zip module: libzip, and the cryptography library it links, come at
+// the first package written.
+#include "modules/zip_writer.h"
+
+#include <QObject>
 
 #include <zip.h>
 
 #include <memory>
 
-namespace quorvel::exchange {
+namespace quorvel::modules {
 namespace {
+
+using exchange::ZipEntry;
 
 // 1 January 2000, 00:00, in MS-DOS form: a fixed time for every entry.
 constexpr zip_uint16_t kDosTime = 0;
@@ -65,9 +71,7 @@ std::optional<QByteArray> bytesOf(zip_source_t* source, QString* error)
     return bytes;
 }
 
-}  // namespace
-
-std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QString* error)
+std::optional<QByteArray> writeZip(const std::vector<ZipEntry>& entries, QString* error)
 {
     // libzip writes nothing at all for an archive without entries: the end record alone.
     if (entries.empty()) return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
@@ -100,4 +104,21 @@ std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QStri
     return bytesOf(memory.get(), error);
 }
 
-}  // namespace quorvel::exchange
+}  // namespace
+
+class ZipPlugin : public QObject, public ZipWriter {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QUORVEL_ZIP_WRITER_IID)
+    Q_INTERFACES(quorvel::modules::ZipWriter)
+
+public:
+    std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries,
+                                         QString* error) const override
+    {
+        return writeZip(entries, error);
+    }
+};
+
+}  // namespace quorvel::modules
+
+#include "zip_plugin.moc"
