@@ -5,9 +5,9 @@
 #include "app/report.h"
 #include "app/verb_arguments.h"
 #include "app/verb_table.h"
-#include "ui/languages.h"
-#include "ui/tf_prepositions.h"
-#include "ui/window_style.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/main/window_style.h"
+#include "ui/texts/languages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

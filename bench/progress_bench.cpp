@@ -5,8 +5,8 @@
 #include "bench/filled_record.h"
 #include "drill/answer_options.h"
 #include "history/progress.h"
-#include "ui/learner_record.h"
-#include "ui/progress_window.h"
+#include "ui/record/learner_record.h"
+#include "ui/record/progress_window.h"
 
 #include <QApplication>
 #include <QStandardPaths>

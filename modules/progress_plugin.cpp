@@ -1,7 +1,7 @@
 // The Progress module: Qt Charts, with Qt OpenGL, comes at the first
 // Progress window.
 #include "modules/progress_window_factory.h"
-#include "ui/progress_window.h"
+#include "ui/record/progress_window.h"
 
 #include <QObject>
 

@@ -4,8 +4,8 @@
 #include "history/record_file.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/main_window_parts.h"
-#include "ui/languages.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/texts/languages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Extras > Export flashcards for Anki through the real window: the choice between the
 // learner's mistakes and the bank's sentences, the file, and what lands in it.
-#include "ui/anki_export_dialog.h"
-#include "ui/tf_prepositions.h"
+#include "ui/dialogs/anki_export_dialog.h"
+#include "ui/main/tf_prepositions.h"
 
 #include "bank/bank.h"
 #include "history/history_store.h"

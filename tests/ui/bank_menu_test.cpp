@@ -1,9 +1,9 @@
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
 
 #include "bank/bank_text.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/languages.h"
+#include "ui/texts/languages.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "history/history_store.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/answer_choices.h"
-#include "ui/languages.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/answer_choices.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/texts/languages.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "drill/correction.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/languages.h"
+#include "ui/texts/languages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "ui/languages.h"
-#include "ui/drill_texts.h"
-#include "ui/error_texts.h"
-#include "ui/tf_prepositions.h"
+#include "ui/texts/languages.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/texts/drill_texts.h"
+#include "ui/texts/error_texts.h"
 
 #include "drill/drill.h"
 #include "exercise/sheet_writer.h"

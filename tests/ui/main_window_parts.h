@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/ui/find_child.h"
-#include "ui/answer_choices.h"
+#include "ui/main/answer_choices.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "modules/module_loader.h"
 #include "modules/zip_writer.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
 
 #include <QAction>
 #include <QFile>

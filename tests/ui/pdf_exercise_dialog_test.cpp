@@ -1,5 +1,5 @@
-#include "ui/pdf_exercise_dialog.h"
-#include "ui/tf_prepositions.h"
+#include "ui/dialogs/pdf_exercise_dialog.h"
+#include "ui/main/tf_prepositions.h"
 
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"

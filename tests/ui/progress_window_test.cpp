@@ -1,13 +1,13 @@
-#include "ui/progress_window.h"
+#include "ui/record/progress_window.h"
 
 #include "bench/filled_record.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
 #include "tests/ui/progress_parts.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/languages.h"
-#include "ui/learner_record.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/record/learner_record.h"
+#include "ui/texts/languages.h"
 
 #include <QAbstractButton>
 #include <QAction>

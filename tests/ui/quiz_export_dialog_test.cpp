@@ -1,5 +1,5 @@
-#include "ui/quiz_export_dialog.h"
-#include "ui/tf_prepositions.h"
+#include "ui/dialogs/quiz_export_dialog.h"
+#include "ui/main/tf_prepositions.h"
 
 #include "tests/support/files.h"
 #include "tests/support/moodle_reader.h"

@@ -3,9 +3,9 @@
 #include "drill/correction.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/languages.h"
-#include "ui/review_window.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/record/review_window.h"
+#include "ui/texts/languages.h"
 
 #include <QAction>
 #include <QDateTime>

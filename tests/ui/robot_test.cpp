@@ -6,8 +6,8 @@
 #include "drill/scoring.h"
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/answer_choices.h"
-#include "ui/tf_prepositions.h"
+#include "ui/main/answer_choices.h"
+#include "ui/main/tf_prepositions.h"
 
 #include <QAction>
 #include <QDir>

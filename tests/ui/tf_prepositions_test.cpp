@@ -1,4 +1,4 @@
-#include "ui/tf_prepositions.h"
+#include "ui/main/tf_prepositions.h"
 
 #include "drill/correction.h"
 #include "tests/support/files.h"

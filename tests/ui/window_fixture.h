@@ -4,8 +4,8 @@
 #include "tests/ui/dialog_parts.h"
 #include "tests/ui/main_window_parts.h"
 #include "tests/ui/modal_watch.h"
-#include "ui/tf_prepositions.h"
-#include "ui/user_settings.h"
+#include "ui/main/tf_prepositions.h"
+#include "ui/settings/user_settings.h"
 
 #include <QApplication>
 #include <QSettings>

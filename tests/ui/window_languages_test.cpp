@@ -4,11 +4,11 @@
 #include "tests/ui/progress_parts.h"
 #include "tests/ui/window_checks.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/answer_choices.h"
-#include "ui/languages.h"
-#include "ui/learner_record.h"
-#include "ui/progress_window.h"
-#include "ui/review_window.h"
+#include "ui/main/answer_choices.h"
+#include "ui/record/learner_record.h"
+#include "ui/record/progress_window.h"
+#include "ui/record/review_window.h"
+#include "ui/texts/languages.h"
 
 #include <QAbstractSpinBox>
 #include <QCategoryAxis>

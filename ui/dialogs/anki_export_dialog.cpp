@@ -1,0 +1,65 @@
+#include "ui/dialogs/anki_export_dialog.h"
+
+#include "ui/dialogs/file_dialog.h"
+#include "ui_anki_export_dialog.h"
+
+#include <QDir>
+#include <QPushButton>
+
+AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sentences,
+                                   QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AnkiExportDialog>()), sentences_(sentences)
+{
+    ui->setupUi(this);
+    ui->laMistakes->setText(
+        mistakes > 0
+            //: %1 is a number of sentences.
+            ? tr("Sentences not learned yet: %1. Each comes as you last missed it, with what "
+                 "you wrote then.")
+                  .arg(mistakes)
+            : tr("The record holds no mistakes yet."));
+    //: %1 is the number of sentences in the bank.
+    ui->laBank->setText(tr("Every sentence of the bank once: %1 cards.").arg(sentences));
+    ui->rbMistakes->setEnabled(mistakes > 0);
+    (mistakes > 0 ? ui->rbMistakes : ui->rbBank)->setChecked(true);
+    //: The proposed name of the deck file; keep the extension .apkg.
+    ui->edFile->setText(QDir(folder).filePath(tr("Quorvel flashcards.apkg")));
+    connect(ui->btChoose, &QPushButton::clicked, this, &AnkiExportDialog::chooseFile);
+    connect(ui->edFile, &QLineEdit::textChanged, this, &AnkiExportDialog::showFileState);
+    showFileState();
+}
+
+AnkiExportDialog::~AnkiExportDialog() = default;
+
+bool AnkiExportDialog::mistakesChosen() const
+{
+    return ui->rbMistakes->isChecked();
+}
+
+QString AnkiExportDialog::path() const
+{
+    return ui->edFile->text().trimmed();
+}
+
+std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRequest>
+AnkiExportDialog::request() const
+{
+    const auto file = QDir::toNativeSeparators(path()).toStdString();
+    if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file};
+    return quorvel::session::BankDeckRequest{sentences_, file};
+}
+
+void AnkiExportDialog::chooseFile()
+{
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgAnkiExport");
+    //: File type in the save dialog; keep the pattern in brackets as it is.
+    setup.filters = {tr("Anki deck (*.apkg)"), tr("All files (*)")};
+    setup.suffix = QStringLiteral("apkg");
+    chooseFileInto(ui->edFile, setup);
+}
+
+void AnkiExportDialog::showFileState()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!path().isEmpty());
+}

@@ -1,0 +1,122 @@
+#include "ui/dialogs/pdf_exercise_dialog.h"
+
+#include "ui/dialogs/file_dialog.h"
+#include "ui/texts/drill_texts.h"
+#include "ui_pdf_exercise_dialog.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+using quorvel::exercise::Paper;
+
+PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int sentences,
+                                     int templates, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::PdfExerciseDialog>()), output_(output)
+{
+    ui->setupUi(this);
+    ui->sbSentences->setRange(1, templates);
+    ui->sbSentences->setValue(sentences);
+    ui->cbPaper->setCurrentIndex(quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0);
+    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
+    // The printer has a paper and a destination of its own.
+    const bool pdf = output == Output::Pdf;
+    for (auto* widget : std::initializer_list<QWidget*>{ui->laPaper, ui->cbPaper, ui->laFile,
+                                                        ui->edFile, ui->btChoose})
+        widget->setVisible(pdf);
+    if (!pdf) setWindowTitle(tr("Print exercise"));
+    connect(ui->btChoose, &QPushButton::clicked, this, &PdfExerciseDialog::chooseFile);
+    connect(ui->edFile, &QLineEdit::textChanged, this, &PdfExerciseDialog::showFileState);
+    // A compact key has nothing to do when no key is printed.
+    connect(ui->cbParts, &QComboBox::currentIndexChanged, this,
+            [this](int parts) { ui->cbKey->setEnabled(parts != 1); });
+    showFileState();
+    ui->sbVersions->setFocus(Qt::OtherFocusReason);
+}
+
+PdfExerciseDialog::~PdfExerciseDialog() = default;
+
+int PdfExerciseDialog::versions() const
+{
+    return ui->sbVersions->value();
+}
+
+int PdfExerciseDialog::sentences() const
+{
+    return ui->sbSentences->value();
+}
+
+quorvel::exercise::SheetLayout PdfExerciseDialog::layout() const
+{
+    using namespace quorvel::exercise;
+    SheetLayout layout;
+    constexpr SheetParts parts[] = {SheetParts::Both, SheetParts::Questions, SheetParts::Keys};
+    layout.parts = parts[ui->cbParts->currentIndex()];
+    layout.key = ui->cbKey->currentIndex() == 1 ? KeyStyle::Compact : KeyStyle::Sentences;
+    layout.duplex = ui->chDuplex->isChecked();
+    layout.wordBox = ui->chWordBox->isChecked();
+    return layout;
+}
+
+Paper PdfExerciseDialog::paper() const
+{
+    return ui->cbPaper->currentIndex() == 1 ? Paper::Letter : Paper::A4;
+}
+
+QString PdfExerciseDialog::path() const
+{
+    return ui->edFile->text().trimmed();
+}
+
+quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
+{
+    quorvel::session::WorksheetPdfRequest request;
+    request.sentences = sentences();
+    request.versions = versions();
+    request.paper = paper();
+    request.layout = layout();
+    request.path = QDir::toNativeSeparators(path()).toStdString();
+    return request;
+}
+
+quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
+{
+    quorvel::session::WorksheetPrintRequest request;
+    request.sentences = sentences();
+    request.versions = versions();
+    request.layout = layout();
+    return request;
+}
+
+void PdfExerciseDialog::chooseFile()
+{
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgPdfExercise");
+    setup.filters = {tr("PDF file (*.pdf)"), tr("All files (*)")};
+    setup.suffix = QStringLiteral("pdf");
+    chooseFileInto(ui->edFile, setup);
+}
+
+void PdfExerciseDialog::showFileState()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)
+        ->setEnabled(output_ == Output::Printer || !path().isEmpty());
+}
+
+void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)
+{
+    const auto name = QFileInfo(path).fileName();
+    QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(),
+                    pages == 1 ? tr("Written: %1 (1 page).").arg(name)
+                               : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
+                    QMessageBox::Ok, parent);
+    auto* open = box.addButton(tr("&Open"), QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,102 @@
+#include "ui/dialogs/quiz_export_dialog.h"
+
+#include "ui/dialogs/file_dialog.h"
+#include "ui_quiz_export_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+
+#include <algorithm>
+
+using quorvel::exchange::QuizFormat;
+
+namespace {
+
+QString suffixOf(QuizFormat format)
+{
+    return format == QuizFormat::Moodle ? QStringLiteral("xml") : QStringLiteral("zip");
+}
+
+}  // namespace
+
+QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int bankSize,
+                                   QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::QuizExportDialog>())
+{
+    ui->setupUi(this);
+    ui->sbSentences->setMaximum(std::max(1, bankSize));
+    ui->sbSentences->setValue(std::clamp(sentences, 1, std::max(1, bankSize)));
+    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Quiz.xml")));
+    connect(ui->btChoose, &QPushButton::clicked, this, &QuizExportDialog::chooseFile);
+    connect(ui->edFile, &QLineEdit::textChanged, this, &QuizExportDialog::showFileState);
+    connect(ui->cbFormat, &QComboBox::currentIndexChanged, this, &QuizExportDialog::followFormat);
+    showFileState();
+    ui->cbFormat->setFocus(Qt::OtherFocusReason);
+}
+
+QuizExportDialog::~QuizExportDialog() = default;
+
+QuizFormat QuizExportDialog::format() const
+{
+    return ui->cbFormat->currentIndex() == 1 ? QuizFormat::Qti : QuizFormat::Moodle;
+}
+
+int QuizExportDialog::sentences() const
+{
+    return ui->sbSentences->value();
+}
+
+int QuizExportDialog::versions() const
+{
+    return ui->sbVersions->value();
+}
+
+bool QuizExportDialog::offersChoices() const
+{
+    return ui->cbChoices->isChecked();
+}
+
+QString QuizExportDialog::path() const
+{
+    return ui->edFile->text().trimmed();
+}
+
+quorvel::session::QuizRequest QuizExportDialog::request() const
+{
+    quorvel::session::QuizRequest request;
+    request.format = format();
+    request.sentences = sentences();
+    request.versions = versions();
+    request.choices = offersChoices();
+    request.path = QDir::toNativeSeparators(path()).toStdString();
+    return request;
+}
+
+void QuizExportDialog::chooseFile()
+{
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgQuizExport");
+    setup.filters = {format() == QuizFormat::Moodle ? tr("Moodle XML file (*.xml)")
+                                                    : tr("QTI content package (*.zip)"),
+                     tr("All files (*)")};
+    setup.suffix = suffixOf(format());
+    chooseFileInto(ui->edFile, setup);
+}
+
+// A file still named for the other format takes this one's ending.
+void QuizExportDialog::followFormat()
+{
+    const auto wanted = suffixOf(format());
+    const auto other =
+        suffixOf(format() == QuizFormat::Moodle ? QuizFormat::Qti : QuizFormat::Moodle);
+    const auto text = path();
+    if (text.endsWith(u'.' + other, Qt::CaseInsensitive)) {
+        ui->edFile->setText(text.left(text.size() - other.size()) + wanted);
+    }
+}
+
+void QuizExportDialog::showFileState()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!path().isEmpty());
+}

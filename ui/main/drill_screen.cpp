@@ -1,0 +1,176 @@
+#include "ui/main/drill_screen.h"
+
+#include "ui/texts/correction_marking.h"
+#include "ui/texts/drill_texts.h"
+#include "ui_tf_prepositions.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+#include <utility>
+#include <variant>
+
+namespace {
+
+using namespace quorvel;
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The memo's one line reads in this direction, from its leading side.
+void setLineDirection(QPlainTextEdit& memo, Qt::LayoutDirection direction)
+{
+    QTextBlockFormat format;
+    format.setLayoutDirection(direction);
+    format.setAlignment(Qt::AlignLeading);
+    QTextCursor(memo.document()).setBlockFormat(format);
+}
+
+}  // namespace
+
+DrillScreen::DrillScreen(QWidget& window, const Ui::TfPrepositions& form, Hooks hooks)
+    : window_(window), form_(form), hooks_(std::move(hooks))
+{
+}
+
+void DrillScreen::retranslate()
+{
+    showHeading();
+    showFeedback();
+}
+
+void DrillScreen::setHeading(const drill::Heading& heading)
+{
+    heading_ = heading;
+    showHeading();
+}
+
+QString DrillScreen::headingText() const
+{
+    const bool practice = heading_.kind == drill::TestKind::Practice;
+    if (!heading_.question) {
+        //: Heading above the sentence before the first question of a
+        //: practice of the sentences due (Test > Practise mistakes).
+        if (practice) return tr("Practice", "heading");
+        //: Heading above the sentence before the first question of a test.
+        return tr("Question", "heading");
+    }
+    const auto number = QString::number(heading_.question->number);
+    const auto total = QString::number(heading_.question->total);
+    //: Heading above the sentence in a practice: question %1 of %2, for
+    //: example "Practice 3/12".
+    if (practice) return tr("Practice %1/%2", "heading").arg(number, total);
+    //: Heading above the sentence: question %1 of %2, for example "Question 3/20".
+    return tr("Question %1/%2", "heading").arg(number, total);
+}
+
+void DrillScreen::showHeading()
+{
+    const QString heading = headingText();
+    form_.laQuestion->setText(heading);
+    // The memo's name stays "Question"; a screen reader hears the progress
+    // too, and which blank the options fill. The row holds a question only
+    // while the learner answers by choosing.
+    const auto blank = form_.choicesRow->selectedBlank();
+    form_.edQuestion->setAccessibleDescription(
+        //: Screen-reader description of the sentence box while answering by
+        //: choosing: %1 is the heading such as "Question 3/20", then which
+        //: blank of how many the options fill.
+        blank
+            ? tr("%1. Blank %2 of %3 selected").arg(heading).arg(blank->index + 1).arg(blank->count)
+            : heading);
+}
+
+void DrillScreen::setQuestionText(const std::string& text)
+{
+    form_.choicesRow->clearQuestion();
+    form_.edQuestion->setPlainText(fromStd(text));
+}
+
+std::string DrillScreen::questionText() const
+{
+    return form_.edQuestion->toPlainText().toStdString();
+}
+
+void DrillScreen::clearFeedback()
+{
+    feedback_.reset();
+    showFeedback();
+}
+
+void DrillScreen::setFeedback(const drill::Feedback& feedback)
+{
+    feedback_ = feedback;
+    showFeedback();
+}
+
+void DrillScreen::showFeedback()
+{
+    auto* memo = form_.edAnswer;
+    const auto* corrected = feedback_ ? std::get_if<drill::AnswerCorrected>(&*feedback_) : nullptr;
+    if (!corrected) {
+        //: Shown in the correct-answer box after a right answer.
+        memo->setPlainText(feedback_ ? tr("Your answer is correct!") : QString());
+        memo->setAccessibleDescription(QString());
+        // A note of the program reads in the interface's direction.
+        if (feedback_) setLineDirection(*memo, QGuiApplication::layoutDirection());
+        return;
+    }
+    // The sentence is English and reads left to right.
+    memo->setPlainText(fromStd(corrected->sentence));
+    memo->setAccessibleDescription(ui::correctionDescription(corrected->correction));
+    setLineDirection(*memo, Qt::LeftToRight);
+    markCorrectedSentence(*memo->document(), corrected->correction,
+                          memo->palette().color(QPalette::Base).lightness() < 128,
+                          ui::correctionDescription(corrected->correction, true));
+}
+
+void DrillScreen::setEvaluation(const drill::EvaluationTexts& texts)
+{
+    form_.edQuestions->setText(fromStd(texts.questions));
+    form_.edCorrect->setText(fromStd(texts.correct));
+    form_.edFalse->setText(fromStd(texts.wrong));
+    form_.edNoAnsw->setText(fromStd(texts.noAnswer));
+    form_.edSuccess->setText(fromStd(texts.success));
+}
+
+void DrillScreen::setButtons(bool questionEnabled, bool answerEnabled)
+{
+    form_.btQuestion->setEnabled(questionEnabled);
+    form_.btAnswer->setEnabled(answerEnabled);
+    if (hooks_.buttonsSet) hooks_.buttonsSet();
+}
+
+void DrillScreen::showFinished(const drill::TestFinished&)
+{
+    QMessageBox box(QMessageBox::Information, ui::dialogCaption(),
+                    //: Message at the end of a test.
+                    tr("All questions done. Prepositions test finished."), QMessageBox::Ok,
+                    &window_);
+    box.setObjectName(QStringLiteral("finishedMessage"));
+    //: Button beside OK in the message at the end of a test: opens the review
+    //: of the test just finished. The letter after & is its Alt shortcut.
+    auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);
+    review->setObjectName(QStringLiteral("btFinishedReview"));
+    QPushButton* practise = nullptr;
+    if (hooks_.practiceDue && hooks_.practiceDue()) {
+        //: Button beside OK in the message at the end of a test, shown when
+        //: sentences are due: starts a practice of them, as Test > Practise
+        //: mistakes does. The letter after & is its Alt shortcut.
+        practise = box.addButton(tr("&Practise mistakes"), QMessageBox::ActionRole);
+        practise->setObjectName(QStringLiteral("btFinishedPractise"));
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    const auto choice = clicked == review                           ? FinishChoice::Review
+                        : clicked != nullptr && clicked == practise ? FinishChoice::Practise
+                                                                    : FinishChoice::Nothing;
+    if (hooks_.finishChosen) hooks_.finishChosen(choice);
+}

@@ -1,0 +1,25 @@
+#include "ui/main/error_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace quorvel::ui {
+
+bool errorBoxAborts(QWidget* parent, const QString& message)
+{
+    QString text = message;
+    if (!text.endsWith(u'.')) text += u'.';
+    text += QStringLiteral("\n\n") +
+            //: Last line of the error box; OK and Abort are its buttons, named as your
+            //: desktop names them.
+            QCoreApplication::translate("TfPrepositions",
+                                        "Press OK to continue, or Abort to end the program.");
+    const auto caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
+                    parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Abort;
+}
+
+}  // namespace quorvel::ui

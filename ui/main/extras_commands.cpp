@@ -1,0 +1,159 @@
+#include "ui/main/extras_commands.h"
+
+#include "history/record_mistakes.h"
+#include "modules/module_loader.h"
+#include "modules/printer_chooser.h"
+#include "session/session.h"
+#include "ui/dialogs/anki_export_dialog.h"
+#include "ui/dialogs/bank_dialogs.h"
+#include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/pdf_exercise_dialog.h"
+#include "ui/dialogs/quiz_export_dialog.h"
+#include "ui/record/learner_record.h"
+#include "ui/texts/drill_texts.h"
+#include "ui/texts/job_texts.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QProgressDialog>
+#include <QStringList>
+
+using quorvel::session::JobResult;
+
+ExtrasCommands::ExtrasCommands(quorvel::session::Session& session, LearnerRecord& record,
+                               Window window)
+    : session_(session), record_(record), window_(std::move(window))
+{
+}
+
+int ExtrasCommands::bankSentences() const
+{
+    return static_cast<int>(session_.bank().templates.size());
+}
+
+quorvel::exercise::SheetTexts ExtrasCommands::sheetTexts() const
+{
+    auto texts = quorvel::exercise::SheetTexts::translated();
+    texts.title = window_.titleLine();
+    return texts;
+}
+
+void ExtrasCommands::exerciseFile()
+{
+    const auto chosen = askExercisePath();
+    if (!chosen) return;
+    quorvel::session::WorksheetTextRequest request;
+    request.sentences = window_.testLength();
+    request.path = QDir::toNativeSeparators(*chosen).toStdString();
+    report(session_.writeWorksheetText(request));
+}
+
+void ExtrasCommands::pdfExercise()
+{
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, session_.outputFolder(),
+                             window_.testLength(), bankSentences(), window_.widget);
+    if (dialog.exec() != QDialog::Accepted) return;
+    auto request = dialog.pdfRequest();
+    request.texts = sheetTexts();
+    QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0, 0, window_.widget);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto result = session_.writeWorksheetPdf(request, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+    });
+    progress.reset();
+    report(result);
+    if (result.written()) {
+        PdfExerciseDialog::tellWritten(window_.widget, QString::fromStdString(request.path),
+                                       result.pages);
+    }
+}
+
+void ExtrasCommands::printExercise()
+{
+    PdfExerciseDialog options(PdfExerciseDialog::Output::Printer, session_.outputFolder(),
+                              window_.testLength(), bankSentences(), window_.widget);
+    if (options.exec() != QDialog::Accepted) return;
+    auto request = options.printRequest();
+    request.texts = sheetTexts();
+    const auto printer = quorvel::modules::module<quorvel::modules::PrinterChooser>().choosePrinter(
+        window_.widget, request.layout.duplex);
+    if (!printer) return;
+    report(session_.printWorksheets(request, *printer));
+}
+
+void ExtrasCommands::quiz()
+{
+    QuizExportDialog dialog(session_.outputFolder(), window_.testLength(), bankSentences(),
+                            window_.widget);
+    if (dialog.exec() != QDialog::Accepted) return;
+    report(session_.writeQuiz(dialog.request()));
+}
+
+void ExtrasCommands::ankiDeck()
+{
+    // A record that cannot be read holds no mistakes to offer.
+    const auto mistakes = quorvel::history::recordedMistakes(record_.store(), nullptr);
+    AnkiExportDialog dialog(session_.outputFolder(),
+                            mistakes ? static_cast<int>(mistakes->size()) : 0, bankSentences(),
+                            window_.widget);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto request = dialog.request();
+    if (const auto* deck = std::get_if<quorvel::session::MistakesDeckRequest>(&request)) {
+        report(session_.writeMistakesDeck(*deck, record_.store()));
+    } else {
+        report(session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request)));
+    }
+}
+
+void ExtrasCommands::saveBank()
+{
+    const auto path =
+        BankDialogs::askPath(window_.widget, QFileDialog::AcceptSave, session_.bankFolder());
+    if (!path) return;
+    report(session_.writeBankFile({QDir::toNativeSeparators(*path).toStdString(), true}));
+}
+
+std::optional<QString> ExtrasCommands::askExercisePath() const
+{
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgPrepositions");
+    //: File type in the save dialog; keep the pattern in brackets as it is.
+    setup.filters = {tr("Text file (*.txt)"),
+                     //: File type in the save dialog; keep the pattern in brackets.
+                     tr("All files (*)")};
+    setup.folder = session_.outputFolder();
+    setup.fileName = QStringLiteral("Exercise.txt");
+    // The chosen name itself is never written, so the dialog has nothing to
+    // confirm; existing sheets are asked about once the real names are known.
+    setup.confirmOverwrite = false;
+    setup.detailView = true;
+    return askForFile(window_.widget, setup);
+}
+
+bool ExtrasCommands::mayReplace(const std::vector<std::string>& existing) const
+{
+    QStringList names;
+    for (const auto& path : existing)
+        names << QString::fromStdString(path);
+    QString text;
+    if (existing.size() == 1) {
+        //: %1 is the path of an exercise sheet.
+        text = tr("This file already exists:\n%1\n\nDo you want to replace it?");
+    } else {
+        //: %1 lists the paths of both exercise sheets, one a line.
+        text = tr("These files already exist:\n%1\n\nDo you want to replace them?");
+    }
+    return QMessageBox::question(window_.widget, quorvel::ui::dialogCaption(),
+                                 text.arg(names.join(u'\n')), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ExtrasCommands::report(const JobResult& result) const
+{
+    if (result.status != JobResult::Status::Failed) return;
+    window_.reportError(quorvel::ui::jobFailureText(result));
+}

@@ -1,0 +1,372 @@
+#include "ui/main/tf_prepositions.h"
+
+#include "drill/answer_options.h"
+#include "modules/module_loader.h"
+#include "modules/progress_window_factory.h"
+#include "ui/main/answer_choices.h"
+#include "ui/main/bank_menu.h"
+#include "ui/main/error_box.h"
+#include "ui/main/question_keys.h"
+#include "ui/main/window_fonts.h"
+#include "ui/main/window_size.h"
+#include "ui/texts/drill_texts.h"
+#include "ui/texts/error_texts.h"
+#include "ui/texts/language_menu.h"
+#include "ui/texts/languages.h"
+#include "ui_tf_prepositions.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+using namespace quorvel;
+
+// Every menu command and the handler it runs.
+struct Command {
+    QAction* Ui::TfPrepositions::*action;
+    void (TfPrepositions::*handler)();
+};
+
+}  // namespace
+
+TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
+                               const QString& recordPath)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TfPrepositions>()),
+      session_(seed),
+      screen_(
+          *this, *ui,
+          {.buttonsSet = [this] { showChoices(); },
+           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
+      drill_(session_.bank(), session_.engine(), screen_),
+      banks_(session_, *ui, this),
+      options_(drill_, *ui, this, [this](const QString& message) { reportError(message); }),
+      record_(std::make_unique<LearnerRecord>(
+          this, recordPath.isEmpty() ? history::defaultRecordPath() : recordPath)),
+      exitProgram_([](int status) { QCoreApplication::exit(status); })
+{
+    setObjectName(QStringLiteral("fPrepositions"));
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ui::applyDesignFonts(*ui, font());
+    ui::fitMemosToTwoLines(*ui);
+    // The window is never smaller than its texts need; it starts at that size,
+    // and what it is made larger by goes to the two memos.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(minimumSizeHint());
+    keepDefaultSize(this);
+    ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
+    ui->edQuestion->installEventFilter(new QuestionKeys(
+        *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this));
+    ui->choicesRow->setMemo(ui->edQuestion);
+    connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
+            [this] { screen_.showHeading(); });
+    extras_ = std::make_unique<ExtrasCommands>(
+        session_, *record_,
+        ExtrasCommands::Window{this, [this] { return drill_.fields().TestQuestions; },
+                               [this] { return banks_.titleLine(); },
+                               [this](const QString& message) { reportError(message); }});
+    session_.setReplacePolicy(
+        [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
+    connectCommands();
+    drill_.setRecorder(record_.get());
+    // The record is opened at its first use, so the start never loads SQL.
+    FormCreate();
+}
+
+TfPrepositions::~TfPrepositions() = default;
+
+void TfPrepositions::setProgramExit(std::function<void(int status)> exitProgram)
+{
+    exitProgram_ = std::move(exitProgram);
+}
+
+void TfPrepositions::FormCreate()
+{
+    ui->mOptionsChoosing->setChecked(ui::savedChoosing());
+    applyChoosing();
+    options_.restore();
+    options_.showFormulas();
+    showBankInUse();
+    ui->mTestNew->trigger();
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);  // Enter starts the test
+}
+
+void TfPrepositions::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TfPrepositions::retranslate()
+{
+    ui->retranslateUi(this);
+    options_.showFormulas();
+    showBankInUse();
+    screen_.retranslate();
+}
+
+void TfPrepositions::connectCommands()
+{
+    using Form = Ui::TfPrepositions;
+    static const Command kCommands[] = {
+        {&Form::mTestNew, &TfPrepositions::mTestNewClick},
+        {&Form::mTestPractise, &TfPrepositions::mTestPractiseClick},
+        {&Form::mTestReview, &TfPrepositions::mTestReviewClick},
+        {&Form::mTestForget, &TfPrepositions::mTestForgetClick},
+        {&Form::mTestOpenBank, &TfPrepositions::mTestOpenBankClick},
+        {&Form::mTestBuiltIn, &TfPrepositions::mTestBuiltInClick},
+        {&Form::mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick},
+        {&Form::mTestExit, &TfPrepositions::mTestExitClick},
+        {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
+        {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
+        {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
+        {&Form::mExtrasEx, &TfPrepositions::mExtrasExClick},
+        {&Form::mExtrasPdf, &TfPrepositions::mExtrasPdfClick},
+        {&Form::mExtrasPrint, &TfPrepositions::mExtrasPrintClick},
+        {&Form::mExtrasQuiz, &TfPrepositions::mExtrasQuizClick},
+        {&Form::mExtrasSaveBank, &TfPrepositions::mExtrasSaveBankClick},
+        {&Form::mExtrasAnki, &TfPrepositions::mExtrasAnkiClick},
+        {&Form::mExtrasProgress, &TfPrepositions::mExtrasProgressClick},
+        {&Form::mHelpAbout, &TfPrepositions::mHelpAboutClick},
+    };
+    for (const auto& command : kCommands) {
+        connect((*ui).*command.action, &QAction::triggered, this,
+                [this, handler = command.handler] {
+                    guarded([this, handler] { (this->*handler)(); });
+                });
+    }
+    // The three formulas are one choice.
+    auto* formulas = new QActionGroup(this);
+    for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
+        formulas->addAction(formula);
+    connect(formulas, &QActionGroup::triggered, this,
+            [this](QAction* formula) { guarded([this, formula] { mOptionsEvalClick(formula); }); });
+    connect(ui->btQuestion, &QPushButton::clicked, this,
+            [this] { guarded([this] { btQuestionClick(); }); });
+    connect(ui->btAnswer, &QPushButton::clicked, this,
+            [this] { guarded([this] { btAnswerClick(); }); });
+}
+
+void TfPrepositions::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(ui::errorText(error.what()));
+    } catch (...) {
+        //: Error box text when an error has no message of its own.
+        reportError(tr("An unexpected error occurred"));
+    }
+    // Without a window manager nobody hands the focus back when a dialog of
+    // the command closes, and the next Enter would reach no window.
+    if (isVisible() && !isActiveWindow()) activateWindow();
+}
+
+void TfPrepositions::reportError(const QString& message)
+{
+    if (ui::errorBoxAborts(this, message)) exitProgram_(EXIT_FAILURE);
+}
+
+void TfPrepositions::mTestNewClick()
+{
+    drill_.newTest();
+}
+
+void TfPrepositions::mTestExitClick()
+{
+    close();
+}
+
+bool TfPrepositions::openBank(const QString& path)
+{
+    const bool opened = banks_.open(path);
+    bankChosen(opened);
+    return opened;
+}
+
+void TfPrepositions::mTestOpenBankClick()
+{
+    bankChosen(banks_.askAndOpen());
+}
+
+// Choosing the bank in use again keeps the test going.
+void TfPrepositions::mTestBuiltInClick()
+{
+    bankChosen(banks_.useBuiltIn());
+}
+
+void TfPrepositions::mTestLoadedBankClick()
+{
+    bankChosen(banks_.useLoaded());
+}
+
+void TfPrepositions::bankChosen(bool changed)
+{
+    if (changed) drill_.useBank(session_.bank());
+    showBankInUse();
+}
+
+void TfPrepositions::showBankInUse()
+{
+    banks_.show();
+    bankPrepositions_ = drill::bankPrepositions(session_.bank());
+}
+
+void TfPrepositions::mExtrasSaveBankClick()
+{
+    extras_->saveBank();
+}
+
+void TfPrepositions::mTestPractiseClick()
+{
+    const auto plan =
+        record_->practicePlan(drill_.bank(), drill_.bankName(), drill_.fields().QuestionsSetting);
+    if (plan) drill_.newPractice(*plan);
+}
+
+void TfPrepositions::mTestReviewClick()
+{
+    record_->review();
+}
+
+void TfPrepositions::mTestForgetClick()
+{
+    record_->forget();
+}
+
+void TfPrepositions::mOptionsQuestionsClick()
+{
+    options_.askQuestionCount();
+}
+
+void TfPrepositions::mOptionsEvalClick(QAction* formula)
+{
+    options_.chooseFormula(formula);
+}
+
+void TfPrepositions::mOptionsChoosingClick()
+{
+    ui::saveChoosing(ui->mOptionsChoosing->isChecked());
+    applyChoosing();
+}
+
+void TfPrepositions::mOptionsForgiveClick()
+{
+    options_.takeForgiving();
+}
+
+void TfPrepositions::applyChoosing()
+{
+    const bool on = ui->mOptionsChoosing->isChecked();
+    drill_.setChoosing(on);
+    ui->choicesRow->setVisible(on);
+    showChoices();
+    screen_.showHeading();
+}
+
+void TfPrepositions::showChoices()
+{
+    auto* row = ui->choicesRow;
+    if (!drill_.choosing() || drill_.phase() != drill::Phase::Asking) {
+        row->clearQuestion();
+        return;
+    }
+    if (row->hasQuestion()) return;
+    const auto& fields = drill_.fields();
+    const auto bankName = drill_.bankName();
+    const auto confusions = [this, &bankName](const std::string& preposition) {
+        return record_->confusions(bankName, preposition);
+    };
+    row->setQuestion(
+        fields.CurrentQuestion,
+        drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
+                                  bankPrepositions_, session_.optionEngine()));
+}
+
+void TfPrepositions::mExtrasExClick()
+{
+    extras_->exerciseFile();
+}
+
+void TfPrepositions::mExtrasPdfClick()
+{
+    extras_->pdfExercise();
+}
+
+void TfPrepositions::mExtrasQuizClick()
+{
+    extras_->quiz();
+}
+
+void TfPrepositions::mExtrasPrintClick()
+{
+    extras_->printExercise();
+}
+
+void TfPrepositions::mExtrasAnkiClick()
+{
+    extras_->ankiDeck();
+}
+
+void TfPrepositions::mExtrasProgressClick()
+{
+    modules::module<modules::ProgressWindowFactory>().progressWindow(*record_, this)->exec();
+}
+
+void TfPrepositions::mHelpAboutClick()
+{
+    //: Caption of the About box; Quorvel is the program's name.
+    QMessageBox::information(this, tr("About \"Quorvel\""),
+                             //: About box; %1 is the version number.
+                             tr("English grammar:\nPrepositions exercise generator.\n\n"
+                                "Version %1")
+                                 .arg(QStringLiteral(QUORVEL_VERSION)));
+}
+
+void TfPrepositions::btQuestionClick()
+{
+    drill_.nextQuestion();
+    runAfterFinish();
+    // The memo keeps the keyboard, so Enter goes on, also after the end.
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);
+    if (!ui->btAnswer->isEnabled()) return;
+    // Typing replaces the first blank at once.
+    ui->edQuestion->moveCursor(QTextCursor::Start);
+    selectNextBlank(ui->edQuestion);
+}
+
+void TfPrepositions::btAnswerClick()
+{
+    drill_.answer();
+    runAfterFinish();
+    // The memo keeps the keyboard, so Enter goes on to the next question.
+    ui->edQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+void TfPrepositions::runAfterFinish()
+{
+    switch (std::exchange(afterFinish_, DrillScreen::FinishChoice::Nothing)) {
+        case DrillScreen::FinishChoice::Review:
+            mTestReviewClick();
+            break;
+        case DrillScreen::FinishChoice::Practise:
+            mTestPractiseClick();
+            break;
+        case DrillScreen::FinishChoice::Nothing:
+            break;
+    }
+}

@@ -1,0 +1,569 @@
+#include "ui/record/progress_window.h"
+
+#include "bank/bank.h"
+#include "drill/answer_options.h"
+#include "history/history_csv.h"
+#include "ui/dialogs/file_dialog.h"
+#include "ui/record/learner_record.h"
+#include "ui/texts/drill_texts.h"
+#include "ui/texts/languages.h"
+#include "ui_progress_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QHeaderView>
+#include <QHorizontalBarSeries>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+
+namespace history = quorvel::history;
+namespace drill = quorvel::drill;
+
+namespace {
+
+// The period combo box lists them in this order.
+constexpr std::array<history::Period, 3> kPeriods{
+    history::Period::LastWeek, history::Period::LastMonth, history::Period::Everything};
+constexpr int kEverything = 2;
+
+// Room for a label beside each bar, so no bar needs its colour to be read.
+constexpr int kBarHeight = 22;
+constexpr int kChartMargin = 90;
+constexpr int kMostPointLabels = 40;
+
+QString kindText(const history::TestPoint& test)
+{
+    const auto kind = test.kind == drill::TestKind::Practice ? ProgressWindow::tr("Practice")
+                                                             : ProgressWindow::tr("Test");
+    //: %1 is "Test" or "Practice": a test answered with the option buttons.
+    const auto answered = test.chosen ? ProgressWindow::tr("%1, by choosing").arg(kind) : kind;
+    //: %1 is "Test", "Practice" or "Test, by choosing": a test scored with
+    //: Options > Forgive spaces and capitals on.
+    return test.forgiven ? ProgressWindow::tr("%1, spaces and capitals forgiven").arg(answered)
+                         : answered;
+}
+
+QString startedText(std::int64_t startedUtc)
+{
+    return quorvel::ui::dateTimeText(QDateTime::fromSecsSinceEpoch(startedUtc));
+}
+
+// A figure as the interface language writes it, "82" or "٨٢".
+QString number(int value)
+{
+    return quorvel::ui::interfaceLocale().toString(value);
+}
+
+QString percentText(int value)
+{
+    return ProgressWindow::tr("%1%").arg(number(value));
+}
+
+QString confusionText(const history::Confusion& confusion)
+{
+    const auto text = confusion.times == 1
+                          ? ProgressWindow::tr("wrote %1 where %2 was right: once")
+                          : ProgressWindow::tr("wrote %1 where %2 was right: %3 times");
+    return text.arg(confusion.typed, confusion.expected).arg(number(confusion.times));
+}
+
+// The columns as wide as their contents and the table as wide as its
+// columns, so that each figure stands beside its label and none is cut.
+void fitToContents(QTableView* table)
+{
+    table->resizeColumnsToContents();
+    const int width = table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                      table->verticalScrollBar()->sizeHint().width();
+    table->setMinimumWidth(width);
+    table->setMaximumWidth(width);
+}
+
+// A day axis with one label at the noon of each labelled day, so that no two
+// labels name the same day, whatever the clock does in between.
+QCategoryAxis* dayAxis(QDate first, QDate last)
+{
+    constexpr int kMostLabels = 8;
+    const auto days = first.daysTo(last) + 1;
+    const auto step = (days + kMostLabels - 1) / kMostLabels;
+    const auto noon = [](QDate day) {
+        return static_cast<qreal>(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
+    };
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const auto end = first.addDays(((days + step - 1) / step) * step);
+    axis->setRange(QDateTime(first.startOfDay()).toMSecsSinceEpoch(),
+                   QDateTime(end.startOfDay()).toMSecsSinceEpoch());
+    axis->setStartValue(axis->min());
+    for (auto day = first; day < end; day = day.addDays(step))
+        axis->append(quorvel::ui::dayText(day), noon(day));
+    axis->setGridLineVisible(false);
+    return axis;
+}
+
+// A value axis from `low` to `high` labelled every `step` from 0 to `top`,
+// each figure written as the interface language writes it: Qt's own value
+// axis loses its labels once it writes figures that way.
+QCategoryAxis* valueAxis(qreal low, qreal high, int step, int top, bool percent)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(low, high);
+    axis->setStartValue(low);
+    for (int value = 0; value <= top; value += step)
+        axis->append(percent ? percentText(value) : number(value), value);
+    return axis;
+}
+
+// Figures line up on the right, names on the left.
+QVariant alignment(int column, int firstNumber)
+{
+    const Qt::Alignment side = column >= firstNumber ? Qt::AlignRight : Qt::AlignLeft;
+    return QVariant::fromValue(side | Qt::AlignVCenter);
+}
+
+struct BarScale {
+    int highest;
+    int tickInterval;
+    bool percent;
+    QString title;
+};
+
+// Horizontal bars, each with its value at its end, also a bar of 0.
+void addBars(QChart* chart, QBarSet* values, const QStringList& categories, const BarScale& scale)
+{
+    auto* series = new QHorizontalBarSeries;
+    series->append(values);
+    series->setBarWidth(0.7);
+    series->setLabelsVisible(true);
+    series->setLabelsFormat(QStringLiteral("@value") +
+                            (scale.percent ? QStringLiteral("%") : QString()));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart->addSeries(series);
+    values->setLabelColor(chart->titleBrush().color());
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    names->setTruncateLabels(false);
+    // Past the highest value, so that the label of the longest bar still fits.
+    auto* axis =
+        valueAxis(0, scale.highest * 1.15, scale.tickInterval, scale.highest, scale.percent);
+    axis->setTitleText(scale.title);
+    chart->addAxis(names, Qt::AlignLeft);
+    // Above the bars: a long list opens scrolled to its top, scale in view.
+    chart->addAxis(axis, Qt::AlignTop);
+    series->attachAxis(names);
+    series->attachAxis(axis);
+    chart->legend()->hide();
+    // Qt writes no value beside a bar of 0; the chart writes it there itself.
+    for (int i = 0; i < values->count(); ++i) {
+        if (values->at(i) != 0) continue;
+        auto* label =
+            new QGraphicsSimpleTextItem(scale.percent ? percentText(0) : number(0), chart);
+        label->setFont(values->labelFont());
+        label->setBrush(values->labelColor());
+        const auto place = [chart, series, label, i] {
+            const auto end = chart->mapToPosition(QPointF(0, i), series);
+            label->setPos(end.x() + 4, end.y() - label->boundingRect().height() / 2);
+        };
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+        place();
+    }
+}
+
+void replaceChart(QChartView* view, QChart* chart)
+{
+    auto* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ProgressWindow>()), record_(record)
+{
+    ui->setupUi(this);
+    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals}) {
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+        table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    ui->tvSuccess->setModel(&success_);
+    ui->tvPrepositions->setModel(&prepositions_);
+    ui->tvConfusions->setModel(&confusions_);
+    ui->tvTotals->setModel(&totals_);
+    // A long list of tests is measured by its first rows, not every one.
+    ui->tvSuccess->horizontalHeader()->setResizeContentsPrecision(50);
+    ui->cvSuccess->setRenderHint(QPainter::Antialiasing);
+    ui->cvPrepositions->setRenderHint(QPainter::Antialiasing);
+    ui->cvConfusions->setRenderHint(QPainter::Antialiasing);
+    ui->cbPeriod->setCurrentIndex(kEverything);
+    connect(ui->cbPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::showPeriod);
+    connect(ui->btExport, &QPushButton::clicked, this, &ProgressWindow::exportRecord);
+    connect(ui->btForget, &QPushButton::clicked, this, &ProgressWindow::forgetRecord);
+    resize(1120, 720);
+    showPeriod();
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::showPeriod()
+{
+    figures_.reset();
+    const auto& store = record_.store();
+    const auto native = QDir::toNativeSeparators(store.path());
+    ui->btExport->setEnabled(store.isOpen());
+    if (!store.isOpen()) {
+        showMessage(
+            tr("The record %1 could not be opened, so there is no progress to show.").arg(native));
+        return;
+    }
+    const auto index = std::clamp(ui->cbPeriod->currentIndex(), 0, kEverything);
+    const auto& builtIn = quorvel::bank::sentenceBank();
+    const history::ProgressQuery query{kPeriods[static_cast<std::size_t>(index)],
+                                       QDateTime::currentSecsSinceEpoch(), drill::kBuiltInBankName,
+                                       static_cast<int>(builtIn.templates.size()),
+                                       drill::bankPrepositions(builtIn)};
+    QString error;
+    figures_ = history::computeProgress(store, query, &error);
+    if (!figures_) {
+        showMessage(tr("The record %1 could not be read: %2.").arg(native, error));
+        return;
+    }
+    if (figures_->totals.tests == 0) {
+        showMessage(index == kEverything ? tr("No tests yet") : tr("No tests in this period"));
+        return;
+    }
+    showFigures(*figures_);
+}
+
+void ProgressWindow::showMessage(const QString& text)
+{
+    ui->laSummary->clear();
+    ui->laSummary->hide();
+    ui->laMessage->setText(text);
+    ui->laMessage->setAccessibleName(text);
+    ui->stPages->setCurrentWidget(ui->pgMessage);
+}
+
+void ProgressWindow::showFigures(const history::Progress& figures)
+{
+    const auto& totals = figures.totals;
+    const int percent = totals.questions == 0
+                            ? 0
+                            : (totals.correct * 200 + totals.questions) / (2 * totals.questions);
+    const auto summary =
+        tr("Tests: %1 (practice: %2). Counted questions: %3, %4% answered "
+           "correctly. Sentences due for practice now: %5.")
+            .arg(number(totals.tests), number(totals.practices), number(totals.questions),
+                 number(percent), number(figures.boxes.due));
+    ui->laSummary->setText(summary);
+    ui->laSummary->setAccessibleName(summary);
+    ui->laSummary->show();
+    showSuccess(figures);
+    showPrepositions(figures);
+    showConfusions(figures);
+    showTotals(figures);
+    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals})
+        fitToContents(table);
+    ui->stPages->setCurrentWidget(ui->twFigures);
+}
+
+QChart* ProgressWindow::newChart() const
+{
+    auto* chart = new QChart;
+    // The chart follows the window: dark text on light, light on dark.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setLocale(quorvel::ui::interfaceLocale());
+    chart->setLocalizeNumbers(true);
+    return chart;
+}
+
+void ProgressWindow::showSuccess(const history::Progress& figures)
+{
+    auto* chart = newChart();
+    auto* tests = new QLineSeries;
+    auto* practice = new QLineSeries;
+    tests->setName(tr("Test"));
+    practice->setName(tr("Practice"));
+    QList<QPointF> testPoints;
+    QList<QPointF> practicePoints;
+    for (const auto& point : figures.tests) {
+        auto& points = point.kind == drill::TestKind::Practice ? practicePoints : testPoints;
+        points.append(QPointF(static_cast<qreal>(point.startedUtc) * 1000, point.success));
+    }
+    tests->replace(testPoints);
+    practice->replace(practicePoints);
+    const qint64 first = figures.tests.front().startedUtc;
+    const qint64 last = figures.tests.back().startedUtc;
+    auto* xAxis = dayAxis(QDateTime::fromSecsSinceEpoch(first).date(),
+                          QDateTime::fromSecsSinceEpoch(std::max(first, last)).date());
+    xAxis->setTitleText(tr("Start of the test"));
+    // Room below 0 and above 100, so that a point there and its label are whole.
+    auto* yAxis = valueAxis(-6, 112, 20, 100, true);
+    yAxis->setTitleText(tr("Success"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (auto* series : {tests, practice}) {
+        if (series->count() == 0) {
+            delete series;
+            continue;
+        }
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        series->setPointsVisible(true);
+        // A value beside each point while they are few enough to be read.
+        series->setPointLabelsVisible(series->count() <= kMostPointLabels);
+        series->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+        series->setPointLabelsClipping(false);
+        series->setPointLabelsColor(chart->titleBrush().color());
+    }
+    // Practice differs by its dashes and larger points, not by colour alone.
+    if (!practicePoints.isEmpty()) {
+        auto pen = practice->pen();
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(2);
+        practice->setPen(pen);
+        // Larger, yet small enough for the value Qt writes at a fixed height above it.
+        practice->setMarkerSize(6);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    replaceChart(ui->cvSuccess, chart);
+
+    int lowest = 100;
+    int highest = 0;
+    for (const auto& point : figures.tests) {
+        lowest = std::min(lowest, point.success);
+        highest = std::max(highest, point.success);
+    }
+    ui->cvSuccess->setAccessibleDescription(
+        tr("Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the "
+           "chart lists every test.")
+            .arg(number(static_cast<int>(figures.tests.size())))
+            .arg(startedText(first), startedText(last))
+            .arg(number(lowest))
+            .arg(number(highest)));
+
+    success_.setFigures(
+        {tr("Started"), tr("Kind"), tr("Questions"), tr("Correct"), tr("False"), tr("Success")},
+        static_cast<int>(figures.tests.size()),
+        [tests = figures.tests](int row, int column, int role) -> QVariant {
+            const auto& test = tests[static_cast<std::size_t>(row)];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 2);
+            if (role == Qt::AccessibleTextRole) {
+                return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6%")
+                    .arg(kindText(test), startedText(test.startedUtc))
+                    .arg(number(test.questions))
+                    .arg(number(test.correct))
+                    .arg(number(test.wrong))
+                    .arg(number(test.success));
+            }
+            if (role != Qt::DisplayRole) return {};
+            switch (column) {
+                case 0:
+                    return startedText(test.startedUtc);
+                case 1:
+                    return kindText(test);
+                case 2:
+                    return test.questions;
+                case 3:
+                    return test.correct;
+                case 4:
+                    return test.wrong;
+                default:
+                    return percentText(test.success);
+            }
+        });
+    // The newest test is the one a learner looks for first.
+    ui->tvSuccess->scrollToBottom();
+}
+
+void ProgressWindow::showPrepositions(const history::Progress& figures)
+{
+    auto* chart = newChart();
+    auto* rates = new QBarSet(tr("Hit rate"));
+    QStringList categories;
+    // Bars are drawn from the bottom up: the weakest goes last, to the top.
+    for (auto rate = figures.prepositions.rbegin(); rate != figures.prepositions.rend(); ++rate) {
+        *rates << rate->percent();
+        categories << (rate->blanks == 1
+                           ? tr("%1 (1 blank)").arg(rate->preposition)
+                           : tr("%1 (%2 blanks)").arg(rate->preposition, number(rate->blanks)));
+    }
+    addBars(chart, rates, categories, {100, 20, true, tr("Blanks filled right")});
+    replaceChart(ui->cvPrepositions, chart);
+    ui->cvPrepositions->setMinimumHeight(
+        kChartMargin + kBarHeight * static_cast<int>(figures.prepositions.size()));
+
+    const auto& weakest = figures.prepositions.front();
+    const auto& strongest = figures.prepositions.back();
+    ui->cvPrepositions->setAccessibleDescription(
+        tr("Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, "
+           "%6% of %7 blanks. The table beside the chart lists every one.")
+            .arg(number(static_cast<int>(figures.prepositions.size())), weakest.preposition,
+                 number(weakest.percent()), number(weakest.blanks), strongest.preposition,
+                 number(strongest.percent()), number(strongest.blanks)));
+
+    prepositions_.setFigures(
+        {tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
+        static_cast<int>(figures.prepositions.size()),
+        [rates = figures.prepositions](int row, int column, int role) -> QVariant {
+            const auto& rate = rates[static_cast<std::size_t>(row)];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+            if (role == Qt::AccessibleTextRole) {
+                return tr("%1: %2 of %3 blanks filled right, %4%")
+                    .arg(rate.preposition, number(rate.hits), number(rate.blanks),
+                         number(rate.percent()));
+            }
+            if (role != Qt::DisplayRole) return {};
+            switch (column) {
+                case 0:
+                    return rate.preposition;
+                case 1:
+                    return rate.blanks;
+                case 2:
+                    return rate.hits;
+                default:
+                    return percentText(rate.percent());
+            }
+        });
+}
+
+void ProgressWindow::showConfusions(const history::Progress& figures)
+{
+    auto* chart = newChart();
+    auto* times = new QBarSet(tr("Times"));
+    QStringList categories;
+    int most = 1;
+    // The most frequent at the top.
+    for (auto confusion = figures.confusions.rbegin(); confusion != figures.confusions.rend();
+         ++confusion) {
+        *times << confusion->times;
+        //: Label of a bar in the chart of confusions: %1 is what the learner
+        //: wrote, %2 the preposition that was right.
+        categories << tr("wrote %1 where %2 was right").arg(confusion->typed, confusion->expected);
+        most = std::max(most, confusion->times);
+    }
+    const int interval = std::max(1, most / 5);
+    addBars(chart, times, categories, {most, interval, false, tr("Times")});
+    replaceChart(ui->cvConfusions, chart);
+    ui->cvConfusions->setAccessibleDescription(
+        tr("The ten most frequent confusions, the most frequent first. The table beside the "
+           "chart lists them."));
+
+    confusions_.setFigures(
+        {tr("You wrote"), tr("Where this was right"), tr("Times")},
+        static_cast<int>(figures.confusions.size()),
+        [confusions = figures.confusions](int row, int column, int role) -> QVariant {
+            const auto& confusion = confusions[static_cast<std::size_t>(row)];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 2);
+            if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+                return confusionText(confusion);
+            if (role != Qt::DisplayRole) return {};
+            switch (column) {
+                case 0:
+                    return confusion.typed;
+                case 1:
+                    return confusion.expected;
+                default:
+                    return confusion.times;
+            }
+        });
+}
+
+void ProgressWindow::showTotals(const history::Progress& figures)
+{
+    const auto& totals = figures.totals;
+    const auto& boxes = figures.boxes;
+    std::vector<std::pair<QString, int>> rows{
+        {tr("Tests in the period"), totals.tests},
+        {tr("of them practice"), totals.practices},
+        {tr("of them answered by choosing"), totals.chosen},
+        //: Tests scored with Options > Forgive spaces and capitals on.
+        {tr("of them with spaces and capitals forgiven"), totals.forgiven},
+        {tr("Counted questions"), totals.questions},
+        {tr("answered correctly"), totals.correct},
+        {tr("answered falsely"), totals.wrong},
+        {tr("left without an answer"), totals.noAnswer},
+        //: Blanks of false answers that held a word which is no preposition
+        //: of the bank (a typo such as "befor"); they are not confusions.
+        {tr("Spelling slips"), totals.spellingSlips},
+        {tr("Sentences of the bank never asked"), boxes.neverAsked},
+    };
+    for (int box = drill::kLowestBox; box < drill::kHighestBox; ++box) {
+        rows.emplace_back(tr("Sentences in box %1 (missed, being relearned)").arg(box),
+                          boxes.inBox[static_cast<std::size_t>(box - 1)]);
+    }
+    rows.emplace_back(tr("Sentences in box %1 (known)").arg(drill::kHighestBox),
+                      boxes.inBox[drill::kHighestBox - 1]);
+    rows.emplace_back(tr("Sentences due for practice now"), boxes.due);
+    const int count = static_cast<int>(rows.size());
+    totals_.setFigures({tr("Figure"), tr("Value")}, count,
+                       [rows = std::move(rows)](int row, int column, int role) -> QVariant {
+                           const auto& [name, value] = rows[static_cast<std::size_t>(row)];
+                           if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+                           if (role == Qt::AccessibleTextRole)
+                               return tr("%1: %2").arg(name, number(value));
+                           if (role != Qt::DisplayRole) return {};
+                           return column == 0 ? QVariant(name) : QVariant(value);
+                       });
+}
+
+void ProgressWindow::exportRecord()
+{
+    const auto path = askExportPath();
+    if (!path) return;
+    const auto native = QDir::toNativeSeparators(*path);
+    QByteArray csv;
+    QString error;
+    if (history::exportCsv(record_.store(), csv, &error)) {
+        // Written whole or not at all: an earlier file stays until the new one is complete.
+        QSaveFile file(*path);
+        if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
+            return;
+        }
+        error = file.errorString();
+    }
+    QMessageBox::warning(this, quorvel::ui::dialogCaption(),
+                         tr("The record could not be exported to %1: %2.").arg(native, error));
+}
+
+std::optional<QString> ProgressWindow::askExportPath()
+{
+    FileDialogSetup setup;
+    setup.objectName = QStringLiteral("dlgExport");
+    setup.title = tr("Export the record");
+    setup.filters = {tr("CSV file (*.csv)"), tr("All files (*)")};
+    setup.suffix = QStringLiteral("csv");
+    setup.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    setup.fileName = QStringLiteral("quorvel-history.csv");
+    return askForFile(this, setup);
+}
+
+void ProgressWindow::forgetRecord()
+{
+    if (!record_.forget(this)) return;
+    figures_.reset();
+    showMessage(tr("No tests yet"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "history/progress.h"
+#include "ui/record/figure_table_model.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class LearnerRecord;
+class QChart;
+
+namespace Ui {
+class ProgressWindow;
+}
+
+// The learner's record in charts, each with a table of the same figures
+// beside it: success per test, hit rate per preposition, the most frequent
+// confusions, and where the bank's sentences stand.
+class ProgressWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ProgressWindow(LearnerRecord& record, QWidget* parent = nullptr);
+    ~ProgressWindow() override;
+
+    // The figures on show; nothing when the record could not be read.
+    const std::optional<quorvel::history::Progress>& figures() const { return figures_; }
+
+private:
+    void showPeriod();
+    void showMessage(const QString& text);
+    void showFigures(const quorvel::history::Progress& figures);
+    void showSuccess(const quorvel::history::Progress& figures);
+    void showPrepositions(const quorvel::history::Progress& figures);
+    void showConfusions(const quorvel::history::Progress& figures);
+    void showTotals(const quorvel::history::Progress& figures);
+    QChart* newChart() const;
+    void exportRecord();
+    std::optional<QString> askExportPath();
+    void forgetRecord();
+
+    std::unique_ptr<Ui::ProgressWindow> ui;
+    LearnerRecord& record_;
+    std::optional<quorvel::history::Progress> figures_;
+    FigureTableModel success_;
+    FigureTableModel prepositions_;
+    FigureTableModel confusions_;
+    FigureTableModel totals_;
+};
