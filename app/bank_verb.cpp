@@ -18,11 +18,8 @@ std::string counted(std::size_t count, const char* one, const char* many)
 
 int exportBuiltIn(const std::string& path)
 {
-    try {
-        exercise::writeFile(path, bank::bankFileText(bank::sentenceBank()));
-    } catch (const std::exception& error) {
-        return fail(QString::fromUtf8(error.what()));
-    }
+    const auto written = exercise::writeFile(path, bank::bankFileText(bank::sentenceBank()));
+    if (!written) return fail(QString::fromStdString(exercise::failureText(written.error())));
     return kExitOk;
 }
 

@@ -5,10 +5,13 @@
 #include "bank/bank.h"
 #include "drill/question_count.h"
 #include "exchange/anki_notes.h"
+#include "exchange/anki_package.h"
 #include "exchange/quiz.h"
 #include "exchange/quiz_file.h"
 #include "exercise/class_set.h"
 #include "exercise/file_batch.h"
+
+#include <QDateTime>
 
 #include <exception>
 #include <optional>
@@ -32,11 +35,14 @@ const Format kFormats[] = {
     {"anki", std::nullopt},
 };
 
-// The file's bytes; throws std::runtime_error when they cannot be made.
-std::string fileOf(const Format& format, const exchange::Quiz& quiz)
+// The file's bytes.
+Result<std::string> fileOf(const Format& format, const exchange::Quiz& quiz)
 {
     if (format.quiz) return exchange::quizFile(*format.quiz, quiz);
-    return exchange::ankiFile(exchange::bankDeck(quiz));
+    const auto deck =
+        exchange::ankiPackage(exchange::bankDeck(quiz), QDateTime::currentMSecsSinceEpoch());
+    if (!deck) return deck.error();
+    return deck->toStdString();
 }
 
 struct ExportRequest {
@@ -172,7 +178,10 @@ int writeQuiz(const ExportRequest& request, const bank::Bank& bank)
                       bank, exercise::drawClassSet(bank, request.count, request.versions, engine),
                       request.choices, engine);
         quiz.title = exchange::quizTitle(bank, request.bankFile);
-        exercise::writeFile(request.path, fileOf(*request.format, quiz));
+        auto written = fileOf(*request.format, quiz);
+        const auto done =
+            written ? exercise::writeFile(request.path, *written) : Result<void>(written.error());
+        if (!done) return fail(QString::fromStdString(exercise::failureText(done.error())));
         print(stdout, QString::fromStdString(request.path) + u'\n');
         return kExitOk;
     } catch (const std::exception& error) {

@@ -69,15 +69,17 @@ struct Templates {
 
 int exportMistakes(const history::HistoryStore& store, const QString& file)
 {
-    QString error;
-    const auto mistakes = history::recordedMistakes(store.database(), &error);
+    const auto mistakes = history::recordedMistakes(store.database());
     if (!mistakes) {
-        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(store.path()), error));
+        return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(store.path()),
+                                                 QString::fromStdString(mistakes.error().message)));
     }
     if (mistakes->empty()) return fail(QStringLiteral("the record holds no mistakes to export"));
     const auto bytes = exchange::ankiPackage(exchange::mistakesDeck(*mistakes),
-                                             QDateTime::currentMSecsSinceEpoch(), &error);
-    if (!bytes || !writeOut(file, *bytes, &error)) return fail(error);
+                                             QDateTime::currentMSecsSinceEpoch());
+    if (!bytes) return fail(QString::fromStdString(bytes.error().message));
+    QString error;
+    if (!writeOut(file, *bytes, &error)) return fail(error);
     if (file != QLatin1String("-")) {
         print(stdout, QStringLiteral("%1 flashcards written to %2.\n")
                           .arg(mistakes->size())
@@ -151,26 +153,24 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
     if (parser.isSet(anki)) return exportMistakes(store, parser.value(anki));
     QString error;
     if (parser.isSet(csv)) {
-        QByteArray bytes;
-        if (!history::exportCsv(store, bytes, &error) ||
-            !writeOut(parser.value(csv), bytes, &error)) {
-            return fail(error);
-        }
+        const auto bytes = history::exportCsv(store);
+        if (!bytes) return fail(QString::fromStdString(bytes.error().message));
+        if (!writeOut(parser.value(csv), *bytes, &error)) return fail(error);
         return kExitOk;
     }
     const auto file = parser.value(import);
     const auto bytes = readIn(file, &error);
     if (!bytes) return fail(error);
-    int added = 0;
-    if (!history::importCsv(
-            store, *bytes,
-            [&templates](const QString& name, int index) { return templates(name, index); }, &added,
-            &error)) {
-        return fail(
-            QStringLiteral("%1: %2; nothing was added").arg(QDir::toNativeSeparators(file), error));
+    const auto added = history::importCsv(
+        store, *bytes,
+        [&templates](const QString& name, int index) { return templates(name, index); });
+    if (!added) {
+        return fail(QStringLiteral("%1: %2; nothing was added")
+                        .arg(QDir::toNativeSeparators(file),
+                             QString::fromStdString(added.error().message)));
     }
     print(stdout, QStringLiteral("%1 rows added to %2.\n")
-                      .arg(added)
+                      .arg(*added)
                       .arg(QDir::toNativeSeparators(store.path())));
     return kExitOk;
 }

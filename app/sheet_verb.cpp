@@ -199,7 +199,11 @@ int makeSheets(const SheetRequest& request, const bank::Bank& bank)
             files.front().bytes =
                 exercise::classSetPdf(set, request.paper, texts, request.layout).bytes;
         }
-        exercise::writeAllOrNone(files);
+        if (const auto written = exercise::writeAllOrNone(files); !written) {
+            err << "quorvel: " << QString::fromStdString(exercise::failureText(written.error()))
+                << '\n';
+            return kExitFailure;
+        }
         for (const auto& file : files)
             out << QString::fromStdString(file.path) << '\n';
         return kExitOk;

@@ -105,11 +105,9 @@ std::vector<std::string> drillOutputs()
     } catch (const std::runtime_error& error) {
         texts.emplace_back(error.what());
     }
-    try {
+    const auto written =
         quorvel::exercise::writeExercise({}, {std::string("a\0b.txt", 7), "unused"});
-    } catch (const std::runtime_error& error) {
-        texts.emplace_back(error.what());
-    }
+    if (!written) texts.emplace_back(quorvel::exercise::failureText(written.error()));
     return texts;
 }
 
