@@ -163,26 +163,24 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
     if (parser.isSet(anki)) return exportMistakes(store, parser.value(anki));
     QString error;
     if (parser.isSet(csv)) {
-        QByteArray bytes;
-        if (!history::exportCsv(store, bytes, &error) ||
-            !writeOut(parser.value(csv), bytes, &error)) {
-            return fail(error);
-        }
+        const auto bytes = history::exportCsv(store);
+        if (!bytes) return fail(QString::fromStdString(bytes.error().message));
+        if (!writeOut(parser.value(csv), *bytes, &error)) return fail(error);
         return kExitOk;
     }
     const auto file = parser.value(import);
     const auto bytes = readIn(file, &error);
     if (!bytes) return fail(error);
-    int added = 0;
-    if (!history::importCsv(
-            store, *bytes,
-            [&templates](const QString& name, int index) { return templates(name, index); }, &added,
-            &error)) {
-        return fail(
-            QStringLiteral("%1: %2; nothing was added").arg(QDir::toNativeSeparators(file), error));
+    const auto added = history::importCsv(
+        store, *bytes,
+        [&templates](const QString& name, int index) { return templates(name, index); });
+    if (!added) {
+        return fail(QStringLiteral("%1: %2; nothing was added")
+                        .arg(QDir::toNativeSeparators(file),
+                             QString::fromStdString(added.error().message)));
     }
     print(stdout, QStringLiteral("%1 rows added to %2.\n")
-                      .arg(added)
+                      .arg(*added)
                       .arg(QDir::toNativeSeparators(store.path())));
     return kExitOk;
 }

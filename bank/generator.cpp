@@ -28,9 +28,9 @@ std::size_t drawFrom(UsedTable& used, RandomEngine& engine)
     }
     const auto unused = static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
     if (unused == 0) {
-        throw std::runtime_error("All " + std::to_string(used.size()) +
-                                 " sentence templates have been used; clear the used "
-                                 "table before drawing again");
+        throw std::logic_error("All " + std::to_string(used.size()) +
+                               " sentence templates have been used; clear the used "
+                               "table before drawing again");
     }
     auto k = std::uniform_int_distribution<std::size_t>(0, unused - 1)(engine);
     for (std::size_t index = 0; index < used.size(); ++index) {

@@ -45,8 +45,8 @@ Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blan
 
 // Draws a template not yet marked in SentenceUsed, marks it, and fills it.
 // Blank style "file" gives "________" per preposition, any other "___".
-// Throws std::runtime_error when every template is already marked, and
-// std::invalid_argument when the table does not fit the bank.
+// Both are the caller's faults: std::logic_error when every template is
+// already marked, std::invalid_argument when the table does not fit the bank.
 Question GenerateQuestion(const Bank& bank, UsedTable& SentenceUsed, std::string_view blankStyle,
                           RandomEngine& engine);
 

@@ -17,7 +17,10 @@ void BM_BuildAndWriteFullSheet(benchmark::State& state)
     bank::RandomEngine engine(1);
     for (auto _ : state) {
         const auto sheet = exercise::buildExercise(bank::sentenceBank(), 359, engine);
-        exercise::writeExercise(sheet, names);
+        if (!exercise::writeExercise(sheet, names)) {
+            state.SkipWithError("writing failed");
+            return;
+        }
     }
 }
 BENCHMARK(BM_BuildAndWriteFullSheet)->Unit(benchmark::kMicrosecond);

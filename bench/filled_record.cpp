@@ -79,9 +79,8 @@ bool fillRecord(const QString& path, int questions, int days, std::int64_t nowUt
     }
     history::HistoryStore store(path);
     if (store.open()) return false;
-    int added = 0;
-    QString error;
-    return store.importRows(rows, history::builtInTemplate, &added, &error) && added == questions;
+    const auto added = store.importRows(rows, history::builtInTemplate);
+    return added && *added == questions;
 }
 
 }  // namespace quorvel::benchdata

@@ -140,10 +140,12 @@ void Export100k(benchmark::State& state)
     if (store.open()) state.SkipWithError("record did not open");
     qsizetype bytes = 0;
     for (auto _ : state) {
-        QByteArray out;
-        QString error;
-        if (!history::exportCsv(store, out, &error)) state.SkipWithError("export failed");
-        bytes = out.size();
+        const auto out = history::exportCsv(store);
+        if (!out) {
+            state.SkipWithError("export failed");
+            return;
+        }
+        bytes = out->size();
     }
     state.counters["MiB"] = static_cast<double>(bytes) / (1024 * 1024);
 }

@@ -65,10 +65,9 @@ void BM_ComputeProgress(benchmark::State& state)
                                        drill::bankPrepositions(bank::sentenceBank())};
     std::size_t tests = 0;
     for (auto _ : state) {
-        QString error;
-        const auto figures = history::computeProgress(store, query, &error);
+        const auto figures = history::computeProgress(store, query);
         if (!figures) {
-            state.SkipWithError(error.toStdString().c_str());
+            state.SkipWithError(figures.error().message.c_str());
             return;
         }
         tests = figures->tests.size();

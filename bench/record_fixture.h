@@ -50,10 +50,10 @@ inline void fillRecord(const QString& path, int questions)
         row.milliseconds = 2000 + static_cast<qint64>(engine() % 20000);
         rows.push_back(std::move(row));
     }
-    int added = 0;
-    QString error;
-    if (!store.importRows(rows, history::builtInTemplate, &added, &error) || added != questions) {
-        std::fprintf(stderr, "filling the record failed: %s\n", qPrintable(error));
+    const auto added = store.importRows(rows, history::builtInTemplate);
+    if (!added || *added != questions) {
+        std::fprintf(stderr, "filling the record failed: %s\n",
+                     added ? "rows were missing" : added.error().message.c_str());
         std::exit(1);
     }
 }

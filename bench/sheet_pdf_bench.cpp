@@ -23,7 +23,10 @@ void BM_ClassSetPdf(benchmark::State& state)
     for (auto _ : state) {
         const auto set = exercise::drawClassSet(bank::sentenceBank(), 40, 30, engine);
         const auto pdf = exercise::classSetPdf(set, exercise::Paper::A4, {});
-        exercise::writeAllOrNone({{path, pdf.bytes}});
+        if (!exercise::writeAllOrNone({{path, pdf.bytes}})) {
+            state.SkipWithError("writing failed");
+            return;
+        }
         bytes = pdf.bytes.size();
     }
     state.counters["pdf_bytes"] = static_cast<double>(bytes);

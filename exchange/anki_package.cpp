@@ -3,7 +3,6 @@
 #include "exchange/anki_ids.h"
 #include "exchange/zip_archive.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,7 +14,6 @@
 #include <QVariant>
 
 #include <atomic>
-#include <stdexcept>
 
 namespace quorvel::exchange {
 namespace {
@@ -198,6 +196,11 @@ QString tagsText(const std::vector<std::string>& tags)
     return tags.empty() ? QString() : joined + u' ';
 }
 
+Failure reason(const QString& message)
+{
+    return Failure(message.toStdString());
+}
+
 // An open SQLite connection that is closed and removed on every way out.
 class Collection {
 public:
@@ -217,11 +220,10 @@ public:
     Collection(const Collection&) = delete;
     Collection& operator=(const Collection&) = delete;
 
-    bool open(QString* error)
+    Result<void> open()
     {
-        if (db_.open()) return true;
-        *error = db_.lastError().text();
-        return false;
+        if (db_.open()) return {};
+        return reason(db_.lastError().text());
     }
     QSqlDatabase& db() { return db_; }
 
@@ -230,28 +232,26 @@ private:
     QSqlDatabase db_;
 };
 
-bool run(QSqlQuery& query, QString* error, const QString& statement = {})
+Result<void> run(QSqlQuery& query, const QString& statement = {})
 {
-    if (statement.isEmpty() ? query.exec() : query.exec(statement)) return true;
-    *error = query.lastError().databaseText();
-    return false;
+    if (statement.isEmpty() ? query.exec() : query.exec(statement)) return {};
+    return reason(query.lastError().databaseText());
 }
 
-bool writeSchema(QSqlDatabase& db, QString* error)
+Result<void> writeSchema(QSqlDatabase& db)
 {
     QSqlQuery query(db);
     // The file is a scratch copy until it is zipped: no journal is needed.
-    if (!run(query, error, QStringLiteral("PRAGMA journal_mode = OFF")) ||
-        !run(query, error, QStringLiteral("PRAGMA synchronous = OFF"))) {
-        return false;
+    for (const auto* pragma : {"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"}) {
+        if (auto done = run(query, QString::fromLatin1(pragma)); !done) return done;
     }
     for (const char* statement : kSchema) {
-        if (!run(query, error, QString::fromLatin1(statement))) return false;
+        if (auto done = run(query, QString::fromLatin1(statement)); !done) return done;
     }
-    return true;
+    return {};
 }
 
-bool writeCollectionRow(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs, QString* error)
+Result<void> writeCollectionRow(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs)
 {
     const qint64 nowSeconds = nowMs / 1000;
     const qint64 deckNumber = deckId(deck.name);
@@ -266,10 +266,10 @@ bool writeCollectionRow(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs, QS
     query.addBindValue(compact(decksJson(deck.name, nowSeconds)));
     query.addBindValue(compact(optionsJson()));
     query.addBindValue(QStringLiteral("{}"));
-    return run(query, error);
+    return run(query);
 }
 
-bool writeNotes(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs, QString* error)
+Result<void> writeNotes(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs)
 {
     const qint64 nowSeconds = nowMs / 1000;
     const qint64 deckNumber = deckId(deck.name);
@@ -279,8 +279,7 @@ bool writeNotes(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs, QString* e
             QStringLiteral("INSERT INTO notes VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, '')")) ||
         !card.prepare(QStringLiteral("INSERT INTO cards VALUES (?, ?, ?, 0, ?, ?, 0, 0, ?, 0, 0,"
                                      " 0, 0, 0, 0, 0, 0, '')"))) {
-        *error = note.lastError().databaseText() + card.lastError().databaseText();
-        return false;
+        return reason(note.lastError().databaseText() + card.lastError().databaseText());
     }
     qint64 id = nowMs;
     int position = 0;
@@ -296,71 +295,56 @@ bool writeNotes(QSqlDatabase& db, const AnkiDeck& deck, qint64 nowMs, QString* e
         note.addBindValue(text(each.text + kFieldSeparator + each.extra));
         note.addBindValue(text(each.plainText));
         note.addBindValue(fieldChecksum(each.plainText));
-        if (!run(note, error)) return false;
+        if (auto done = run(note); !done) return done;
         card.addBindValue(id);
         card.addBindValue(id);
         card.addBindValue(deckNumber);
         card.addBindValue(nowSeconds);
         card.addBindValue(kUnsynced);
         card.addBindValue(position);  // new cards come in the order of the deck
-        if (!run(card, error)) return false;
+        if (auto done = run(card); !done) return done;
     }
-    return true;
+    return {};
 }
 
-bool writeCollection(const QString& path, const AnkiDeck& deck, qint64 nowMs, QString* error)
+Result<void> writeCollection(const QString& path, const AnkiDeck& deck, qint64 nowMs)
 {
     Collection collection(path);
-    if (!collection.open(error)) return false;
+    if (auto opened = collection.open(); !opened) return opened;
     auto& db = collection.db();
-    if (!writeSchema(db, error)) return false;
-    if (!db.transaction()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    if (!writeCollectionRow(db, deck, nowMs, error) || !writeNotes(db, deck, nowMs, error)) {
+    if (auto done = writeSchema(db); !done) return done;
+    if (!db.transaction()) return reason(db.lastError().text());
+    auto written = writeCollectionRow(db, deck, nowMs);
+    if (written) written = writeNotes(db, deck, nowMs);
+    if (!written) {
         db.rollback();
-        return false;
+        return written;
     }
-    if (!db.commit()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!db.commit()) return reason(db.lastError().text());
+    return {};
 }
 
 }  // namespace
 
-std::optional<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs, QString* error)
+Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs)
 {
-    QString reason;
     QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        if (error) *error = scratch.errorString();
-        return std::nullopt;
-    }
+    if (!scratch.isValid()) return reason(scratch.errorString());
     const auto path = scratch.filePath(QStringLiteral("collection.anki2"));
-    if (!writeCollection(path, deck, nowMs, &reason)) {
-        if (error)
-            *error = QStringLiteral("the flashcard collection cannot be written: %1").arg(reason);
-        return std::nullopt;
+    if (const auto written = writeCollection(path, deck, nowMs); !written) {
+        return reason(QStringLiteral("the flashcard collection cannot be written: %1")
+                          .arg(QString::fromStdString(written.error().message)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
+        return reason(QStringLiteral("%1: %2").arg(path, file.errorString()));
     }
-    return zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
-                       {QStringLiteral("media"), QByteArrayLiteral("{}")}},
-                      error);
-}
-
-std::string ankiFile(const AnkiDeck& deck)
-{
     QString error;
-    const auto bytes = ankiPackage(deck, QDateTime::currentMSecsSinceEpoch(), &error);
-    if (!bytes) throw std::runtime_error(error.toStdString());
-    return bytes->toStdString();
+    auto package = zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
+                               {QStringLiteral("media"), QByteArrayLiteral("{}")}},
+                              &error);
+    if (!package) return reason(error);
+    return std::move(*package);
 }
 
 }  // namespace quorvel::exchange

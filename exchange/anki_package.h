@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,8 @@ struct AnkiDeck {
 
 // The bytes of an .apkg file: a zip of collection.anki2, an SQLite collection of schema 11
 // holding the deck, its notes and their new cards, and an empty media list. nowMs stamps the
-// collection and numbers the notes and cards, as Anki numbers what it creates. Empty
-// optional and a message in *error on failure.
-std::optional<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs, QString* error);
-
-// The bytes of the deck's .apkg file stamped now; throws std::runtime_error with the message
-// when they cannot be made.
-std::string ankiFile(const AnkiDeck& deck);
+// collection and numbers the notes and cards, as Anki numbers what it creates: callers
+// stamp with QDateTime::currentMSecsSinceEpoch().
+Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs);
 
 }  // namespace quorvel::exchange

@@ -306,9 +306,12 @@ std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz)
     return entries;
 }
 
-std::optional<QByteArray> qtiPackage(const Quiz& quiz, QString* error)
+Result<QByteArray> qtiPackage(const Quiz& quiz)
 {
-    return zipArchive(qtiPackageFiles(quiz), error);
+    QString error;
+    auto package = zipArchive(qtiPackageFiles(quiz), &error);
+    if (!package) return Failure{error.toStdString()};
+    return std::move(*package);
 }
 
 }  // namespace quorvel::exchange

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/result.h"
 #include "exchange/quiz.h"
 #include "exchange/zip_archive.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace quorvel::exchange {
@@ -16,7 +16,7 @@ namespace quorvel::exchange {
 // inline choice) per blank worth one point, case-insensitive.
 std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz);
 
-// Those files as one zip; empty optional and a message in *error on failure.
-std::optional<QByteArray> qtiPackage(const Quiz& quiz, QString* error);
+// Those files as one zip.
+Result<QByteArray> qtiPackage(const Quiz& quiz);
 
 }  // namespace quorvel::exchange

@@ -3,16 +3,13 @@
 #include "exchange/moodle_xml.h"
 #include "exchange/qti_package.h"
 
-#include <stdexcept>
-
 namespace quorvel::exchange {
 
-std::string quizFile(QuizFormat format, const Quiz& quiz)
+Result<std::string> quizFile(QuizFormat format, const Quiz& quiz)
 {
     if (format == QuizFormat::Moodle) return moodleXml(quiz).toStdString();
-    QString error;
-    const auto package = qtiPackage(quiz, &error);
-    if (!package) throw std::runtime_error(error.toStdString());
+    const auto package = qtiPackage(quiz);
+    if (!package) return package.error();
     return package->toStdString();
 }
 

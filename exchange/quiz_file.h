@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "exchange/quiz.h"
 
 #include <string>
@@ -8,8 +9,7 @@ namespace quorvel::exchange {
 
 enum class QuizFormat { Moodle, Qti };
 
-// The bytes of the quiz's file in the format; throws std::runtime_error when they cannot be
-// made.
-std::string quizFile(QuizFormat format, const Quiz& quiz);
+// The bytes of the quiz's file in the format.
+Result<std::string> quizFile(QuizFormat format, const Quiz& quiz);
 
 }  // namespace quorvel::exchange

@@ -6,39 +6,37 @@
 #include <QSaveFile>
 
 #include <memory>
-#include <stdexcept>
 
 namespace quorvel::exercise {
 namespace {
 
-[[noreturn]] void failToCreate(const std::string& path, const std::string& reason)
+Failure failToCreate(const std::string& path, std::string reason)
 {
-    throw WriteError(drill::withVisibleNuls(path), reason);
+    return Failure(std::move(reason), drill::withVisibleNuls(path));
 }
 
 // The bytes sit in a temporary file until commit; flushing here lets a full
 // disk fail before any target is replaced.
-std::unique_ptr<QSaveFile> writeTemporary(const FileContent& content)
+Result<std::unique_ptr<QSaveFile>> writeTemporary(const FileContent& content)
 {
     // The system would cut the name at a NUL and write to another file.
     if (content.path.find('\0') != std::string::npos) {
-        failToCreate(content.path, kUnwritableName);
+        return failToCreate(content.path, kUnwritableName);
     }
     auto file = std::make_unique<QSaveFile>(QString::fromStdString(content.path));
     const auto size = static_cast<qint64>(content.bytes.size());
     const bool written = file->open(QIODevice::WriteOnly) &&
                          file->write(content.bytes.data(), size) == size && file->flush();
-    if (!written) failToCreate(content.path, file->errorString().toStdString());
+    if (!written) return failToCreate(content.path, file->errorString().toStdString());
     return file;
 }
 
 }  // namespace
 
-WriteError::WriteError(std::string path, std::string reason)
-    : std::runtime_error("Unable to create file \"" + path + "\": " + reason),
-      path_(std::move(path)),
-      reason_(std::move(reason))
+std::string failureText(const Failure& failure)
 {
+    if (failure.path.empty()) return failure.message;
+    return "Unable to create file \"" + failure.path + "\": " + failure.message;
 }
 
 std::vector<std::string> existingFiles(const std::vector<std::string>& paths)
@@ -52,23 +50,27 @@ std::vector<std::string> existingFiles(const std::vector<std::string>& paths)
     return existing;
 }
 
-void writeAllOrNone(const std::vector<FileContent>& files)
+Result<void> writeAllOrNone(const std::vector<FileContent>& files)
 {
     // A file not committed removes its temporary file when it goes.
     std::vector<std::unique_ptr<QSaveFile>> pending;
     pending.reserve(files.size());
-    for (const auto& content : files)
-        pending.push_back(writeTemporary(content));
+    for (const auto& content : files) {
+        auto file = writeTemporary(content);
+        if (!file) return file.error();
+        pending.push_back(std::move(*file));
+    }
     for (std::size_t i = 0; i < pending.size(); ++i) {
         if (!pending[i]->commit()) {
-            failToCreate(files[i].path, pending[i]->errorString().toStdString());
+            return failToCreate(files[i].path, pending[i]->errorString().toStdString());
         }
     }
+    return {};
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
+Result<void> writeFile(const std::string& path, const std::string& bytes)
 {
-    writeAllOrNone({{path, bytes}});
+    return writeAllOrNone({{path, bytes}});
 }
 
 }  // namespace quorvel::exercise

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/result.h"
+
 #include <string>
 #include <vector>
 
@@ -16,29 +17,20 @@ struct FileContent {
 inline constexpr const char* kUnwritableName =
     "The name contains a character that file names cannot hold";
 
-// A file that could not be written: what() is "Unable to create file
-// \"path\": reason"; path() and reason() give the parts.
-class WriteError : public std::runtime_error {
-public:
-    WriteError(std::string path, std::string reason);
-    const std::string& path() const { return path_; }
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string path_;
-    std::string reason_;
-};
+// A failure in English for the command line: "Unable to create file
+// \"path\": reason" for a file that could not be written, else its message.
+std::string failureText(const Failure& failure);
 
 // Those of the paths that already exist (folders aside), in the given order,
 // so the caller can ask before replacing them.
 std::vector<std::string> existingFiles(const std::vector<std::string>& paths);
 
 // Writes every file to a temporary file beside its target first and replaces
-// the targets only once all were written, so a failure replaces nothing.
-// Throws WriteError.
-void writeAllOrNone(const std::vector<FileContent>& files);
+// the targets only once all were written, so a failure replaces nothing. A
+// failure names the file (a NUL shown as "\0") and gives the reason.
+Result<void> writeAllOrNone(const std::vector<FileContent>& files);
 
-// Replaces path atomically with bytes; throws as writeAllOrNone does.
-void writeFile(const std::string& path, const std::string& bytes);
+// Replaces path atomically with bytes, failing as writeAllOrNone does.
+Result<void> writeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace quorvel::exercise

@@ -153,10 +153,11 @@ void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
     device.setPageMargins(kSheetMargins, QPageLayout::Millimeter);
 }
 
-int paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
-                  const SheetLayout& layout, const PartsDone& progress)
+Result<int> paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                          const SheetLayout& layout, const PartsDone& progress)
 {
     SheetPages pages(device, texts.page);
+    if (!pages.started()) return Failure{"Unable to start the printer"};
     const int versions = static_cast<int>(set.size());
     const bool questions = layout.parts != SheetParts::Keys;
     const bool keys = layout.parts != SheetParts::Questions;
@@ -186,7 +187,8 @@ ClassSetPdf classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& text
         writer.setTitle(texts.title);
         writer.setCreator(QStringLiteral("Quorvel"));
         setUpPage(writer, paper);
-        pages = paintClassSet(writer, set, texts, layout, progress);
+        // A PDF drawn into memory always starts.
+        pages = paintClassSet(writer, set, texts, layout, progress).value();
     }
     return {buffer.data().toStdString(), pages};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "exercise/class_set.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,10 @@ using PartsDone = std::function<void(int done, int total)>;
 // Every version's questions part, each from a new page, then the keys: every
 // version's from a new page, or all together in compact blocks. Every page
 // carries the title, the version and its page within the part. A sentence
-// is never split across pages. Returns the pages drawn.
-int paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
-                  const SheetLayout& layout = {}, const PartsDone& progress = {});
+// is never split across pages. Returns the pages drawn, or the failure of a
+// device that does not start.
+Result<int> paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
+                          const SheetLayout& layout = {}, const PartsDone& progress = {});
 
 struct ClassSetPdf {
     std::string bytes;

@@ -35,6 +35,9 @@ class SheetPages {
 public:
     // pageText: "Page %1 of %2".
     SheetPages(QPagedPaintDevice& device, QString pageText);
+    // False when the device would not start painting: a printer that
+    // cannot start would otherwise print nothing, silently.
+    bool started() const { return painter_.isActive(); }
 
     // A writing line of at least the length, in the body type.
     QString underscores(double millimetres) const;

@@ -15,9 +15,9 @@ std::vector<FileContent> sheetFiles(const ExerciseSheet& sheet, const SheetNames
             {names.answers, sheetFileBytes(sheet.answers)}};
 }
 
-void writeExercise(const ExerciseSheet& sheet, const SheetNames& names)
+Result<void> writeExercise(const ExerciseSheet& sheet, const SheetNames& names)
 {
-    writeAllOrNone(sheetFiles(sheet, names));
+    return writeAllOrNone(sheetFiles(sheet, names));
 }
 
 }  // namespace quorvel::exercise

@@ -17,7 +17,7 @@ std::vector<std::string> existingTargets(const SheetNames& names);
 std::vector<FileContent> sheetFiles(const ExerciseSheet& sheet, const SheetNames& names);
 
 // Writes both files or neither: a failed write leaves both old files as they
-// were. Throws std::runtime_error "Unable to create file \"path\": reason".
-void writeExercise(const ExerciseSheet& sheet, const SheetNames& names);
+// were; the failure names the file and the reason.
+Result<void> writeExercise(const ExerciseSheet& sheet, const SheetNames& names);
 
 }  // namespace quorvel::exercise

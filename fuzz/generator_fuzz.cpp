@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(question.find_first_of("[]{}") == std::string::npos);
         FUZZ_CHECK(answer.find_first_of("[]{}") == std::string::npos);
         FUZZ_CHECK(question.find("___") != std::string::npos);
-    } catch (const std::runtime_error&) {
+    } catch (const std::logic_error&) {
         FUZZ_CHECK(unused == 0);
     }
     return 0;

@@ -12,20 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const auto bytes =
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto reading = history::readHistoryCsv(bytes);
-    if (reading.error) {
-        FUZZ_CHECK(reading.error->startsWith(QStringLiteral("line ")));
-        FUZZ_CHECK(reading.rows.empty());
+    if (!reading) {
+        FUZZ_CHECK(reading.error().message.starts_with("line "));
         return 0;
     }
     QByteArray again = history::csvHeaderLine();
-    for (const auto& row : reading.rows)
+    for (const auto& row : *reading)
         history::appendCsvRow(again, row);
     const auto second = history::readHistoryCsv(again);
-    FUZZ_CHECK(!second.error);
-    FUZZ_CHECK(second.rows.size() == reading.rows.size());
-    for (std::size_t i = 0; i < reading.rows.size(); ++i) {
-        const auto& a = reading.rows[i];
-        const auto& b = second.rows[i];
+    FUZZ_CHECK(second.has_value());
+    FUZZ_CHECK(second->size() == reading->size());
+    for (std::size_t i = 0; i < reading->size(); ++i) {
+        const auto& a = (*reading)[i];
+        const auto& b = (*second)[i];
         FUZZ_CHECK(a.test == b.test && a.startedUtc == b.startedUtc && a.kind == b.kind);
         FUZZ_CHECK(a.bank == b.bank && a.scheme == b.scheme && a.position == b.position);
         FUZZ_CHECK(a.templateIndex == b.templateIndex && a.outcome == b.outcome);

@@ -22,6 +22,11 @@ QString tr(const char* text)
     return QCoreApplication::translate("history", text);
 }
 
+Failure failure(const QString& message)
+{
+    return Failure(message.toStdString());
+}
+
 void appendField(QByteArray& out, const QByteArray& field)
 {
     const bool quote =
@@ -58,7 +63,7 @@ struct Record {
 
 // Splits into records; a quoted field may hold line breaks, so each record
 // carries the line it starts on.
-std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>& records)
+Result<void> splitRecords(const QByteArray& bytes, std::vector<Record>& records)
 {
     int line = 1;
     qsizetype at = 0;
@@ -73,7 +78,8 @@ std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>
                 ++at;
                 const int opened = line;
                 for (;;) {
-                    if (at >= size) return tr("line %1: a quoted field is not closed").arg(opened);
+                    if (at >= size)
+                        return failure(tr("line %1: a quoted field is not closed").arg(opened));
                     const char c = bytes[at++];
                     if (c == '"') {
                         if (at < size && bytes[at] == '"') {
@@ -87,11 +93,12 @@ std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>
                     field += c;
                 }
                 if (at < size && bytes[at] != ',' && bytes[at] != '\r' && bytes[at] != '\n') {
-                    return tr("line %1: text follows a closing quote").arg(line);
+                    return failure(tr("line %1: text follows a closing quote").arg(line));
                 }
             } else {
                 while (at < size && bytes[at] != ',' && bytes[at] != '\r' && bytes[at] != '\n') {
-                    if (bytes[at] == '"') return tr("line %1: a quote inside a field").arg(line);
+                    if (bytes[at] == '"')
+                        return failure(tr("line %1: a quote inside a field").arg(line));
                     field += bytes[at++];
                 }
             }
@@ -104,7 +111,8 @@ std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>
                 if (bytes[at] == '\r') {
                     ++at;
                     if (at >= size || bytes[at] != '\n') {
-                        return tr("line %1: a carriage return without a line feed").arg(line);
+                        return failure(
+                            tr("line %1: a carriage return without a line feed").arg(line));
                     }
                 }
                 ++at;
@@ -114,7 +122,7 @@ std::optional<QString> splitRecords(const QByteArray& bytes, std::vector<Record>
         }
         records.push_back(std::move(record));
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<qint64> wholeNumber(const QByteArray& text, qint64 lowest, qint64 highest)
@@ -126,11 +134,11 @@ std::optional<qint64> wholeNumber(const QByteArray& text, qint64 lowest, qint64 
     return value;
 }
 
-std::optional<QString> readRow(const Record& record, HistoryRow& row)
+Result<void> readRow(const Record& record, HistoryRow& row)
 {
     const auto& f = record.fields;
     const auto fault = [&record](const QString& why) {
-        return tr("line %1: %2").arg(record.line).arg(why);
+        return failure(tr("line %1: %2").arg(record.line).arg(why));
     };
     if (static_cast<int>(f.size()) != kColumns) {
         return fault(tr("%1 fields instead of %2").arg(f.size()).arg(kColumns));
@@ -170,7 +178,7 @@ std::optional<QString> readRow(const Record& record, HistoryRow& row)
     if (!match.hasMatch()) return fault(tr("the seconds are not a number like 4.250"));
     row.milliseconds = match.captured(1).toLongLong() * 1000 +
                        match.captured(2).leftJustified(3, u'0').toLongLong();
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -195,24 +203,19 @@ void appendCsvRow(QByteArray& out, const HistoryRow& row)
     out += ',' + outcomeName(row.outcome).toLatin1() + ',' + secondsText(row.milliseconds) + "\r\n";
 }
 
-CsvReading readHistoryCsv(const QByteArray& bytes)
+Result<std::vector<HistoryRow>> readHistoryCsv(const QByteArray& bytes)
 {
-    CsvReading reading;
     int line = 1;
     for (const auto& text : bytes.split('\n')) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         [[maybe_unused]] const QString decoded = utf8.decode(text);
         if (utf8.hasError()) {
-            reading.error = tr("line %1: the text is not UTF-8").arg(line);
-            return reading;
+            return failure(tr("line %1: the text is not UTF-8").arg(line));
         }
         ++line;
     }
     std::vector<Record> records;
-    if (auto fault = splitRecords(bytes, records)) {
-        reading.error = fault;
-        return reading;
-    }
+    if (auto split = splitRecords(bytes, records); !split) return split.error();
     if (records.empty() || records.front().fields.size() != kColumns ||
         records.front().fields != [] {
             std::vector<QByteArray> names;
@@ -220,40 +223,32 @@ CsvReading readHistoryCsv(const QByteArray& bytes)
                 names.push_back(name);
             return names;
         }()) {
-        reading.error = tr("line 1: the header is not %1").arg(QLatin1String(kCsvHeader));
-        return reading;
+        return failure(tr("line 1: the header is not %1").arg(QLatin1String(kCsvHeader)));
     }
     // Every row of one test must agree on the test's own columns, and no
     // position may come twice.
     std::map<int, std::tuple<qint64, drill::TestKind, QString, int>> tests;
     std::map<std::pair<int, int>, int> positions;
+    std::vector<HistoryRow> rows;
     for (std::size_t i = 1; i < records.size(); ++i) {
         HistoryRow row;
-        if (auto fault = readRow(records[i], row)) {
-            reading.error = fault;
-            reading.rows.clear();
-            return reading;
-        }
+        if (auto read = readRow(records[i], row); !read) return read.error();
         const auto identity = std::make_tuple(row.startedUtc, row.kind, row.bank, row.scheme);
         const auto [known, added] = tests.emplace(row.test, identity);
         if (!added && known->second != identity) {
-            reading.error = tr("line %1: test %2 differs from its earlier rows")
-                                .arg(records[i].line)
-                                .arg(row.test);
-            reading.rows.clear();
-            return reading;
+            return failure(tr("line %1: test %2 differs from its earlier rows")
+                               .arg(records[i].line)
+                               .arg(row.test));
         }
         if (!positions.emplace(std::make_pair(row.test, row.position), records[i].line).second) {
-            reading.error = tr("line %1: position %2 of test %3 comes twice")
-                                .arg(records[i].line)
-                                .arg(row.position)
-                                .arg(row.test);
-            reading.rows.clear();
-            return reading;
+            return failure(tr("line %1: position %2 of test %3 comes twice")
+                               .arg(records[i].line)
+                               .arg(row.position)
+                               .arg(row.test));
         }
-        reading.rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
-    return reading;
+    return rows;
 }
 
 std::optional<std::string> templateAt(const bank::Bank& bank, int index)
@@ -268,22 +263,20 @@ std::optional<std::string> builtInTemplate(const QString& bank, int index)
     return templateAt(bank::sentenceBank(), index);
 }
 
-bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error)
+Result<QByteArray> exportCsv(const HistoryStore& store)
 {
-    out = csvHeaderLine();
-    return store.exportRows([&out](const HistoryRow& row) { appendCsvRow(out, row); }, error);
+    QByteArray out = csvHeaderLine();
+    const auto exported =
+        store.exportRows([&out](const HistoryRow& row) { appendCsvRow(out, row); });
+    if (!exported) return exported.error();
+    return out;
 }
 
-bool importCsv(HistoryStore& store, const QByteArray& bytes, const TemplateResolver& resolve,
-               int* added, QString* error)
+Result<int> importCsv(HistoryStore& store, const QByteArray& bytes, const TemplateResolver& resolve)
 {
-    *added = 0;
-    auto reading = readHistoryCsv(bytes);
-    if (reading.error) {
-        *error = *reading.error;
-        return false;
-    }
-    return store.importRows(reading.rows, resolve, added, error);
+    const auto rows = readHistoryCsv(bytes);
+    if (!rows) return rows.error();
+    return store.importRows(*rows, resolve);
 }
 
 }  // namespace quorvel::history

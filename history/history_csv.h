@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "core/result.h"
 #include "history/history_store.h"
 
 #include <QByteArray>
@@ -21,12 +22,9 @@ inline constexpr const char* kCsvHeader =
 QByteArray csvHeaderLine();
 void appendCsvRow(QByteArray& out, const HistoryRow& row);
 
-struct CsvReading {
-    std::vector<HistoryRow> rows;
-    std::optional<QString> error;  // "line N: why", for the first fault
-};
-// Reads a whole export; any fault refuses the file as a whole.
-CsvReading readHistoryCsv(const QByteArray& bytes);
+// Reads a whole export; any fault refuses the file as a whole, the failure
+// "line N: why" for the first.
+Result<std::vector<HistoryRow>> readHistoryCsv(const QByteArray& bytes);
 
 // Template `index` of the bank, if it has one.
 std::optional<std::string> templateAt(const bank::Bank& bank, int index);
@@ -34,10 +32,10 @@ std::optional<std::string> templateAt(const bank::Bank& bank, int index);
 std::optional<std::string> builtInTemplate(const QString& bank, int index);
 
 // The whole record as CSV.
-bool exportCsv(const HistoryStore& store, QByteArray& out, QString* error);
-// Adds the rows of a CSV export not yet in the record; refuses a malformed
-// file as a whole, naming the line of its first fault.
-bool importCsv(HistoryStore& store, const QByteArray& bytes, const TemplateResolver& resolve,
-               int* added, QString* error);
+Result<QByteArray> exportCsv(const HistoryStore& store);
+// Adds the rows of a CSV export not yet in the record and gives how many;
+// refuses a malformed file as a whole, naming the line of its first fault.
+Result<int> importCsv(HistoryStore& store, const QByteArray& bytes,
+                      const TemplateResolver& resolve);
 
 }  // namespace quorvel::history

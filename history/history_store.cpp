@@ -69,6 +69,16 @@ int primaryCode(const QSqlError& error)
     return ok ? (code & 0xff) : 0;
 }
 
+Failure failure(const QString& message)
+{
+    return Failure(message.toStdString());
+}
+
+QString notOpen()
+{
+    return QCoreApplication::translate("history", "the record is not open");
+}
+
 bool isDamage(int code)
 {
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
@@ -223,7 +233,7 @@ void HistoryStore::close()
     }
 }
 
-std::optional<QString> HistoryStore::open()
+RecordNotice HistoryStore::open()
 {
     close();
     const auto native = QDir::toNativeSeparators(path_);
@@ -573,21 +583,18 @@ std::vector<std::string> HistoryStore::confusions(const std::string& bank,
     return result;
 }
 
-bool HistoryStore::exportRows(const std::function<void(const HistoryRow&)>& row,
-                              QString* error) const
+Result<void> HistoryStore::exportRows(const std::function<void(const HistoryRow&)>& row) const
 {
-    if (!open_) {
-        *error = QCoreApplication::translate("history", "the record is not open");
-        return false;
-    }
+    if (!open_) return failure(notOpen());
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (!run(query, error, nullptr,
+    QString error;
+    if (!run(query, &error, nullptr,
              QStringLiteral(
                  "SELECT t.id, t.started, t.kind, t.bank, t.scheme, q.position, q.template,"
                  " q.question, q.answer, q.typed, q.outcome, q.milliseconds"
                  " FROM question q JOIN test t ON t.id = q.test_id ORDER BY t.id, q.position"))) {
-        return false;
+        return failure(error);
     }
     qint64 lastId = 0;
     HistoryRow current;
@@ -611,22 +618,21 @@ bool HistoryStore::exportRows(const std::function<void(const HistoryRow&)>& row,
         current.milliseconds = query.value(11).toLongLong();
         row(current);
     }
-    return true;
+    return {};
 }
 
-bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve,
-                              int* added, QString* error)
+Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
+                                     const TemplateResolver& resolve)
 {
-    *added = 0;
-    if (!open_) {
-        *error = QCoreApplication::translate("history", "the record is not open");
-        return false;
-    }
+    if (!open_) return failure(notOpen());
+    QString reason;
+    QString* const error = &reason;
+    int added = 0;
     QSqlQuery query(db_);
-    if (!run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE"))) return false;
-    const auto fail = [this] {
+    if (!run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE"))) return failure(reason);
+    const auto fail = [this, &reason] {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-        return false;
+        return failure(reason);
     };
     std::map<int, qint64> testIds;  // the file's test number -> row id
     std::map<int, qint64> elapsed;  // milliseconds into each test so far
@@ -689,7 +695,7 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
                              row.startedUtc + elapsed[row.test] / 1000});
         if (!run(query, error)) return fail();
         if (query.numRowsAffected() != 1) continue;  // already there
-        ++*added;
+        ++added;
         int code = 0;
         if (!insertBlanks(db_, query.lastInsertId().toLongLong(), blanksOf(row), error, &code)) {
             return fail();
@@ -697,7 +703,7 @@ bool HistoryStore::importRows(const std::vector<HistoryRow>& rows, const Templat
     }
     if (!recomputeBoxes(error)) return fail();
     if (!run(query, error, nullptr, QStringLiteral("COMMIT"))) return fail();
-    return true;
+    return added;
 }
 
 // Replays every counted question in the order it was counted.
@@ -787,7 +793,7 @@ bool HistoryStore::emptyInPlace(QString* error)
     return true;
 }
 
-bool HistoryStore::forget(QString* error)
+Result<void> HistoryStore::forget()
 {
     close();
     testId_ = 0;
@@ -796,12 +802,15 @@ bool HistoryStore::forget(QString* error)
         QFile target(file);
         if (target.exists() && !target.remove()) {
             // Only the file itself comes first: its journal goes with it.
-            if (*suffix == '\0') return emptyInPlace(error);
-            *error = target.errorString();
-            return false;
+            if (*suffix == '\0') {
+                QString error;
+                if (!emptyInPlace(&error)) return failure(error);
+                return {};
+            }
+            return failure(target.errorString());
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace quorvel::history

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "drill/boxes.h"
 #include "drill/recorder.h"
 #include "history/record_file.h"
@@ -37,6 +38,12 @@ struct ReviewedTest {
     std::vector<HistoryRow> questions;
 };
 
+// What opening the record tells the learner, if anything. It is no failure
+// in the sense of Result: recording never stops the drill, so a record that
+// cannot be used is told like one set aside and started afresh, and
+// isOpen() says whether answers are being kept.
+using RecordNotice = std::optional<QString>;
+
 // The template text of index `index` in the bank named `bank`, if known.
 using TemplateResolver = std::function<std::optional<std::string>(const QString& bank, int index)>;
 
@@ -54,9 +61,8 @@ public:
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    // Opens or creates the record without reading through it. Returns the
-    // message for the learner when something went wrong, else nothing.
-    std::optional<QString> open();
+    // Opens or creates the record without reading through it.
+    RecordNotice open();
     bool isOpen() const { return open_; }
     const QString& path() const { return path_; }
     // For read-only figures computed beside the store, such as progress.
@@ -76,15 +82,15 @@ public:
     // answers on the bank, in lower case, most frequent first.
     std::vector<std::string> confusions(const std::string& bank,
                                         const std::string& preposition) const;
-    // Rows in test and position order; false (with the reason) on a failure.
-    bool exportRows(const std::function<void(const HistoryRow&)>& row, QString* error) const;
-    // Adds the rows not yet there and recomputes every box; all or nothing.
-    bool importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve,
-                    int* added, QString* error);
+    // Rows in test and position order.
+    Result<void> exportRows(const std::function<void(const HistoryRow&)>& row) const;
+    // Adds the rows not yet there and recomputes every box, all or nothing;
+    // gives how many were added.
+    Result<int> importRows(const std::vector<HistoryRow>& rows, const TemplateResolver& resolve);
     // Closes and deletes the file with its journal; the next open starts afresh.
     // Where the file cannot be deleted (Windows keeps a file another window
     // holds open), its record is emptied to a new record's in one transaction.
-    bool forget(QString* error);
+    Result<void> forget();
 
 private:
     void close();

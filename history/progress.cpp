@@ -88,7 +88,10 @@ QString tr(const char* text)
 
 class Queries {
 public:
-    Queries(const QSqlDatabase& db, QString* error) : db_(db), error_(error) {}
+    explicit Queries(const QSqlDatabase& db) : db_(db) {}
+
+    // Why the last query failed.
+    const QString& error() const { return error_; }
 
     // Chooses the form for the tests started at or after `since`.
     bool choose(std::optional<std::int64_t> since);
@@ -134,12 +137,12 @@ public:
 private:
     std::optional<QSqlQuery> failed(const QSqlQuery& query)
     {
-        *error_ = query.lastError().databaseText();
+        error_ = query.lastError().databaseText();
         return std::nullopt;
     }
 
     const QSqlDatabase& db_;
-    QString* error_;
+    QString error_;
     Form form_ = Form::Everything;
     qint64 since_ = 0;
     qint64 firstTest_ = 0;
@@ -329,19 +332,15 @@ int PrepositionRate::percent() const
     return static_cast<int>((static_cast<std::int64_t>(hits) * 200 + blanks) / (2 * blanks));
 }
 
-std::optional<Progress> computeProgress(const HistoryStore& store, const ProgressQuery& request,
-                                        QString* error)
+Result<Progress> computeProgress(const HistoryStore& store, const ProgressQuery& request)
 {
-    if (!store.isOpen()) {
-        *error = tr("the record is not open");
-        return std::nullopt;
-    }
-    Queries queries(store.database(), error);
+    if (!store.isOpen()) return Failure{tr("the record is not open").toStdString()};
+    Queries queries(store.database());
     Progress progress;
     if (!queries.choose(periodStartUtc(request.period, request.nowUtc)) ||
         !readTests(queries, progress) || !readPrepositions(queries, request, progress) ||
         !readBoxes(queries, request, progress)) {
-        return std::nullopt;
+        return Failure{queries.error().toStdString()};
     }
     return progress;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "drill/boxes.h"
 #include "drill/recorder.h"
 #include "history/history_store.h"
@@ -84,8 +85,7 @@ struct ProgressQuery {
 };
 
 // Every figure of the progress window, from aggregates over the record;
-// nothing when the record is not open or a query fails (with the reason).
-std::optional<Progress> computeProgress(const HistoryStore& store, const ProgressQuery& query,
-                                        QString* error);
+// a failure when the record is not open or a query fails.
+Result<Progress> computeProgress(const HistoryStore& store, const ProgressQuery& query);
 
 }  // namespace quorvel::history

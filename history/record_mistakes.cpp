@@ -8,8 +8,7 @@
 
 namespace quorvel::history {
 
-std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase& record,
-                                                             QString* error)
+Result<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase& record)
 {
     // A sentence moves up a box only on correct answers, so its last miss is the mistake
     // that keeps it below the top box.
@@ -20,10 +19,7 @@ std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase&
         " JOIN question q ON q.id = (SELECT m.id FROM question m WHERE m.sentence_id = s.id"
         " AND m.outcome IN ('false', 'no answer') ORDER BY m.counted DESC, m.id DESC LIMIT 1)"
         " WHERE s.box BETWEEN 1 AND 4 ORDER BY s.bank, s.box, s.last_counted, s.id"));
-    if (!ok) {
-        if (error) *error = query.lastError().databaseText();
-        return std::nullopt;
-    }
+    if (!ok) return Failure{query.lastError().databaseText().toStdString()};
     std::vector<RecordedMistake> mistakes;
     while (query.next()) {
         mistakes.push_back(
@@ -34,10 +30,9 @@ std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase&
     return mistakes;
 }
 
-std::optional<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record,
-                                                             QString* error)
+Result<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record)
 {
-    return recordedMistakes(record.database(), error);
+    return recordedMistakes(record.database());
 }
 
 }  // namespace quorvel::history

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,12 @@ struct RecordedMistake {
 };
 
 // Every sentence of boxes 1 to 4 in the record, by bank, then lowest box and longest waiting
-// first, each with the last question of it that was answered falsely or not at all. Nothing,
-// and the reason in *error, when the record cannot be read.
-std::optional<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase& record,
-                                                             QString* error);
+// first, each with the last question of it that was answered falsely or not at all; a failure
+// when the record cannot be read.
+Result<std::vector<RecordedMistake>> recordedMistakes(const QSqlDatabase& record);
 
 class HistoryStore;
 // The same of an open store.
-std::optional<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record,
-                                                             QString* error);
+Result<std::vector<RecordedMistake>> recordedMistakes(const HistoryStore& record);
 
 }  // namespace quorvel::history

@@ -2,6 +2,7 @@
 
 #include "bank/bank_text.h"
 #include "exchange/anki_notes.h"
+#include "exchange/anki_package.h"
 #include "exchange/quiz.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
@@ -10,12 +11,12 @@
 #include "history/history_store.h"
 #include "history/record_mistakes.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 
 #include <chrono>
-#include <exception>
 
 namespace quorvel::session {
 namespace {
@@ -25,27 +26,21 @@ unsigned clockSeed()
     return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-JobResult failed(std::string error, std::string file = {})
+JobResult failed(const Failure& failure)
 {
     JobResult result;
     result.status = JobResult::Status::Failed;
-    result.failedFile = std::move(file);
-    result.error = std::move(error);
+    result.failedFile = failure.path;
+    result.error = failure.message;
     return result;
 }
 
-// Runs the part of a job that may throw: a file that cannot be written, a
-// package that cannot be made, a printer that does not start.
-template <typename Work>
-JobResult guarded(Work&& work)
+// The deck's .apkg file, stamped now.
+Result<std::string> deckBytes(const exchange::AnkiDeck& deck)
 {
-    try {
-        return work();
-    } catch (const exercise::WriteError& error) {
-        return failed(error.reason(), error.path());
-    } catch (const std::exception& error) {
-        return failed(error.what());
-    }
+    const auto package = exchange::ankiPackage(deck, QDateTime::currentMSecsSinceEpoch());
+    if (!package) return package.error();
+    return package->toStdString();
 }
 
 }  // namespace
@@ -81,12 +76,12 @@ std::optional<JobResult> Session::refusedFor(const std::vector<std::string>& pat
 
 JobResult Session::writeAll(const std::vector<exercise::FileContent>& files)
 {
-    return guarded([&files] {
-        exercise::writeAllOrNone(files);
-        JobResult result;
-        result.files = exercise::pathsOf(files);
-        return result;
-    });
+    if (const auto written = exercise::writeAllOrNone(files); !written) {
+        return failed(written.error());
+    }
+    JobResult result;
+    result.files = exercise::pathsOf(files);
+    return result;
 }
 
 JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
@@ -112,12 +107,12 @@ JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
 JobResult Session::printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer)
 {
     const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
-    return guarded([&] {
-        exercise::setUpPage(printer, std::nullopt);
-        JobResult result;
-        result.pages = exercise::paintClassSet(printer, set, request.texts, request.layout);
-        return result;
-    });
+    exercise::setUpPage(printer, std::nullopt);
+    const auto pages = exercise::paintClassSet(printer, set, request.texts, request.layout);
+    if (!pages) return failed(pages.error());
+    JobResult result;
+    result.pages = *pages;
+    return result;
 }
 
 JobResult Session::writeQuiz(const QuizRequest& request)
@@ -126,10 +121,9 @@ JobResult Session::writeQuiz(const QuizRequest& request)
     const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
     auto quiz = exchange::quizOf(bank(), set, request.choices, engine_);
     quiz.title = banks_.quizTitle();
-    return guarded([&] {
-        const auto bytes = exchange::quizFile(request.format, quiz);
-        return writeAll({{request.path, bytes}});
-    });
+    const auto bytes = exchange::quizFile(request.format, quiz);
+    if (!bytes) return failed(bytes.error());
+    return writeAll({{request.path, *bytes}});
 }
 
 JobResult Session::writeBankDeck(const BankDeckRequest& request)
@@ -137,9 +131,8 @@ JobResult Session::writeBankDeck(const BankDeckRequest& request)
     if (auto refused = refusedFor({request.path})) return *refused;
     auto quiz = exchange::flashcardQuiz(bank(), request.sentences, engine_);
     quiz.title = banks_.quizTitle();
-    auto result = guarded([&] {
-        return writeAll({{request.path, exchange::ankiFile(exchange::bankDeck(quiz))}});
-    });
+    const auto bytes = deckBytes(exchange::bankDeck(quiz));
+    auto result = bytes ? writeAll({{request.path, *bytes}}) : failed(bytes.error());
     result.cards = request.sentences;
     return result;
 }
@@ -147,22 +140,23 @@ JobResult Session::writeBankDeck(const BankDeckRequest& request)
 Session::DeckFile Session::mistakesDeckFile(const history::HistoryStore& record)
 {
     DeckFile deck;
-    QString error;
-    const auto mistakes = history::recordedMistakes(record, &error);
+    const auto mistakes = history::recordedMistakes(record);
     if (!mistakes) {
-        deck.result = failed(QStringLiteral("%1: %2")
-                                 .arg(QDir::toNativeSeparators(record.path()), error)
-                                 .toStdString());
+        const auto reason = QString::fromStdString(mistakes.error().message);
+        deck.result = failed(Failure(QStringLiteral("%1: %2")
+                                         .arg(QDir::toNativeSeparators(record.path()), reason)
+                                         .toStdString()));
         return deck;
     }
     if (mistakes->empty()) {
         deck.result.status = JobResult::Status::Empty;
         return deck;
     }
-    deck.result = guarded([&] {
-        deck.bytes = exchange::ankiFile(exchange::mistakesDeck(*mistakes));
-        return JobResult{};
-    });
+    if (auto bytes = deckBytes(exchange::mistakesDeck(*mistakes))) {
+        deck.bytes = std::move(*bytes);
+    } else {
+        deck.result = failed(bytes.error());
+    }
     deck.result.cards = static_cast<int>(mistakes->size());
     return deck;
 }

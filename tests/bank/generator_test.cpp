@@ -136,7 +136,7 @@ TEST(GenerateQuestion, DrawsEveryTemplateOnceThenRefuses)
     try {
         GenerateQuestion(bank, used, kBlankStyleInteractive, engine);
         FAIL() << "a full table must be refused";
-    } catch (const std::runtime_error& error) {
+    } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(),
                      "All 359 sentence templates have been used; clear the used table before "
                      "drawing again");

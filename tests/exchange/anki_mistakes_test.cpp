@@ -51,10 +51,9 @@ protected:
     }
     std::vector<history::RecordedMistake> mistakes()
     {
-        QString error;
-        auto found = history::recordedMistakes(store.database(), &error);
-        EXPECT_TRUE(found) << error.toStdString();
-        return found.value_or(std::vector<history::RecordedMistake>{});
+        auto found = history::recordedMistakes(store.database());
+        EXPECT_TRUE(found) << found.error().message;
+        return found ? std::move(*found) : std::vector<history::RecordedMistake>{};
     }
 
     QTemporaryDir folder;

@@ -63,9 +63,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QString error;
-        const auto bytes = ankiPackage(twoNotes(), kNowMs, &error);
-        ASSERT_TRUE(bytes) << error.toStdString();
+        const auto bytes = ankiPackage(twoNotes(), kNowMs);
+        ASSERT_TRUE(bytes) << bytes.error().message;
         entries = unzipped(*bytes);
         ASSERT_TRUE(fixtures::writeCollection(*bytes, path));
         collection.emplace(path);

@@ -48,7 +48,7 @@ TEST_F(SheetWriterTest, WritesBothFilesAndReplacesOldOnes)
 {
     const auto targets = names("Exercise.txt");
     EXPECT_TRUE(existingTargets(targets).empty());
-    writeExercise(kSheet, targets);
+    ASSERT_TRUE(writeExercise(kSheet, targets));
     EXPECT_EQ(readFile(path("Exercise (Questions).txt")), kQuestionBytes);
     EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
     EXPECT_FALSE(QFile::exists(path("Exercise.txt")));
@@ -56,7 +56,7 @@ TEST_F(SheetWriterTest, WritesBothFilesAndReplacesOldOnes)
               (std::vector<std::string>{targets.questions, targets.answers}));
 
     putFile(path("Exercise (Answers).txt"), "an older, longer answers sheet\r\n\r\n\r\n");
-    writeExercise(kSheet, targets);
+    ASSERT_TRUE(writeExercise(kSheet, targets));
     EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -97,13 +97,15 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         SCOPED_TRACE(c.title);
         c.arrange(*this);
         const auto before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
-        try {
-            writeExercise(kSheet, names(c.chosen));
+        const auto written = writeExercise(kSheet, names(c.chosen));
+        if (written) {
             ADD_FAILURE() << "write succeeded";
-        } catch (const std::runtime_error& error) {
+        } else {
+            EXPECT_EQ(written.error().path, path(c.failing).toStdString());
+            EXPECT_FALSE(written.error().message.empty()) << "no reason given";
             const std::string prefix =
                 "Unable to create file \"" + path(c.failing).toStdString() + "\": ";
-            const std::string message = error.what();
+            const std::string message = failureText(written.error());
             EXPECT_TRUE(message.starts_with(prefix)) << message;
             EXPECT_GT(message.size(), prefix.size()) << "no reason given";
         }
@@ -151,15 +153,12 @@ TEST_F(SheetWriterTest, AnswersThatCannotBeWrittenLeaveTheOldPairAsItWas)
                               {"  1. " + std::string(64 * 1024, 'a') + ".\r\n"}};
     {
         const FileSizeLimit limit(4096);
-        try {
-            writeExercise(sheet, names("D.txt"));
-            ADD_FAILURE() << "write succeeded";
-        } catch (const std::runtime_error& error) {
-            EXPECT_TRUE(std::string(error.what())
-                            .starts_with("Unable to create file \"" +
-                                         path("D (Answers).txt").toStdString() + "\": "))
-                << error.what();
-        }
+        const auto written = writeExercise(sheet, names("D.txt"));
+        ASSERT_FALSE(written) << "write succeeded";
+        const auto message = failureText(written.error());
+        EXPECT_TRUE(message.starts_with("Unable to create file \"" +
+                                        path("D (Answers).txt").toStdString() + "\": "))
+            << message;
     }
     EXPECT_EQ(readFile(path("D (Questions).txt")), "old questions\r\n");
     EXPECT_EQ(readFile(path("D (Answers).txt")), "old answers\r\n");
@@ -172,7 +171,9 @@ TEST_F(SheetWriterTest, FailedQuestionsFileLeavesAnOldAnswersFileUntouched)
 {
     QDir(folder.path()).mkdir("C (Questions).txt");
     putFile(path("C (Answers).txt"), "old answers\r\n");
-    EXPECT_THROW(writeExercise(kSheet, names("C.txt")), std::runtime_error);
+    const auto written = writeExercise(kSheet, names("C.txt"));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().path, path("C (Questions).txt").toStdString());
     EXPECT_EQ(readFile(path("C (Answers).txt")), "old answers\r\n");
 }
 

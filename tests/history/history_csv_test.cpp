@@ -18,10 +18,9 @@ using history::builtInTemplate;
 
 QByteArray exported(const HistoryStore& store)
 {
-    QByteArray out;
-    QString error;
-    EXPECT_TRUE(history::exportCsv(store, out, &error)) << error.toStdString();
-    return out;
+    const auto out = history::exportCsv(store);
+    EXPECT_TRUE(out) << out.error().message;
+    return out ? *out : QByteArray();
 }
 
 class HistoryCsvTest : public ::testing::Test {
@@ -61,16 +60,15 @@ TEST_F(HistoryCsvTest, ExportImportExportIsIdentical)
 
     HistoryStore moved(folder.filePath(QStringLiteral("b.sqlite")));
     ASSERT_EQ(moved.open(), std::nullopt);
-    int added = 0;
-    QString error;
-    ASSERT_TRUE(history::importCsv(moved, first, builtInTemplate, &added, &error))
-        << error.toStdString();
-    EXPECT_EQ(added, 40);
+    const auto added = history::importCsv(moved, first, builtInTemplate);
+    ASSERT_TRUE(added) << added.error().message;
+    EXPECT_EQ(*added, 40);
     EXPECT_EQ(exported(moved), first);
 
     // Rows already there are skipped.
-    ASSERT_TRUE(history::importCsv(moved, first, builtInTemplate, &added, &error));
-    EXPECT_EQ(added, 0);
+    const auto again = history::importCsv(moved, first, builtInTemplate);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, 0);
     EXPECT_EQ(exported(moved), first);
 
     // The boxes come out as the drill left them.
@@ -108,11 +106,11 @@ TEST(HistoryCsv, WritesRfc4180Rows)
         "3,2026-12-22T16:20:05Z,practice,built-in,2,7,41,\"Meet me ___ noon, \"\"sharp\"\".\","
         "\"Meet me at noon, \"\"sharp\"\".\",\"line\nbreak\",no answer,4.050\r\n");
     const auto back = history::readHistoryCsv(out);
-    ASSERT_FALSE(back.error) << back.error->toStdString();
-    ASSERT_EQ(back.rows.size(), 1u);
-    EXPECT_EQ(back.rows[0].typed, row.typed);
-    EXPECT_EQ(back.rows[0].startedUtc, row.startedUtc);
-    EXPECT_EQ(back.rows[0].milliseconds, 4050);
+    ASSERT_TRUE(back) << back.error().message;
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ(back->at(0).typed, row.typed);
+    EXPECT_EQ(back->at(0).startedUtc, row.startedUtc);
+    EXPECT_EQ(back->at(0).milliseconds, 4050);
 }
 
 struct Malformed {
@@ -131,18 +129,16 @@ TEST_P(MalformedCsv, IsRefusedWithTheLineOfItsFirstFault)
     const auto bytes = QByteArray::fromStdString(std::string(history::kCsvHeader) + "\r\n" + kGood +
                                                  GetParam().body);
     const auto reading = history::readHistoryCsv(bytes);
-    ASSERT_TRUE(reading.error);
-    EXPECT_TRUE(reading.error->startsWith(QStringLiteral("line %1:").arg(GetParam().line)))
-        << reading.error->toStdString();
-    EXPECT_TRUE(reading.rows.empty());
+    ASSERT_FALSE(reading);
+    const auto& message = reading.error().message;
+    EXPECT_TRUE(message.starts_with("line " + std::to_string(GetParam().line) + ":")) << message;
 
     QTemporaryDir folder;
     HistoryStore store(folder.filePath(QStringLiteral("r.sqlite")));
     ASSERT_EQ(store.open(), std::nullopt);
-    int added = -1;
-    QString error;
-    EXPECT_FALSE(history::importCsv(store, bytes, builtInTemplate, &added, &error));
-    EXPECT_EQ(added, 0);
+    const auto added = history::importCsv(store, bytes, builtInTemplate);
+    ASSERT_FALSE(added);
+    EXPECT_EQ(added.error().message, message);
     EXPECT_FALSE(store.testForReview());  // not even the good row went in
 }
 
@@ -179,8 +175,8 @@ TEST(HistoryCsvHeader, MustBeExact)
                               "Test,started,kind,bank,scheme,position,template,"
                               "question,answer,typed,outcome,seconds\r\n"}) {
         const auto reading = history::readHistoryCsv(bytes);
-        ASSERT_TRUE(reading.error) << bytes;
-        EXPECT_TRUE(reading.error->startsWith(QStringLiteral("line 1:")));
+        ASSERT_FALSE(reading) << bytes;
+        EXPECT_TRUE(reading.error().message.starts_with("line 1:"));
     }
 }
 
@@ -192,10 +188,9 @@ TEST(HistoryCsvImport, RefusesAnUnknownTemplate)
     const auto bytes = QByteArray::fromStdString(
         std::string(history::kCsvHeader) + "\r\n" +
         "1,2026-12-22T16:20:05Z,test,built-in,1,1,9999,Q,A,T,correct,1\r\n");
-    int added = 0;
-    QString error;
-    EXPECT_FALSE(history::importCsv(store, bytes, builtInTemplate, &added, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("9999")));
+    const auto added = history::importCsv(store, bytes, builtInTemplate);
+    ASSERT_FALSE(added);
+    EXPECT_NE(added.error().message.find("9999"), std::string::npos);
     EXPECT_FALSE(store.testForReview());
 }
 

@@ -137,8 +137,7 @@ TEST_F(HistoryStoreTest, KeepsTheSentencesOfTwoBanksApart)
               (std::map<std::string, int>{{text(10), 5}, {text(11), 1}}));
 
     std::vector<QString> banks;
-    QString error;
-    ASSERT_TRUE(store.exportRows([&banks](const auto& row) { banks.push_back(row.bank); }, &error));
+    ASSERT_TRUE(store.exportRows([&banks](const auto& row) { banks.push_back(row.bank); }));
     EXPECT_EQ(banks,
               (std::vector<QString>{QStringLiteral("built-in"), QString::fromStdString(teachers),
                                     QString::fromStdString(teachers)}));
@@ -497,8 +496,8 @@ TEST_F(HistoryStoreTest, AnotherWindowForgettingTheRecordLosesNoLaterAnswer)
     ASSERT_EQ(second.open(), std::nullopt);
     second.testStarted(aTest());
     second.questionCounted(counted(1, 1, Outcome::Correct));
-    QString error;
-    ASSERT_TRUE(first.forget(&error)) << error.toStdString();
+    const auto forgotten = first.forget();
+    ASSERT_TRUE(forgotten) << forgotten.error().message;
     second.questionCounted(counted(2, 2, Outcome::False));
     EXPECT_EQ(rows(QStringLiteral("question")), 1);
     EXPECT_EQ(rows(QStringLiteral("test")), 1);
@@ -526,8 +525,8 @@ TEST_F(HistoryStoreTest, AWindowStillOnAForgottenFileWritesIntoTheNewRecord)
     ASSERT_EQ(second.open(), std::nullopt);
     second.testStarted(aTest());
     second.questionCounted(counted(1, 1, Outcome::Correct));
-    QString error;
-    ASSERT_TRUE(first.forget(&error)) << error.toStdString();
+    const auto forgotten = first.forget();
+    ASSERT_TRUE(forgotten) << forgotten.error().message;
     // The forgetting window answers first and so makes a new file at the path.
     ASSERT_EQ(first.open(), std::nullopt);
     first.testStarted(aTest());
@@ -547,8 +546,8 @@ TEST_F(HistoryStoreTest, ForgetDeletesTheFileAndStartsAfresh)
     makeRecord(3);
     HistoryStore store(path);
     ASSERT_EQ(store.open(), std::nullopt);
-    QString error;
-    ASSERT_TRUE(store.forget(&error)) << error.toStdString();
+    const auto forgotten = store.forget();
+    ASSERT_TRUE(forgotten) << forgotten.error().message;
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-wal")));
     ASSERT_EQ(store.open(), std::nullopt);

@@ -127,12 +127,10 @@ public:
 
     history::Progress progress(Period period, std::int64_t now = kNow)
     {
-        QString error;
         const auto figures = history::computeProgress(
-            store, {period, now, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions},
-            &error);
-        EXPECT_TRUE(figures.has_value()) << error.toStdString();
-        return figures.value_or(history::Progress{});
+            store, {period, now, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions});
+        EXPECT_TRUE(figures.has_value()) << figures.error().message;
+        return figures ? *figures : history::Progress{};
     }
 
     QTemporaryDir folder;
@@ -364,9 +362,9 @@ TEST_F(ProgressTest, PeriodHoldingEveryTestAgreesWithTheWholeRecord)
 TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
 {
     record(kRecord);
-    QByteArray csv;
-    QString error;
-    ASSERT_TRUE(history::exportCsv(store, csv, &error)) << error.toStdString();
+    const auto exported = history::exportCsv(store);
+    ASSERT_TRUE(exported) << exported.error().message;
+    const auto& csv = *exported;
     const std::vector<Sentence> sentences{kBorn, kPast, kData, kSwims};
     const auto resolve = [&sentences](const QString&, int index) -> std::optional<std::string> {
         if (index < 0 || index >= static_cast<int>(sentences.size())) return std::nullopt;
@@ -375,14 +373,13 @@ TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
     history::HistoryStore copy(folder.filePath(QStringLiteral("copy.sqlite")));
     ASSERT_EQ(copy.open(), std::nullopt);
     for (int round = 0; round < 2; ++round) {
-        int added = 0;
-        ASSERT_TRUE(history::importCsv(copy, csv, resolve, &added, &error)) << error.toStdString();
-        EXPECT_EQ(added, round == 0 ? 13 : 0);
+        const auto added = history::importCsv(copy, csv, resolve);
+        ASSERT_TRUE(added) << added.error().message;
+        EXPECT_EQ(*added, round == 0 ? 13 : 0);
         const auto imported = history::computeProgress(
             copy,
-            {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions},
-            &error);
-        ASSERT_TRUE(imported.has_value()) << error.toStdString();
+            {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions});
+        ASSERT_TRUE(imported.has_value()) << imported.error().message;
         expectSameFigures(*imported, progress(Period::Everything));
     }
 }
@@ -451,9 +448,9 @@ TEST_F(ProgressTest, SpellingSlipsAreNoConfusions)
 TEST_F(ProgressTest, ClosedRecordGivesNoFiguresButAReason)
 {
     history::HistoryStore closed(folder.filePath(QStringLiteral("never-opened.sqlite")));
-    QString error;
-    EXPECT_FALSE(history::computeProgress(closed, {}, &error).has_value());
-    EXPECT_FALSE(error.isEmpty());
+    const auto figures = history::computeProgress(closed, {});
+    ASSERT_FALSE(figures.has_value());
+    EXPECT_FALSE(figures.error().message.empty());
 }
 
 }  // namespace

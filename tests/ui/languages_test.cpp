@@ -108,11 +108,9 @@ std::vector<std::string> errorOutputs()
 {
     std::vector<std::string> texts{
         "A part of Quorvel is missing: Cannot load library libquorvel_zip: (not found)"};
-    try {
+    const auto written =
         quorvel::exercise::writeExercise({}, {std::string("a\0b.txt", 7), "unused"});
-    } catch (const std::runtime_error& error) {
-        texts.emplace_back(error.what());
-    }
+    if (!written) texts.emplace_back(quorvel::exercise::failureText(written.error()));
     return texts;
 }
 

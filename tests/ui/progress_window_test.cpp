@@ -349,13 +349,12 @@ void ProgressWindowTest::exportWritesTheHistoryCsv()
         QMetaObject::invokeMethod(dialog, "accept");
     });
     progressParts(&window).exportButton()->click();
-    QByteArray expected;
-    QString error;
-    QVERIFY(history::exportCsv(record.store(), expected, &error));
-    QVERIFY(expected.count("\r\n") == 41);
+    const auto expected = history::exportCsv(record.store());
+    QVERIFY(expected);
+    QVERIFY(expected->count("\r\n") == 41);
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), expected);
+    QCOMPARE(written.readAll(), *expected);
 }
 
 // A file cannot be made inside another file: the learner is told, and the

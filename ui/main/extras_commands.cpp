@@ -96,7 +96,7 @@ void ExtrasCommands::quiz()
 void ExtrasCommands::ankiDeck()
 {
     // A record that cannot be read holds no mistakes to offer.
-    const auto mistakes = quorvel::history::recordedMistakes(record_.store(), nullptr);
+    const auto mistakes = quorvel::history::recordedMistakes(record_.store());
     AnkiExportDialog dialog(session_.outputFolder(),
                             mistakes ? static_cast<int>(mistakes->size()) : 0, bankSentences(),
                             window_.widget);

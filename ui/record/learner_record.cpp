@@ -122,10 +122,12 @@ bool LearnerRecord::forget(QWidget* asker)
             .arg(native),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
-    QString error;
-    const bool forgotten = store_.forget(&error);
-    if (!forgotten) tell(tr("The record %1 could not be deleted: %2.").arg(native, error));
+    const auto forgotten = store_.forget();
+    if (!forgotten) {
+        tell(tr("The record %1 could not be deleted: %2.")
+                 .arg(native, QString::fromStdString(forgotten.error().message)));
+    }
     // Later answers start a fresh record.
     tried_ = false;
-    return forgotten;
+    return forgotten.has_value();
 }

@@ -240,12 +240,13 @@ void ProgressWindow::showPeriod()
                                        QDateTime::currentSecsSinceEpoch(), drill::kBuiltInBankName,
                                        static_cast<int>(builtIn.templates.size()),
                                        drill::bankPrepositions(builtIn)};
-    QString error;
-    figures_ = history::computeProgress(store, query, &error);
-    if (!figures_) {
-        showMessage(tr("The record %1 could not be read: %2.").arg(native, error));
+    auto figures = history::computeProgress(store, query);
+    if (!figures) {
+        showMessage(tr("The record %1 could not be read: %2.")
+                        .arg(native, QString::fromStdString(figures.error().message)));
         return;
     }
+    figures_ = std::move(*figures);
     if (figures_->totals.tests == 0) {
         showMessage(index == kEverything ? tr("No tests yet") : tr("No tests in this period"));
         return;
@@ -535,15 +536,17 @@ void ProgressWindow::exportRecord()
     const auto path = askExportPath();
     if (!path) return;
     const auto native = QDir::toNativeSeparators(*path);
-    QByteArray csv;
+    const auto csv = history::exportCsv(record_.store());
     QString error;
-    if (history::exportCsv(record_.store(), csv, &error)) {
+    if (csv) {
         // Written whole or not at all: an earlier file stays until the new one is complete.
         QSaveFile file(*path);
-        if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit()) {
+        if (file.open(QIODevice::WriteOnly) && file.write(*csv) == csv->size() && file.commit()) {
             return;
         }
         error = file.errorString();
+    } else {
+        error = QString::fromStdString(csv.error().message);
     }
     QMessageBox::warning(this, quorvel::ui::dialogCaption(),
                          tr("The record could not be exported to %1: %2.").arg(native, error));
