@@ -1,5 +1,7 @@
 #include "app/history_verb.h"
 
+#include "core/failure_text.h"
+
 #include "app/exit.h"
 #include "app/report.h"
 #include "app/session_verb.h"
@@ -99,10 +101,13 @@ int exportMistakes(const history::HistoryStore& store, const QString& file)
         case session::JobResult::Status::Failed:
             break;
     }
-    const auto reason = QString::fromStdString(result.error);
-    if (result.failedFile.empty()) return fail(reason);
+    const auto& failure = *result.failure;
+    const auto reason = QString::fromStdString(failure.message);
+    if (failure.path.empty() || failure.missingPart) {
+        return fail(QString::fromStdString(failureText(failure)));
+    }
     return fail(QStringLiteral("%1: %2").arg(
-        QDir::toNativeSeparators(QString::fromStdString(result.failedFile)), reason));
+        QDir::toNativeSeparators(QString::fromStdString(failure.path)), reason));
 }
 
 }  // namespace

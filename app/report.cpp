@@ -1,5 +1,7 @@
 #include "app/report.h"
 
+#include "core/failure_text.h"
+
 #include "app/exit.h"
 #include "bank/bank_file.h"
 
@@ -20,10 +22,7 @@ int fail(const QString& message)
 
 int failJob(const session::JobResult& result)
 {
-    const auto reason = QString::fromStdString(result.error);
-    if (result.failedFile.empty()) return fail(reason);
-    return fail(QStringLiteral("Unable to create file \"%1\": %2")
-                    .arg(QString::fromStdString(result.failedFile), reason));
+    return fail(QString::fromStdString(failureText(*result.failure)));
 }
 
 void printBankErrors(const std::vector<std::string>& lines)

@@ -1,6 +1,6 @@
 #include "bank/bank.h"
+#include "core/file_batch.h"
 #include "exercise/class_set.h"
-#include "exercise/file_batch.h"
 #include "exercise/sheet_document.h"
 
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ void BM_ClassSetPdf(benchmark::State& state)
     for (auto _ : state) {
         const auto set = exercise::drawClassSet(bank::sentenceBank(), 40, 30, engine);
         const auto pdf = exercise::classSetPdf(set, exercise::Paper::A4, {});
-        if (!exercise::writeAllOrNone({{path, pdf.bytes}})) {
+        if (!quorvel::writeAllOrNone({{path, pdf.bytes}})) {
             state.SkipWithError("writing failed");
             return;
         }

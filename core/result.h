@@ -19,7 +19,17 @@ struct Failure {
 
     std::string message;
     std::string path;
+    // A part of the installed program (a module) could not be loaded; the
+    // message is the system's reason.
+    bool missingPart = false;
 };
+
+inline Failure missingPart(std::string reason)
+{
+    Failure failure(std::move(reason));
+    failure.missingPart = true;
+    return failure;
+}
 
 // A value, or the failure that stands in its place. Asking a result for what
 // it does not hold is a programming fault and throws std::logic_error.

@@ -1,5 +1,6 @@
 #include "drill/question_count.h"
 
+#include "core/failure_text.h"
 #include "drill/typed_text.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ TypedCount questionCountFromText(std::string_view text, CountRange range)
     const bool digitsOnly =
         !number.empty() &&
         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly) return InvalidCount{withVisibleNuls(text)};
+    if (!digitsOnly) return InvalidCount{quorvel::withVisibleNuls(text)};
     // Any count beyond the range means "as many as there are", however many
     // digits.
     unsigned long long magnitude = 0;

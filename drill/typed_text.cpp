@@ -19,18 +19,4 @@ std::string_view withoutSurroundingBlanks(std::string_view text)
     return text;
 }
 
-std::string withVisibleNuls(std::string_view text)
-{
-    std::string visible;
-    visible.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\0') {
-            visible += "\\0";
-        } else {
-            visible += c;
-        }
-    }
-    return visible;
-}
-
 }  // namespace quorvel::drill

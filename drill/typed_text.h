@@ -9,8 +9,4 @@ namespace quorvel::drill {
 // and after it; inner characters stay as typed.
 std::string_view withoutSurroundingBlanks(std::string_view text);
 
-// The text for a message: a NUL would end the message early, so each one
-// shows as "\0".
-std::string withVisibleNuls(std::string_view text);
-
 }  // namespace quorvel::drill

@@ -339,12 +339,8 @@ Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs)
     if (!file.open(QIODevice::ReadOnly)) {
         return reason(QStringLiteral("%1: %2").arg(path, file.errorString()));
     }
-    QString error;
-    auto package = zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
-                               {QStringLiteral("media"), QByteArrayLiteral("{}")}},
-                              &error);
-    if (!package) return reason(error);
-    return std::move(*package);
+    return zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
+                       {QStringLiteral("media"), QByteArrayLiteral("{}")}});
 }
 
 }  // namespace quorvel::exchange

@@ -308,10 +308,7 @@ std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz)
 
 Result<QByteArray> qtiPackage(const Quiz& quiz)
 {
-    QString error;
-    auto package = zipArchive(qtiPackageFiles(quiz), &error);
-    if (!package) return Failure{error.toStdString()};
-    return std::move(*package);
+    return zipArchive(qtiPackageFiles(quiz));
 }
 
 }  // namespace quorvel::exchange

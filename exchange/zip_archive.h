@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace quorvel::exchange {
@@ -14,8 +15,8 @@ struct ZipEntry {
 };
 
 // The bytes of a zip archive holding the entries in order, deflated, with fixed timestamps so that
-// the same entries give the same bytes. Empty optional and a message in *error on failure.
+// the same entries give the same bytes.
 // The writer is a module of its own (modules/zip_writer.h), loaded at the first call.
-std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QString* error);
+Result<QByteArray> zipArchive(const std::vector<ZipEntry>& entries);
 
 }  // namespace quorvel::exchange

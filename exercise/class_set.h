@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/generator.h"
-#include "exercise/file_batch.h"
+#include "core/file_batch.h"
 
 #include <string_view>
 #include <vector>

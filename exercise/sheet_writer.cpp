@@ -1,6 +1,6 @@
 #include "exercise/sheet_writer.h"
 
-#include "exercise/file_batch.h"
+#include "core/file_batch.h"
 
 namespace quorvel::exercise {
 

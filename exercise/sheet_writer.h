@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/file_batch.h"
 #include "exercise/exercise_sheet.h"
-#include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 
 #include <string>

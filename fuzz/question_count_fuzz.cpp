@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK(std::holds_alternative<quorvel::drill::NoCount>(typed) == blank);
     if (const auto* count = std::get_if<int>(&typed)) FUZZ_CHECK(*count >= 20 && *count <= 359);
     if (const auto* invalid = std::get_if<quorvel::drill::InvalidCount>(&typed)) {
-        FUZZ_CHECK(invalid->text == quorvel::drill::withVisibleNuls(text));
+        FUZZ_CHECK(invalid->text == quorvel::withVisibleNuls(text));
     }
     return 0;
 }

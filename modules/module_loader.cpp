@@ -39,23 +39,9 @@ QString moduleFolder()
     return folder;
 }
 
-// In English: the window translates the message it shows.
-QString missing(const QString& reason)
-{
-    struct Text {
-        const char* source;
-        const char* comment;
-    };
-    //: Error when a part of the installed program (a library file) cannot be
-    //: loaded; %1 is the system's reason, naming the file.
-    constexpr Text kMissing =
-        QT_TRANSLATE_NOOP3("TfPrepositions", "A part of Quorvel is missing: %1", "");
-    return QString::fromUtf8(kMissing.source).arg(reason);
-}
-
 }  // namespace
 
-QObject* loadModule(const char* module, const char* iid, QString* error)
+Result<QObject*> loadModule(const char* module, const char* iid)
 {
     const auto path = QDir(moduleFolder())
                           .filePath(QStringLiteral(QUORVEL_MODULE_FILE).arg(QLatin1String(module)));
@@ -72,8 +58,7 @@ QObject* loadModule(const char* module, const char* iid, QString* error)
     } else {
         reason = loader.errorString();
     }
-    if (error) *error = missing(reason);
-    return nullptr;
+    return missingPart(reason.toStdString());
 }
 
 }  // namespace quorvel::modules

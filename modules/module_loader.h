@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "core/result.h"
 
-#include <stdexcept>
+#include <QObject>
 
 namespace quorvel::modules {
 
@@ -11,24 +10,16 @@ namespace quorvel::modules {
 // their first use from the folder of the core library, so that the start
 // never loads the libraries they link. A module stays loaded once loaded.
 //
-// The module's object with the interface whose IID is given; nothing and
-// "A part of Quorvel is missing: %1" in *error when it cannot be loaded.
-QObject* loadModule(const char* module, const char* iid, QString* error);
+// The module's object with the interface whose IID is given, or a missing
+// part, with the system's reason naming the file.
+Result<QObject*> loadModule(const char* module, const char* iid);
 
 template <typename Interface>
-Interface* loadModule(QString* error)
+Result<Interface*> loadModule()
 {
-    return qobject_cast<Interface*>(
-        loadModule(Interface::kModule, qobject_interface_iid<Interface*>(), error));
-}
-
-// As above; raises std::runtime_error with the message.
-template <typename Interface>
-Interface& module()
-{
-    QString error;
-    if (auto* loaded = loadModule<Interface>(&error)) return *loaded;
-    throw std::runtime_error(error.toStdString());
+    const auto loaded = loadModule(Interface::kModule, qobject_interface_iid<Interface*>());
+    if (!loaded) return loaded.error();
+    return qobject_cast<Interface*>(*loaded);
 }
 
 }  // namespace quorvel::modules

@@ -5,11 +5,11 @@
 
 namespace quorvel::exchange {
 
-std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries, QString* error)
+Result<QByteArray> zipArchive(const std::vector<ZipEntry>& entries)
 {
-    const auto* writer = modules::loadModule<modules::ZipWriter>(error);
-    if (!writer) return std::nullopt;
-    return writer->zipArchive(entries, error);
+    const auto writer = modules::loadModule<modules::ZipWriter>();
+    if (!writer) return writer.error();
+    return (*writer)->zipArchive(entries);
 }
 
 }  // namespace quorvel::exchange

@@ -112,10 +112,12 @@ class ZipPlugin : public QObject, public ZipWriter {
     Q_INTERFACES(quorvel::modules::ZipWriter)
 
 public:
-    std::optional<QByteArray> zipArchive(const std::vector<ZipEntry>& entries,
-                                         QString* error) const override
+    Result<QByteArray> zipArchive(const std::vector<ZipEntry>& entries) const override
     {
-        return writeZip(entries, error);
+        QString error;
+        auto bytes = writeZip(entries, &error);
+        if (!bytes) return Failure(error.toStdString());
+        return std::move(*bytes);
     }
 };
 

@@ -13,8 +13,7 @@ public:
     static constexpr const char* kModule = "quorvel_zip";
 
     virtual ~ZipWriter() = default;
-    virtual std::optional<QByteArray> zipArchive(const std::vector<exchange::ZipEntry>& entries,
-                                                 QString* error) const = 0;
+    virtual Result<QByteArray> zipArchive(const std::vector<exchange::ZipEntry>& entries) const = 0;
 };
 
 }  // namespace quorvel::modules

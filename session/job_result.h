@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/result.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,9 @@ struct JobResult {
     };
     Status status = Status::Written;
     std::vector<std::string> files;  // written, or kept: the ones in the way
-    // When failed: the file that could not be written, when it was a file,
-    // and the reason, in English.
-    std::string failedFile;
-    std::string error;
-    int pages = 0;  // of a PDF or a print
-    int cards = 0;  // of a deck
+    std::optional<Failure> failure;  // why it failed
+    int pages = 0;                   // of a PDF or a print
+    int cards = 0;                   // of a deck
 
     bool written() const { return status == Status::Written; }
 };

@@ -1,12 +1,12 @@
 #include "session/session.h"
 
 #include "bank/bank_text.h"
+#include "core/file_batch.h"
 #include "exchange/anki_notes.h"
 #include "exchange/anki_package.h"
 #include "exchange/quiz.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
-#include "exercise/file_batch.h"
 #include "exercise/sheet_names.h"
 #include "history/history_store.h"
 #include "history/record_mistakes.h"
@@ -30,8 +30,7 @@ JobResult failed(const Failure& failure)
 {
     JobResult result;
     result.status = JobResult::Status::Failed;
-    result.failedFile = failure.path;
-    result.error = failure.message;
+    result.failure = failure;
     return result;
 }
 
@@ -61,7 +60,7 @@ QString Session::bankFolder() const
 
 std::optional<JobResult> Session::refusedFor(const std::vector<std::string>& paths)
 {
-    const auto existing = exercise::existingFiles(paths);
+    const auto existing = quorvel::existingFiles(paths);
     if (!existing.empty() && !mayReplace_(existing)) {
         JobResult kept;
         kept.status = JobResult::Status::Kept;
@@ -74,9 +73,9 @@ std::optional<JobResult> Session::refusedFor(const std::vector<std::string>& pat
     return std::nullopt;
 }
 
-JobResult Session::writeAll(const std::vector<exercise::FileContent>& files)
+JobResult Session::writeAll(const std::vector<quorvel::FileContent>& files)
 {
-    if (const auto written = exercise::writeAllOrNone(files); !written) {
+    if (const auto written = quorvel::writeAllOrNone(files); !written) {
         return failed(written.error());
     }
     JobResult result;

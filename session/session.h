@@ -73,7 +73,7 @@ private:
     // the result to give otherwise.
     std::optional<JobResult> refusedFor(const std::vector<std::string>& paths);
     // Writes all files or none, and remembers their folder.
-    JobResult writeAll(const std::vector<exercise::FileContent>& files);
+    JobResult writeAll(const std::vector<quorvel::FileContent>& files);
 
     BankInUse banks_;
     bank::RandomEngine engine_;

@@ -59,9 +59,8 @@ TEST(ZipArchiveTest, EntriesComeBackInOrderDeflatedWithAFixedTime)
         {QStringLiteral("items/Größe.xml"), "caf\xc3\xa9"},
         {QStringLiteral("empty"), {}},
     };
-    QString error;
-    const auto bytes = zipArchive(entries, &error);
-    ASSERT_TRUE(bytes) << error.toStdString();
+    const auto bytes = zipArchive(entries);
+    ASSERT_TRUE(bytes) << bytes.error().message;
     const auto read = readBack(*bytes);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), entries.size());
@@ -81,14 +80,14 @@ TEST(ZipArchiveTest, TheSameEntriesGiveTheSameBytesAndNoEntriesAnEmptyArchive)
 {
     const std::vector<ZipEntry> entries{{QStringLiteral("a.xml"), "<a/>"},
                                         {QStringLiteral("b/c.xml"), "<c/>"}};
-    const auto first = zipArchive(entries, nullptr);
+    const auto first = zipArchive(entries);
     ASSERT_TRUE(first);
-    EXPECT_EQ(zipArchive(entries, nullptr), first);
+    EXPECT_EQ(zipArchive(entries).value(), *first);
     auto changed = entries;
     changed.back().data = "<d/>";
-    EXPECT_NE(zipArchive(changed, nullptr), first);
+    EXPECT_NE(zipArchive(changed).value(), *first);
 
-    const auto empty = zipArchive({}, nullptr);
+    const auto empty = zipArchive({});
     ASSERT_TRUE(empty);
     const auto read = readBack(*empty);
     ASSERT_TRUE(read);

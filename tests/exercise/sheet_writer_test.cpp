@@ -1,5 +1,7 @@
 #include "exercise/sheet_writer.h"
 
+#include "core/failure_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "core/failure_text.h"
+
 #include "bank/bank.h"
 #include "exchange/quiz.h"
 #include "exercise/class_set.h"
@@ -19,6 +21,12 @@ namespace quorvel::session {
 namespace {
 
 using fixtures::fileBytes;
+
+// Why a job failed, for the message of an assertion.
+std::string why(const JobResult& result)
+{
+    return result.failure ? failureText(*result.failure) : std::string();
+}
 
 constexpr unsigned kSeed = 7;
 
@@ -52,7 +60,7 @@ TEST_F(SessionTest, TextWorksheetsAreTheSheetsOfTheSeedAndMoveTheOutputFolder)
 {
     Session session(kSeed);
     const auto result = session.writeWorksheetText({20, 1, path("Exercise.txt")});
-    ASSERT_TRUE(result.written()) << result.error;
+    ASSERT_TRUE(result.written()) << why(result);
     EXPECT_EQ(result.files,
               (std::vector{path("Exercise (Questions).txt"), path("Exercise (Answers).txt")}));
     bank::RandomEngine engine(kSeed);
@@ -68,7 +76,7 @@ TEST_F(SessionTest, SeveralVersionsOfAnOwnBankAreNumberedPairs)
     Session session(kSeed);
     openOwnBank(session);
     const auto result = session.writeWorksheetText({4, 3, path("Trip.txt")});
-    ASSERT_TRUE(result.written()) << result.error;
+    ASSERT_TRUE(result.written()) << why(result);
     ASSERT_EQ(result.files.size(), 6u);
     EXPECT_EQ(result.files[0], path("Trip 1 (Questions).txt"));
     EXPECT_EQ(result.files[5], path("Trip 3 (Answers).txt"));
@@ -108,8 +116,9 @@ TEST_F(SessionTest, AFailedWriteNamesTheFileAndWritesNothing)
     const auto target = path("missing folder/Exercise.pdf");
     const auto result = session.writeWorksheetPdf({20, 2, exercise::Paper::A4, {}, {}, target});
     EXPECT_EQ(result.status, JobResult::Status::Failed);
-    EXPECT_EQ(result.failedFile, target);
-    EXPECT_FALSE(result.error.empty());
+    ASSERT_TRUE(result.failure.has_value());
+    EXPECT_EQ(result.failure->path, target);
+    EXPECT_FALSE(result.failure->message.empty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -118,14 +127,14 @@ TEST_F(SessionTest, PdfWorksheetsAndQuizzesOfOneSeedHoldTheSameSentences)
     Session pdfSession(kSeed);
     const auto pdf =
         pdfSession.writeWorksheetPdf({20, 2, exercise::Paper::A4, {}, {}, path("Class.pdf")});
-    ASSERT_TRUE(pdf.written()) << pdf.error;
+    ASSERT_TRUE(pdf.written()) << why(pdf);
     EXPECT_GE(pdf.pages, 4);
     EXPECT_TRUE(fileBytes(QString::fromStdString(path("Class.pdf"))).startsWith("%PDF-"));
 
     Session quizSession(kSeed);
     const auto quiz =
         quizSession.writeQuiz({exchange::QuizFormat::Moodle, 20, 2, false, path("Class.xml")});
-    ASSERT_TRUE(quiz.written()) << quiz.error;
+    ASSERT_TRUE(quiz.written()) << why(quiz);
     bank::RandomEngine engine(kSeed);
     const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
     const auto xml = fileBytes(QString::fromStdString(path("Class.xml")));
@@ -139,7 +148,7 @@ TEST_F(SessionTest, DecksGoByTheBankInUse)
     openOwnBank(session);
     EXPECT_EQ(session.banks().quizTitle(), "trip");
     const auto deck = session.writeBankDeck({4, path("trip.apkg")});
-    ASSERT_TRUE(deck.written()) << deck.error;
+    ASSERT_TRUE(deck.written()) << why(deck);
     EXPECT_EQ(deck.cards, 4);
     EXPECT_TRUE(fileBytes(QString::fromStdString(path("trip.apkg"))).startsWith("PK"));
 

@@ -1,7 +1,8 @@
 #include "ui/texts/languages.h"
+#include "core/failure_text.h"
 #include "ui/main/tf_prepositions.h"
 #include "ui/texts/drill_texts.h"
-#include "ui/texts/error_texts.h"
+#include "ui/texts/failure_texts.h"
 
 #include "drill/drill.h"
 #include "exercise/sheet_writer.h"
@@ -102,16 +103,16 @@ QStringList textsDifferingFromToday(const QWidget* window)
     return textsDiffering(todaysTexts(window));
 }
 
-// The English error texts that still come as exceptions: a module's, as
-// ui/modules.cpp writes it, and the sheet writer's, as it really throws it.
-std::vector<std::string> errorOutputs()
+// The failures the window words: a module's, as its loader reports it, and
+// the sheet writer's, as it really fails.
+std::vector<quorvel::Failure> sampleFailures()
 {
-    std::vector<std::string> texts{
-        "A part of Quorvel is missing: Cannot load library libquorvel_zip: (not found)"};
+    std::vector<quorvel::Failure> failures{
+        quorvel::missingPart("Cannot load library libquorvel_zip: (not found)")};
     const auto written =
         quorvel::exercise::writeExercise({}, {std::string("a\0b.txt", 7), "unused"});
-    if (!written) texts.emplace_back(quorvel::exercise::failureText(written.error()));
-    return texts;
+    if (!written) failures.push_back(written.error());
+    return failures;
 }
 
 std::vector<Correction> sampleCorrections()
@@ -327,28 +328,30 @@ void LanguagesTest::translationFilesAreFinished()
 
 void LanguagesTest::drillTextsAtTheWindow()
 {
-    using quorvel::ui::errorText;
-    const auto errors = errorOutputs();
-    QCOMPARE(errors.size(), 2u);
-    for (const auto& text : errors)
-        QCOMPARE(errorText(text), QString::fromStdString(text));
+    using quorvel::ui::failureMessage;
+    const auto failures = sampleFailures();
+    QCOMPARE(failures.size(), 2u);
+    // In English the window says what the command line says.
+    for (const auto& failure : failures)
+        QCOMPARE(failureMessage(failure), QString::fromStdString(quorvel::failureText(failure)));
     for (const auto& correction : sampleCorrections()) {
         QCOMPARE(quorvel::ui::correctionDescription(correction),
                  QString::fromStdString(quorvel::drill::describeCorrection(correction)));
     }
-    QCOMPARE(errorText("No space left on device"), QStringLiteral("No space left on device"));
+    const quorvel::Failure plain("No space left on device");
+    QCOMPARE(failureMessage(plain), QStringLiteral("No space left on device"));
 
     quorvel::ui::applyLanguage(QStringLiteral("de"));
-    QCOMPARE(errorText(errors[0]),
+    QCOMPARE(failureMessage(failures[0]),
              QStringLiteral("Ein Teil von Quorvel fehlt: Cannot load library libquorvel_zip: (not "
                             "found)"));
-    QCOMPARE(errorText(errors[1]),
+    QCOMPARE(failureMessage(failures[1]),
              QStringLiteral("Die Datei „a\\0b.txt“ kann nicht erstellt werden: Der Name enthält "
                             "ein Zeichen, das in Dateinamen nicht erlaubt ist"));
     QCOMPARE(quorvel::ui::correctionDescription(sampleCorrections()[1]),
              QStringLiteral("Lücke 2: leer gelassen, richtig ist in. "
                             "Lücke 3: Sie haben at geschrieben, richtig ist on."));
-    QCOMPARE(errorText("No space left on device"), QStringLiteral("No space left on device"));
+    QCOMPARE(failureMessage(plain), QStringLiteral("No space left on device"));
 
     // What the drill reports is worded where the window shows it.
     openWindow();

@@ -2,6 +2,7 @@
 // Charts (with Qt OpenGL), nor Qt Print Support, nor the SQL driver with
 // SQLite, nor libzip with the cryptography library it links. Each arrives at
 // its first use, read from /proc/self/maps.
+#include "core/failure_text.h"
 #include "exchange/zip_archive.h"
 #include "modules/module_loader.h"
 #include "modules/zip_writer.h"
@@ -100,10 +101,9 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
     QCOMPARE(mappedOf(kZip), QStringList());
 
     // The first package written, as an export writes it.
-    QString error;
     const auto archive = quorvel::exchange::zipArchive(
-        {{QStringLiteral("a.txt"), QByteArrayLiteral("at the station")}}, &error);
-    QVERIFY2(archive, qPrintable(error));
+        {{QStringLiteral("a.txt"), QByteArrayLiteral("at the station")}});
+    QVERIFY2(archive, archive ? "" : archive.error().message.c_str());
     QVERIFY(archive->startsWith("PK"));
     QCOMPARE(mappedOf(kZip).size(), 3);
 }
@@ -123,10 +123,11 @@ void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed()
 {
     QFETCH(QString, module);
     QFETCH(QString, reason);
-    QString error;
-    QCOMPARE(
-        quorvel::modules::loadModule(module.toLatin1().constData(), QUORVEL_ZIP_WRITER_IID, &error),
-        nullptr);
+    const auto loaded =
+        quorvel::modules::loadModule(module.toLatin1().constData(), QUORVEL_ZIP_WRITER_IID);
+    QVERIFY(!loaded);
+    QVERIFY(loaded.error().missingPart);
+    const auto error = QString::fromStdString(quorvel::failureText(loaded.error()));
     QVERIFY2(error.startsWith(QStringLiteral("A part of Quorvel is missing: ")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("lib") + module + QStringLiteral(".so")),
              qPrintable(error));

@@ -11,7 +11,7 @@
 #include "ui/dialogs/quiz_export_dialog.h"
 #include "ui/record/learner_record.h"
 #include "ui/texts/drill_texts.h"
-#include "ui/texts/job_texts.h"
+#include "ui/texts/failure_texts.h"
 
 #include <QDialog>
 #include <QDir>
@@ -79,8 +79,9 @@ void ExtrasCommands::printExercise()
     if (options.exec() != QDialog::Accepted) return;
     auto request = options.printRequest();
     request.texts = sheetTexts();
-    const auto printer = quorvel::modules::module<quorvel::modules::PrinterChooser>().choosePrinter(
-        window_.widget, request.layout.duplex);
+    const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
+    if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
+    const auto printer = (*chooser)->choosePrinter(window_.widget, request.layout.duplex);
     if (!printer) return;
     report(session_.printWorksheets(request, *printer));
 }
@@ -155,5 +156,5 @@ bool ExtrasCommands::mayReplace(const std::vector<std::string>& existing) const
 void ExtrasCommands::report(const JobResult& result) const
 {
     if (result.status != JobResult::Status::Failed) return;
-    window_.reportError(quorvel::ui::jobFailureText(result));
+    window_.reportError(quorvel::ui::failureMessage(*result.failure));
 }

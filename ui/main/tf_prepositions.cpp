@@ -10,7 +10,7 @@
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
 #include "ui/texts/drill_texts.h"
-#include "ui/texts/error_texts.h"
+#include "ui/texts/failure_texts.h"
 #include "ui/texts/language_menu.h"
 #include "ui/texts/languages.h"
 #include "ui_tf_prepositions.h"
@@ -166,7 +166,7 @@ void TfPrepositions::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        reportError(ui::errorText(error.what()));
+        reportError(QString::fromUtf8(error.what()));
     } catch (...) {
         //: Error box text when an error has no message of its own.
         reportError(tr("An unexpected error occurred"));
@@ -324,7 +324,9 @@ void TfPrepositions::mExtrasAnkiClick()
 
 void TfPrepositions::mExtrasProgressClick()
 {
-    modules::module<modules::ProgressWindowFactory>().progressWindow(*record_, this)->exec();
+    const auto progress = modules::loadModule<modules::ProgressWindowFactory>();
+    if (!progress) return reportError(ui::failureMessage(progress.error()));
+    (*progress)->progressWindow(*record_, this)->exec();
 }
 
 void TfPrepositions::mHelpAboutClick()

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvel::exercise {
+namespace quorvel {
 
 // One file of a run: where it goes and its bytes.
 struct FileContent {
@@ -16,10 +16,6 @@ struct FileContent {
 // The reason given for a name the system would cut short.
 inline constexpr const char* kUnwritableName =
     "The name contains a character that file names cannot hold";
-
-// A failure in English for the command line: "Unable to create file
-// \"path\": reason" for a file that could not be written, else its message.
-std::string failureText(const Failure& failure);
 
 // Those of the paths that already exist (folders aside), in the given order,
 // so the caller can ask before replacing them.
@@ -33,4 +29,4 @@ Result<void> writeAllOrNone(const std::vector<FileContent>& files);
 // Replaces path atomically with bytes, failing as writeAllOrNone does.
 Result<void> writeFile(const std::string& path, const std::string& bytes);
 
-}  // namespace quorvel::exercise
+}  // namespace quorvel

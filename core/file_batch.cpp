@@ -1,18 +1,18 @@
-#include "exercise/file_batch.h"
+#include "core/file_batch.h"
 
-#include "drill/typed_text.h"
+#include "core/failure_text.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <memory>
 
-namespace quorvel::exercise {
+namespace quorvel {
 namespace {
 
 Failure failToCreate(const std::string& path, std::string reason)
 {
-    return Failure(std::move(reason), drill::withVisibleNuls(path));
+    return Failure(std::move(reason), withVisibleNuls(path));
 }
 
 // The bytes sit in a temporary file until commit; flushing here lets a full
@@ -32,12 +32,6 @@ Result<std::unique_ptr<QSaveFile>> writeTemporary(const FileContent& content)
 }
 
 }  // namespace
-
-std::string failureText(const Failure& failure)
-{
-    if (failure.path.empty()) return failure.message;
-    return "Unable to create file \"" + failure.path + "\": " + failure.message;
-}
 
 std::vector<std::string> existingFiles(const std::vector<std::string>& paths)
 {
@@ -73,4 +67,4 @@ Result<void> writeFile(const std::string& path, const std::string& bytes)
     return writeAllOrNone({{path, bytes}});
 }
 
-}  // namespace quorvel::exercise
+}  // namespace quorvel
