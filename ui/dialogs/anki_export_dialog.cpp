@@ -24,9 +24,8 @@ AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sent
     (mistakes > 0 ? ui->rbMistakes : ui->rbBank)->setChecked(true);
     //: The proposed name of the deck file; keep the extension .apkg.
     ui->edFile->setText(QDir(folder).filePath(tr("Quorvel flashcards.apkg")));
-    connect(ui->btChoose, &QPushButton::clicked, this, &AnkiExportDialog::chooseFile);
-    connect(ui->edFile, &QLineEdit::textChanged, this, &AnkiExportDialog::showFileState);
-    showFileState();
+    bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
+                [this] { return fileSetup(); });
 }
 
 AnkiExportDialog::~AnkiExportDialog() = default;
@@ -38,28 +37,23 @@ bool AnkiExportDialog::mistakesChosen() const
 
 QString AnkiExportDialog::path() const
 {
-    return ui->edFile->text().trimmed();
+    return fileRowPath(ui->edFile);
 }
 
 std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRequest>
 AnkiExportDialog::request() const
 {
-    const auto file = QDir::toNativeSeparators(path()).toStdString();
+    const auto file = fileRowNativePath(ui->edFile);
     if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file};
     return quorvel::session::BankDeckRequest{sentences_, file};
 }
 
-void AnkiExportDialog::chooseFile()
+FileDialogSetup AnkiExportDialog::fileSetup() const
 {
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgAnkiExport");
     //: File type in the save dialog; keep the pattern in brackets as it is.
     setup.filters = {tr("Anki deck (*.apkg)"), tr("All files (*)")};
     setup.suffix = QStringLiteral("apkg");
-    chooseFileInto(ui->edFile, setup);
-}
-
-void AnkiExportDialog::showFileState()
-{
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!path().isEmpty());
+    return setup;
 }

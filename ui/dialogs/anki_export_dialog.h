@@ -2,6 +2,8 @@
 
 #include "session/requests.h"
 
+#include "ui/dialogs/file_dialog.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -28,8 +30,7 @@ public:
         const;
 
 private:
-    void chooseFile();
-    void showFileState();
+    FileDialogSetup fileSetup() const;
 
     std::unique_ptr<Ui::AnkiExportDialog> ui;
     int sentences_;

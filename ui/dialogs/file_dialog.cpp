@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup)
 {
@@ -32,4 +33,26 @@ void chooseFileInto(QLineEdit* field, FileDialogSetup setup)
     if (const auto chosen = askForFile(field->window(), setup)) {
         field->setText(QDir::toNativeSeparators(*chosen));
     }
+}
+
+QString fileRowPath(const QLineEdit* field)
+{
+    return field->text().trimmed();
+}
+
+std::string fileRowNativePath(const QLineEdit* field)
+{
+    return QDir::toNativeSeparators(fileRowPath(field)).toStdString();
+}
+
+void bindFileRow(QLineEdit* field, QPushButton* choose, QPushButton* ok,
+                 std::function<FileDialogSetup()> setup, std::function<bool()> needed)
+{
+    QObject::connect(choose, &QPushButton::clicked, field,
+                     [field, setup = std::move(setup)] { chooseFileInto(field, setup()); });
+    const auto showState = [field, ok, needed = std::move(needed)] {
+        ok->setEnabled((needed && !needed()) || !fileRowPath(field).isEmpty());
+    };
+    QObject::connect(field, &QLineEdit::textChanged, ok, showState);
+    showState();
 }

@@ -6,7 +6,11 @@
 
 #include <optional>
 
+#include <functional>
+#include <string>
+
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // How one of the program's file dialogs opens.
@@ -30,3 +34,13 @@ std::optional<QString> askForFile(QWidget* parent, const FileDialogSetup& setup)
 // names and puts the chosen one into it. It asks nothing about replacing: the
 // window asks once it is about to write.
 void chooseFileInto(QLineEdit* field, FileDialogSetup setup);
+
+// A dialog's file row: Choose opens chooseFileInto with the setup made at
+// that moment (it may follow the dialog's other fields), and OK waits for a
+// name unless `needed` says the dialog writes no file.
+void bindFileRow(QLineEdit* field, QPushButton* choose, QPushButton* ok,
+                 std::function<FileDialogSetup()> setup, std::function<bool()> needed = {});
+// The name in the row, trimmed.
+QString fileRowPath(const QLineEdit* field);
+// The same as the system writes paths, for a request.
+std::string fileRowNativePath(const QLineEdit* field);

@@ -30,12 +30,12 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
                                                         ui->edFile, ui->btChoose})
         widget->setVisible(pdf);
     if (!pdf) setWindowTitle(tr("Print exercise"));
-    connect(ui->btChoose, &QPushButton::clicked, this, &PdfExerciseDialog::chooseFile);
-    connect(ui->edFile, &QLineEdit::textChanged, this, &PdfExerciseDialog::showFileState);
+    bindFileRow(
+        ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
+        [this] { return fileSetup(); }, [this] { return output_ == Output::Pdf; });
     // A compact key has nothing to do when no key is printed.
     connect(ui->cbParts, &QComboBox::currentIndexChanged, this,
             [this](int parts) { ui->cbKey->setEnabled(parts != 1); });
-    showFileState();
     ui->sbVersions->setFocus(Qt::OtherFocusReason);
 }
 
@@ -70,7 +70,7 @@ Paper PdfExerciseDialog::paper() const
 
 QString PdfExerciseDialog::path() const
 {
-    return ui->edFile->text().trimmed();
+    return fileRowPath(ui->edFile);
 }
 
 quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
@@ -80,7 +80,7 @@ quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
     request.versions = versions();
     request.paper = paper();
     request.layout = layout();
-    request.path = QDir::toNativeSeparators(path()).toStdString();
+    request.path = fileRowNativePath(ui->edFile);
     return request;
 }
 
@@ -93,19 +93,13 @@ quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
     return request;
 }
 
-void PdfExerciseDialog::chooseFile()
+FileDialogSetup PdfExerciseDialog::fileSetup() const
 {
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgPdfExercise");
     setup.filters = {tr("PDF file (*.pdf)"), tr("All files (*)")};
     setup.suffix = QStringLiteral("pdf");
-    chooseFileInto(ui->edFile, setup);
-}
-
-void PdfExerciseDialog::showFileState()
-{
-    ui->buttonBox->button(QDialogButtonBox::Ok)
-        ->setEnabled(output_ == Output::Printer || !path().isEmpty());
+    return setup;
 }
 
 void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)

@@ -3,6 +3,8 @@
 #include "exercise/sheet_document.h"
 #include "session/requests.h"
 
+#include "ui/dialogs/file_dialog.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -39,8 +41,7 @@ public:
     static void tellWritten(QWidget* parent, const QString& path, int pages);
 
 private:
-    void chooseFile();
-    void showFileState();
+    FileDialogSetup fileSetup() const;
 
     std::unique_ptr<Ui::PdfExerciseDialog> ui;
     Output output_;

@@ -28,10 +28,9 @@ QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int ban
     ui->sbSentences->setMaximum(std::max(1, bankSize));
     ui->sbSentences->setValue(std::clamp(sentences, 1, std::max(1, bankSize)));
     ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Quiz.xml")));
-    connect(ui->btChoose, &QPushButton::clicked, this, &QuizExportDialog::chooseFile);
-    connect(ui->edFile, &QLineEdit::textChanged, this, &QuizExportDialog::showFileState);
+    bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
+                [this] { return fileSetup(); });
     connect(ui->cbFormat, &QComboBox::currentIndexChanged, this, &QuizExportDialog::followFormat);
-    showFileState();
     ui->cbFormat->setFocus(Qt::OtherFocusReason);
 }
 
@@ -59,7 +58,7 @@ bool QuizExportDialog::offersChoices() const
 
 QString QuizExportDialog::path() const
 {
-    return ui->edFile->text().trimmed();
+    return fileRowPath(ui->edFile);
 }
 
 quorvel::session::QuizRequest QuizExportDialog::request() const
@@ -69,11 +68,11 @@ quorvel::session::QuizRequest QuizExportDialog::request() const
     request.sentences = sentences();
     request.versions = versions();
     request.choices = offersChoices();
-    request.path = QDir::toNativeSeparators(path()).toStdString();
+    request.path = fileRowNativePath(ui->edFile);
     return request;
 }
 
-void QuizExportDialog::chooseFile()
+FileDialogSetup QuizExportDialog::fileSetup() const
 {
     FileDialogSetup setup;
     setup.objectName = QStringLiteral("dlgQuizExport");
@@ -81,7 +80,7 @@ void QuizExportDialog::chooseFile()
                                                     : tr("QTI content package (*.zip)"),
                      tr("All files (*)")};
     setup.suffix = suffixOf(format());
-    chooseFileInto(ui->edFile, setup);
+    return setup;
 }
 
 // A file still named for the other format takes this one's ending.
@@ -94,9 +93,4 @@ void QuizExportDialog::followFormat()
     if (text.endsWith(u'.' + other, Qt::CaseInsensitive)) {
         ui->edFile->setText(text.left(text.size() - other.size()) + wanted);
     }
-}
-
-void QuizExportDialog::showFileState()
-{
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(!path().isEmpty());
 }

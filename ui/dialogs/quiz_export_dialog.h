@@ -3,6 +3,8 @@
 #include "exchange/quiz_file.h"
 #include "session/requests.h"
 
+#include "ui/dialogs/file_dialog.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -29,9 +31,8 @@ public:
     quorvel::session::QuizRequest request() const;
 
 private:
-    void chooseFile();
+    FileDialogSetup fileSetup() const;
     void followFormat();
-    void showFileState();
 
     std::unique_ptr<Ui::QuizExportDialog> ui;
 };

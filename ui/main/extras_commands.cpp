@@ -50,12 +50,20 @@ void ExtrasCommands::exerciseFile()
     report(session_.writeWorksheetText(request));
 }
 
+std::unique_ptr<PdfExerciseDialog> ExtrasCommands::askClassSet(
+    PdfExerciseDialog::Output output) const
+{
+    auto dialog = std::make_unique<PdfExerciseDialog>(
+        output, session_.outputFolder(), window_.testLength(), bankSentences(), window_.widget);
+    if (dialog->exec() != QDialog::Accepted) return nullptr;
+    return dialog;
+}
+
 void ExtrasCommands::pdfExercise()
 {
-    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, session_.outputFolder(),
-                             window_.testLength(), bankSentences(), window_.widget);
-    if (dialog.exec() != QDialog::Accepted) return;
-    auto request = dialog.pdfRequest();
+    const auto dialog = askClassSet(PdfExerciseDialog::Output::Pdf);
+    if (!dialog) return;
+    auto request = dialog->pdfRequest();
     request.texts = sheetTexts();
     QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0, 0, window_.widget);
     progress.setWindowModality(Qt::WindowModal);
@@ -74,10 +82,9 @@ void ExtrasCommands::pdfExercise()
 
 void ExtrasCommands::printExercise()
 {
-    PdfExerciseDialog options(PdfExerciseDialog::Output::Printer, session_.outputFolder(),
-                              window_.testLength(), bankSentences(), window_.widget);
-    if (options.exec() != QDialog::Accepted) return;
-    auto request = options.printRequest();
+    const auto dialog = askClassSet(PdfExerciseDialog::Output::Printer);
+    if (!dialog) return;
+    auto request = dialog->printRequest();
     request.texts = sheetTexts();
     const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
     if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));

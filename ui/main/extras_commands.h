@@ -2,11 +2,13 @@
 
 #include "exercise/sheet_document.h"
 #include "session/job_result.h"
+#include "ui/dialogs/pdf_exercise_dialog.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ private:
     quorvel::exercise::SheetTexts sheetTexts() const;
     std::optional<QString> askExercisePath() const;
     int bankSentences() const;
+    // The class set's dialog for the output, answered; nothing when cancelled.
+    std::unique_ptr<PdfExerciseDialog> askClassSet(PdfExerciseDialog::Output output) const;
 
     quorvel::session::Session& session_;
     LearnerRecord& record_;
