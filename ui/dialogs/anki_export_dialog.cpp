@@ -50,10 +50,8 @@ AnkiExportDialog::request() const
 
 FileDialogSetup AnkiExportDialog::fileSetup() const
 {
-    FileDialogSetup setup;
-    setup.objectName = QStringLiteral("dlgAnkiExport");
-    //: File type in the save dialog; keep the pattern in brackets as it is.
-    setup.filters = {tr("Anki deck (*.apkg)"), tr("All files (*)")};
-    setup.suffix = QStringLiteral("apkg");
-    return setup;
+    return {.objectName = QStringLiteral("dlgAnkiExport"),
+            //: File type in the save dialog; keep the pattern in brackets as it is.
+            .filters = {tr("Anki deck (*.apkg)"), tr("All files (*)")},
+            .suffix = QStringLiteral("apkg")};
 }

@@ -95,11 +95,9 @@ quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
 
 FileDialogSetup PdfExerciseDialog::fileSetup() const
 {
-    FileDialogSetup setup;
-    setup.objectName = QStringLiteral("dlgPdfExercise");
-    setup.filters = {tr("PDF file (*.pdf)"), tr("All files (*)")};
-    setup.suffix = QStringLiteral("pdf");
-    return setup;
+    return {.objectName = QStringLiteral("dlgPdfExercise"),
+            .filters = {tr("PDF file (*.pdf)"), tr("All files (*)")},
+            .suffix = QStringLiteral("pdf")};
 }
 
 void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)

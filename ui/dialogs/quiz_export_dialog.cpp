@@ -74,13 +74,11 @@ quorvel::session::QuizRequest QuizExportDialog::request() const
 
 FileDialogSetup QuizExportDialog::fileSetup() const
 {
-    FileDialogSetup setup;
-    setup.objectName = QStringLiteral("dlgQuizExport");
-    setup.filters = {format() == QuizFormat::Moodle ? tr("Moodle XML file (*.xml)")
-                                                    : tr("QTI content package (*.zip)"),
-                     tr("All files (*)")};
-    setup.suffix = suffixOf(format());
-    return setup;
+    return {.objectName = QStringLiteral("dlgQuizExport"),
+            .filters = {format() == QuizFormat::Moodle ? tr("Moodle XML file (*.xml)")
+                                                       : tr("QTI content package (*.zip)"),
+                        tr("All files (*)")},
+            .suffix = suffixOf(format())};
 }
 
 // A file still named for the other format takes this one's ending.
