@@ -1,5 +1,7 @@
 #include "exchange/anki_text.h"
 
+#include "exchange/xml_text.h"
+
 namespace quorvel::exchange {
 namespace {
 
@@ -29,16 +31,11 @@ std::string fieldHtml(std::string_view plain)
         const char c = plain[i];
         const bool doubledColon = c == ':' && ((i > 0 && plain[i - 1] == ':') ||
                                                (i + 1 < plain.size() && plain[i + 1] == ':'));
+        if (const char* entity = markupEntity(c)) {
+            html += entity;
+            continue;
+        }
         switch (c) {
-            case '&':
-                html += "&amp;";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
             case '"':
                 html += "&quot;";
                 break;

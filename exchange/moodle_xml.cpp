@@ -11,18 +11,10 @@ std::string htmlText(std::string_view text)
 {
     std::string html;
     for (const char c : text) {
-        switch (c) {
-            case '&':
-                html += "&amp;";
-                break;
-            case '<':
-                html += "&lt;";
-                break;
-            case '>':
-                html += "&gt;";
-                break;
-            default:
-                html += c;
+        if (const char* entity = markupEntity(c)) {
+            html += entity;
+        } else {
+            html += c;
         }
     }
     return html;
