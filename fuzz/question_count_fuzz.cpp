@@ -1,3 +1,4 @@
+#include "core/failure_text.h"
 #include "drill/question_count.h"
 #include "drill/typed_text.h"
 #include "fuzz/check.h"
