@@ -1,6 +1,6 @@
 #include "exchange/anki_text.h"
 
-#include "exchange/xml_text.h"
+#include "exchange/markup_entity.h"
 
 namespace quorvel::exchange {
 namespace {

@@ -1,5 +1,6 @@
 #include "exchange/moodle_xml.h"
 
+#include "exchange/markup_entity.h"
 #include "exchange/xml_text.h"
 
 #include <QXmlStreamWriter>

@@ -11,18 +11,4 @@ QString xmlText(std::string_view text)
     return converted;
 }
 
-const char* markupEntity(char c)
-{
-    switch (c) {
-        case '&':
-            return "&amp;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace quorvel::exchange

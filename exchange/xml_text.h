@@ -10,8 +10,4 @@ namespace quorvel::exchange {
 // may carry but no XML parser accepts, become U+FFFD, the replacement character.
 QString xmlText(std::string_view text);
 
-// The entity of a character that HTML markup gives a meaning to (& < >);
-// nothing for any other.
-const char* markupEntity(char c);
-
 }  // namespace quorvel::exchange
