@@ -22,6 +22,9 @@ struct Failure {
     // A part of the installed program (a module) could not be loaded; the
     // message is the system's reason.
     bool missingPart = false;
+    // The system's error number, where it gives one (SQLite's primary result
+    // code for the record), else 0.
+    int code = 0;
 };
 
 inline Failure missingPart(std::string reason)

@@ -69,9 +69,22 @@ int primaryCode(const QSqlError& error)
     return ok ? (code & 0xff) : 0;
 }
 
-Failure failure(const QString& message)
+Failure failure(const QString& message, int code = 0)
 {
-    return Failure(message.toStdString());
+    Failure result(message.toStdString());
+    result.code = code;
+    return result;
+}
+
+QString reasonOf(const Failure& failure)
+{
+    return QString::fromStdString(failure.message);
+}
+
+// openOnce() names the file in its failure when the file itself is bad.
+bool damagedFile(const Failure& failure)
+{
+    return !failure.path.empty();
 }
 
 QString notOpen()
@@ -84,14 +97,20 @@ bool isDamage(int code)
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
-// Runs a prepared or plain statement; on failure fills the reason and code.
-bool run(QSqlQuery& query, QString* error, int* code = nullptr, const QString& text = {})
+// Runs a prepared or plain statement; a failure carries SQLite's primary code.
+Result<void> run(QSqlQuery& query, const QString& text = {})
 {
-    const bool ok = text.isEmpty() ? query.exec() : query.exec(text);
-    if (ok) return true;
-    if (error) *error = query.lastError().databaseText();
-    if (code) *code = primaryCode(query.lastError());
-    return false;
+    if (text.isEmpty() ? query.exec() : query.exec(text)) return {};
+    return failure(query.lastError().databaseText(), primaryCode(query.lastError()));
+}
+
+// As run(), for a statement that must give a row: none is a failure without
+// a reason.
+Result<void> runForRow(QSqlQuery& query, const QString& text = {})
+{
+    if (auto ran = run(query, text); !ran) return ran;
+    if (!query.next()) return failure(QString());
+    return {};
 }
 
 std::string utf8(const QString& text)
@@ -146,8 +165,8 @@ void bindQuestion(QSqlQuery& query, const StoredQuestion& stored)
     query.addBindValue(stored.countedUtc);
 }
 
-bool insertBlanks(QSqlDatabase& db, qint64 questionId,
-                  const std::vector<drill::BlankRecord>& blanks, QString* error, int* code)
+Result<void> insertBlanks(QSqlDatabase& db, qint64 questionId,
+                          const std::vector<drill::BlankRecord>& blanks)
 {
     QSqlQuery insert(db);
     insert.prepare(
@@ -159,9 +178,9 @@ bool insertBlanks(QSqlDatabase& db, qint64 questionId,
         insert.addBindValue(QString::fromStdString(blanks[i].expected));
         insert.addBindValue(QString::fromStdString(blanks[i].typed));
         insert.addBindValue(blanks[i].wrong ? 1 : 0);
-        if (!run(insert, error, code)) return false;
+        if (auto ran = run(insert); !ran) return ran;
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -249,23 +268,22 @@ RecordNotice HistoryStore::open()
         }
         damageNote = freshRecordNote(native, *damage, *aside);
     }
-    bool damaged = false;
-    auto problem = openOnce(&damaged);
-    if (damaged) {
+    auto opened = openOnce();
+    if (!opened && damagedFile(opened.error())) {
         close();
         const auto aside = setAside(path_);
-        if (!aside) return problem;
-        damageNote = freshRecordNote(native, *problem, *aside);
-        problem = openOnce(&damaged);
+        if (!aside) return reasonOf(opened.error());
+        damageNote = freshRecordNote(native, reasonOf(opened.error()), *aside);
+        opened = openOnce();
     }
-    if (problem) {
+    if (!opened) {
         close();
-        if (damaged)
+        if (damagedFile(opened.error()))
             return QCoreApplication::translate(
                        "history",
                        "The record %1 cannot be read (%2). Your answers are not being kept.")
-                .arg(native, *problem);
-        return *problem;
+                .arg(native, reasonOf(opened.error()));
+        return reasonOf(opened.error());
     }
     open_ = true;
     testId_ = 0;
@@ -275,17 +293,24 @@ RecordNotice HistoryStore::open()
     return std::nullopt;
 }
 
-// Opens the file and brings its schema up; `damaged` tells a bad file from
-// one that cannot be written.
-std::optional<QString> HistoryStore::openOnce(bool* damaged)
+// Opens the file and brings its schema up.
+Result<void> HistoryStore::openOnce()
 {
-    *damaged = false;
     const auto native = QDir::toNativeSeparators(path_);
     const auto notKept = [&native](const QString& reason) {
-        return QCoreApplication::translate(
-                   "history",
-                   "Your answers are not being kept: the record %1 cannot be written (%2).")
-            .arg(native, reason);
+        return failure(
+            QCoreApplication::translate(
+                "history", "Your answers are not being kept: the record %1 cannot be written (%2).")
+                .arg(native, reason));
+    };
+    const auto damage = [this](const std::string& reason, int code) {
+        Failure failure(reason, path_.toStdString());
+        failure.code = code;
+        return failure;
+    };
+    // A bad file is damage; anything else means the record cannot be written.
+    const auto told = [&](const Failure& fault) {
+        return isDamage(fault.code) ? damage(fault.message, fault.code) : notKept(reasonOf(fault));
     };
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -299,31 +324,25 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
     if (!db_.open()) return notKept(db_.lastError().databaseText());
 
     QSqlQuery query(db_);
-    QString error;
-    int code = 0;
-    if (!run(query, &error, &code, QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        *damaged = isDamage(code);
-        return *damaged ? error : notKept(error);
-    }
+    if (auto ran = runForRow(query, QStringLiteral("PRAGMA user_version")); !ran)
+        return told(ran.error());
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
-        return QCoreApplication::translate(
-                   "history",
-                   "The record %1 was written by a newer version of Quorvel. It is left as it is, "
-                   "and your answers are not being kept.")
-            .arg(native);
+        return failure(
+            QCoreApplication::translate(
+                "history",
+                "The record %1 was written by a newer version of Quorvel. It is left as it is, "
+                "and your answers are not being kept.")
+                .arg(native));
     }
     if (version == 0) {
         // A database of something else is no record to add to.
-        if (!run(query, &error, &code, QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
-            !query.next()) {
-            *damaged = isDamage(code);
-            return *damaged ? error : notKept(error);
+        if (auto ran = runForRow(query, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            !ran) {
+            return told(ran.error());
         }
-        if (query.value(0).toInt() != 0) {
-            *damaged = true;
-            return QCoreApplication::translate("history", "it holds other data");
-        }
+        if (query.value(0).toInt() != 0)
+            return damage(utf8(QCoreApplication::translate("history", "it holds other data")), 0);
     }
     // WAL: a killed process loses at most the open transaction, and a
     // power cut leaves the file whole.
@@ -331,45 +350,41 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
                              QStringLiteral("PRAGMA synchronous = NORMAL"),
                              QStringLiteral("PRAGMA foreign_keys = ON")};
     for (const auto& statement : setup) {
-        if (!run(query, &error, &code, statement)) {
-            *damaged = isDamage(code);
-            return *damaged ? error : notKept(error);
-        }
+        if (auto ran = run(query, statement); !ran) return told(ran.error());
     }
-    const auto fail = [&]() -> std::optional<QString> {
-        *damaged = isDamage(code);
+    const auto fail = [&](const Failure& fault) {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-        return *damaged ? error : notKept(error);
+        return told(fault);
     };
     const QString forgivenCount =
         QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
     if (version == kSchemaVersion) {
-        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
-        if (query.value(0).toInt() != 0) return std::nullopt;
+        if (auto ran = runForRow(query, forgivenCount); !ran) return fail(ran.error());
+        if (query.value(0).toInt() != 0) return {};
     }
-    if (!run(query, &error, &code, QStringLiteral("BEGIN IMMEDIATE"))) return fail();
+    if (auto ran = run(query, QStringLiteral("BEGIN IMMEDIATE")); !ran) return fail(ran.error());
     // Another window may have made the schema while this one waited.
-    if (!run(query, &error, &code, QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        return fail();
-    }
+    if (auto ran = runForRow(query, QStringLiteral("PRAGMA user_version")); !ran)
+        return fail(ran.error());
     if (query.value(0).toInt() == 0) {
         for (const auto* statement : kSchema) {
-            if (!run(query, &error, &code, QString::fromLatin1(statement))) return fail();
+            if (auto ran = run(query, QString::fromLatin1(statement)); !ran)
+                return fail(ran.error());
         }
-        if (!run(query, &error, &code,
-                 QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
-            return fail();
+        if (auto ran = run(query, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+            !ran) {
+            return fail(ran.error());
         }
     } else {
         // Another window may have added the column while this one waited.
-        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
-        if (query.value(0).toInt() == 0 &&
-            !run(query, &error, &code, QString::fromLatin1(kForgivenColumn))) {
-            return fail();
+        if (auto ran = runForRow(query, forgivenCount); !ran) return fail(ran.error());
+        if (query.value(0).toInt() == 0) {
+            if (auto ran = run(query, QString::fromLatin1(kForgivenColumn)); !ran)
+                return fail(ran.error());
         }
     }
-    if (!run(query, &error, &code, QStringLiteral("COMMIT"))) return fail();
-    return std::nullopt;
+    if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran.error());
+    return {};
 }
 
 void HistoryStore::report(const QString& message)
@@ -394,19 +409,21 @@ void HistoryStore::questionCounted(const drill::CountedQuestion& question)
         return open_;
     };
     if (fileIdentity(path_) != file_ && !reopen()) return;
-    QString error;
-    int code = 0;
-    if (commit(question, &error, &code)) {
+    auto written = commit(question);
+    if (written) {
         // Forgotten while this answer was written: it goes into the new record.
-        if (fileIdentity(path_) == file_ || !reopen() || commit(question, &error, &code)) return;
+        if (fileIdentity(path_) == file_ || !reopen()) return;
+        written = commit(question);
+        if (written) return;
     }
     const auto native = QDir::toNativeSeparators(path_);
-    if (!isDamage(code)) {
+    QString reason = reasonOf(written.error());
+    if (!isDamage(written.error().code)) {
         close();
         report(QCoreApplication::translate(
                    "history",
                    "Your answers are no longer being kept: the record %1 cannot be written (%2).")
-                   .arg(native, error));
+                   .arg(native, reason));
         return;
     }
     close();
@@ -414,21 +431,26 @@ void HistoryStore::questionCounted(const drill::CountedQuestion& question)
     const auto reopened = aside ? open()
                                 : std::optional<QString>(QCoreApplication::translate(
                                       "history", "it cannot be renamed"));
-    if (aside && !reopened && commit(question, &error, &code)) {
-        report(freshRecordNote(native, error, *aside));
-        return;
+    if (aside && !reopened) {
+        // The fresh record is told with what was wrong with the old one.
+        const auto again = commit(question);
+        if (again) {
+            report(freshRecordNote(native, reason, *aside));
+            return;
+        }
+        reason = reasonOf(again.error());
     }
     close();
     report(
         QCoreApplication::translate(
             "history", "Your answers are no longer being kept: the record %1 cannot be read (%2).")
-            .arg(native, reopened.value_or(error)));
+            .arg(native, reopened.value_or(reason)));
 }
 
-bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error, int* code)
+Result<void> HistoryStore::commit(const drill::CountedQuestion& question)
 {
     QSqlQuery query(db_);
-    if (!run(query, error, code, QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    if (auto begun = run(query, QStringLiteral("BEGIN IMMEDIATE")); !begun) return begun;
     // Forgotten by another window that could not delete the file: the test's
     // row is gone, and its id may already belong to another test.
     if (const auto cookie = schemaCookie(); cookie && *cookie != schemaCookie_) {
@@ -436,10 +458,10 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         testId_ = 0;
     }
     const qint64 testBefore = testId_;
-    const auto fail = [&] {
+    const auto fail = [&](Result<void> failed) {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
         testId_ = testBefore;
-        return false;
+        return failed;
     };
     if (testId_ == 0) {
         query.prepare(QStringLiteral(
@@ -449,25 +471,25 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         query.addBindValue(test_->length);
         query.addBindValue(test_->scheme);
         query.addBindValue(QString::fromStdString(test_->bank));
-        if (!run(query, error, code)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran);
         testId_ = query.lastInsertId().toLongLong();
     }
     if (question.chosen) {
         query.prepare(QStringLiteral("UPDATE test SET chosen = 1 WHERE id = ? AND chosen = 0"));
         query.addBindValue(testId_);
-        if (!run(query, error, code)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran);
     }
     if (question.forgiven) {
         query.prepare(QStringLiteral("UPDATE test SET forgiven = 1 WHERE id = ? AND forgiven = 0"));
         query.addBindValue(testId_);
-        if (!run(query, error, code)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran);
     }
     const auto bank = QString::fromStdString(test_->bank);
     const auto text = QString::fromStdString(question.templateText);
     query.prepare(QStringLiteral("SELECT id, box FROM sentence WHERE bank = ? AND text = ?"));
     query.addBindValue(bank);
     query.addBindValue(text);
-    if (!run(query, error, code)) return fail();
+    if (auto ran = run(query); !ran) return fail(ran);
     qint64 sentenceId = 0;
     std::optional<int> box;
     if (query.next()) {
@@ -481,7 +503,7 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         query.addBindValue(next);
         query.addBindValue(static_cast<qint64>(question.countedUtc));
         query.addBindValue(sentenceId);
-        if (!run(query, error, code)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran);
     } else {
         query.prepare(QStringLiteral(
             "INSERT INTO sentence(bank, text, box, last_counted) VALUES(?, ?, ?, ?)"));
@@ -489,7 +511,7 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         query.addBindValue(text);
         query.addBindValue(next);
         query.addBindValue(static_cast<qint64>(question.countedUtc));
-        if (!run(query, error, code)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran);
         sentenceId = query.lastInsertId().toLongLong();
     }
     const StoredQuestion stored{testId_,
@@ -503,11 +525,11 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
                                 question.milliseconds,
                                 question.countedUtc};
     bindQuestion(query, stored);
-    if (!run(query, error, code)) return fail();
+    if (auto ran = run(query); !ran) return fail(ran);
     const auto questionId = query.lastInsertId().toLongLong();
-    if (!insertBlanks(db_, questionId, question.blanks, error, code)) return fail();
-    if (!run(query, error, code, QStringLiteral("COMMIT"))) return fail();
-    return true;
+    if (auto ran = insertBlanks(db_, questionId, question.blanks); !ran) return fail(ran);
+    if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran);
+    return {};
 }
 
 std::optional<ReviewedTest> HistoryStore::testForReview() const
@@ -588,13 +610,13 @@ Result<void> HistoryStore::exportRows(const std::function<void(const HistoryRow&
     if (!open_) return failure(notOpen());
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    QString error;
-    if (!run(query, &error, nullptr,
-             QStringLiteral(
-                 "SELECT t.id, t.started, t.kind, t.bank, t.scheme, q.position, q.template,"
-                 " q.question, q.answer, q.typed, q.outcome, q.milliseconds"
-                 " FROM question q JOIN test t ON t.id = q.test_id ORDER BY t.id, q.position"))) {
-        return failure(error);
+    if (auto ran = run(query, QStringLiteral("SELECT t.id, t.started, t.kind, t.bank, t.scheme,"
+                                             " q.position, q.template, q.question, q.answer,"
+                                             " q.typed, q.outcome, q.milliseconds FROM question q"
+                                             " JOIN test t ON t.id = q.test_id"
+                                             " ORDER BY t.id, q.position"));
+        !ran) {
+        return ran;
     }
     qint64 lastId = 0;
     HistoryRow current;
@@ -625,14 +647,12 @@ Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
                                      const TemplateResolver& resolve)
 {
     if (!open_) return failure(notOpen());
-    QString reason;
-    QString* const error = &reason;
     int added = 0;
     QSqlQuery query(db_);
-    if (!run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE"))) return failure(reason);
-    const auto fail = [this, &reason] {
+    if (auto begun = run(query, QStringLiteral("BEGIN IMMEDIATE")); !begun) return begun.error();
+    const auto fail = [this](const Failure& fault) -> Result<int> {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
-        return failure(reason);
+        return fault;
     };
     std::map<int, qint64> testIds;  // the file's test number -> row id
     std::map<int, qint64> elapsed;  // milliseconds into each test so far
@@ -650,7 +670,7 @@ Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
             query.addBindValue(kindName(row.kind));
             query.addBindValue(row.bank);
             query.addBindValue(row.scheme);
-            if (!run(query, error)) return fail();
+            if (auto ran = run(query); !ran) return fail(ran.error());
             if (query.next()) {
                 testId = query.value(0).toLongLong();
             } else {
@@ -662,17 +682,16 @@ Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
                 query.addBindValue(lengths[row.test]);
                 query.addBindValue(row.scheme);
                 query.addBindValue(row.bank);
-                if (!run(query, error)) return fail();
+                if (auto ran = run(query); !ran) return fail(ran.error());
                 testId = query.lastInsertId().toLongLong();
             }
         }
         const auto text = resolve(row.bank, row.templateIndex);
         if (!text) {
-            *error = QCoreApplication::translate(
-                         "history", "template %1 of the sentence bank \"%2\" is unknown")
-                         .arg(row.templateIndex)
-                         .arg(row.bank);
-            return fail();
+            return fail(failure(QCoreApplication::translate(
+                                    "history", "template %1 of the sentence bank \"%2\" is unknown")
+                                    .arg(row.templateIndex)
+                                    .arg(row.bank)));
         }
         const auto key = std::make_pair(row.bank, QString::fromStdString(*text));
         auto& sentenceId = sentences[key];
@@ -683,7 +702,7 @@ Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
                                " RETURNING id"));
             query.addBindValue(key.first);
             query.addBindValue(key.second);
-            if (!run(query, error) || !query.next()) return fail();
+            if (auto ran = runForRow(query); !ran) return fail(ran.error());
             sentenceId = query.value(0).toLongLong();
             query.finish();
         }
@@ -693,28 +712,26 @@ Result<int> HistoryStore::importRows(const std::vector<HistoryRow>& rows,
         bindQuestion(query, {testId, sentenceId, row.position, row.templateIndex, row.question,
                              row.answer, row.typed, row.outcome, row.milliseconds,
                              row.startedUtc + elapsed[row.test] / 1000});
-        if (!run(query, error)) return fail();
+        if (auto ran = run(query); !ran) return fail(ran.error());
         if (query.numRowsAffected() != 1) continue;  // already there
         ++added;
-        int code = 0;
-        if (!insertBlanks(db_, query.lastInsertId().toLongLong(), blanksOf(row), error, &code)) {
-            return fail();
-        }
+        if (auto ran = insertBlanks(db_, query.lastInsertId().toLongLong(), blanksOf(row)); !ran)
+            return fail(ran.error());
     }
-    if (!recomputeBoxes(error)) return fail();
-    if (!run(query, error, nullptr, QStringLiteral("COMMIT"))) return fail();
+    if (auto ran = recomputeBoxes(); !ran) return fail(ran.error());
+    if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran.error());
     return added;
 }
 
 // Replays every counted question in the order it was counted.
-bool HistoryStore::recomputeBoxes(QString* error)
+Result<void> HistoryStore::recomputeBoxes()
 {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (!run(query, error, nullptr,
-             QStringLiteral("SELECT sentence_id, outcome, counted FROM question"
-                            " ORDER BY counted, test_id, position"))) {
-        return false;
+    if (auto ran = run(query, QStringLiteral("SELECT sentence_id, outcome, counted FROM question"
+                                             " ORDER BY counted, test_id, position"));
+        !ran) {
+        return ran;
     }
     std::map<qint64, std::pair<std::optional<int>, qint64>> boxes;
     while (query.next()) {
@@ -731,9 +748,9 @@ bool HistoryStore::recomputeBoxes(QString* error)
         update.addBindValue(*entry.first);
         update.addBindValue(entry.second);
         update.addBindValue(id);
-        if (!run(update, error)) return false;
+        if (auto ran = run(update); !ran) return ran;
     }
-    return true;
+    return {};
 }
 
 std::optional<int> HistoryStore::schemaCookie() const
@@ -745,29 +762,27 @@ std::optional<int> HistoryStore::schemaCookie() const
 
 // Drops every table and makes the schema anew, so that the file holds what a
 // new record holds; the freed pages are overwritten with zeros.
-bool HistoryStore::emptyInPlace(QString* error)
+Result<void> HistoryStore::emptyInPlace()
 {
-    bool damaged = false;
-    if (const auto problem = openOnce(&damaged)) {
-        *error = *problem;
+    if (const auto opened = openOnce(); !opened) {
         close();
-        return false;
+        // Whether damaged or not, the reason is all that forget() tells.
+        return Failure(opened.error().message);
     }
     QSqlQuery query(db_);
-    const auto fail = [&] {
+    const auto fail = [&](Result<void> failed) {
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
         close();
-        return false;
+        return failed;
     };
-    // Both must be set outside a transaction; without the foreign keys the
-    // tables can be dropped in any order.
-    if (!run(query, error, nullptr, QStringLiteral("PRAGMA foreign_keys = OFF")) ||
-        !run(query, error, nullptr, QStringLiteral("PRAGMA secure_delete = ON")) ||
-        !run(query, error, nullptr, QStringLiteral("BEGIN IMMEDIATE")) ||
-        !run(query, error, nullptr,
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
-                            " AND name NOT LIKE 'sqlite_%'"))) {
-        return fail();
+    // Both pragmas must be set outside a transaction; without the foreign
+    // keys the tables can be dropped in any order.
+    for (const auto& statement :
+         {QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("PRAGMA secure_delete = ON"),
+          QStringLiteral("BEGIN IMMEDIATE"),
+          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                         " AND name NOT LIKE 'sqlite_%'")}) {
+        if (auto ran = run(query, statement); !ran) return fail(ran);
     }
     QStringList tables;
     while (query.next())
@@ -775,22 +790,21 @@ bool HistoryStore::emptyInPlace(QString* error)
     query.finish();
     for (const auto& table : tables) {
         const auto quoted = QString(table).replace(u'"', QStringLiteral("\"\""));
-        if (!run(query, error, nullptr, QStringLiteral("DROP TABLE \"%1\"").arg(quoted)))
-            return fail();
+        if (auto ran = run(query, QStringLiteral("DROP TABLE \"%1\"").arg(quoted)); !ran)
+            return fail(ran);
     }
     for (const auto* statement : kSchema) {
-        if (!run(query, error, nullptr, QString::fromLatin1(statement))) return fail();
+        if (auto ran = run(query, QString::fromLatin1(statement)); !ran) return fail(ran);
     }
-    if (!run(query, error, nullptr,
-             QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) ||
-        !run(query, error, nullptr, QStringLiteral("COMMIT"))) {
-        return fail();
+    for (const auto& statement : {QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion),
+                                  QStringLiteral("COMMIT")}) {
+        if (auto ran = run(query, statement); !ran) return fail(ran);
     }
     // The journal still holds the old pages until they are copied back;
     // another window reading just then keeps them a little longer.
     query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     close();
-    return true;
+    return {};
 }
 
 Result<void> HistoryStore::forget()
@@ -802,11 +816,7 @@ Result<void> HistoryStore::forget()
         QFile target(file);
         if (target.exists() && !target.remove()) {
             // Only the file itself comes first: its journal goes with it.
-            if (*suffix == '\0') {
-                QString error;
-                if (!emptyInPlace(&error)) return failure(error);
-                return {};
-            }
+            if (*suffix == '\0') return emptyInPlace();
             return failure(target.errorString());
         }
     }

@@ -94,10 +94,12 @@ public:
 
 private:
     void close();
-    std::optional<QString> openOnce(bool* damaged);
-    bool commit(const drill::CountedQuestion& question, QString* error, int* code);
-    bool recomputeBoxes(QString* error);
-    bool emptyInPlace(QString* error);
+    // A damaged file's failure names the file and gives only what is wrong
+    // with it; any other failure says it all.
+    Result<void> openOnce();
+    Result<void> commit(const drill::CountedQuestion& question);
+    Result<void> recomputeBoxes();
+    Result<void> emptyInPlace();
     std::optional<int> schemaCookie() const;
     void report(const QString& message);
 
