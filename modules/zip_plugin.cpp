@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 namespace quorvel::modules {
 namespace {
@@ -22,56 +23,48 @@ struct SourceFree {
 };
 using SourceHandle = std::unique_ptr<zip_source_t, SourceFree>;
 
-bool failWith(QString* error, const QString& message)
+Failure failureOf(zip_error_t* zipError)
 {
-    if (error) *error = message;
-    return false;
+    return Failure(zip_error_strerror(zipError));
 }
 
-QString messageOf(zip_error_t* zipError)
-{
-    return QString::fromUtf8(zip_error_strerror(zipError));
-}
-
-bool addEntries(zip_t* archive, const std::vector<ZipEntry>& entries, QString* error)
+Result<void> addEntries(zip_t* archive, const std::vector<ZipEntry>& entries)
 {
     for (const auto& entry : entries) {
         // The archive reads the data when it is closed; entries outlive that.
         zip_source_t* data =
             zip_source_buffer(archive, entry.data.constData(), entry.data.size(), 0);
-        if (!data) return failWith(error, messageOf(zip_get_error(archive)));
+        if (!data) return failureOf(zip_get_error(archive));
         const auto index = zip_file_add(archive, entry.name.toUtf8().constData(), data,
                                         ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(data);
-            return failWith(error, messageOf(zip_get_error(archive)));
+            return failureOf(zip_get_error(archive));
         }
         if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 9) < 0 ||
             zip_file_set_dostime(archive, index, kDosTime, kDosDate, 0) < 0) {
-            return failWith(error, messageOf(zip_get_error(archive)));
+            return failureOf(zip_get_error(archive));
         }
     }
-    return true;
+    return {};
 }
 
-std::optional<QByteArray> bytesOf(zip_source_t* source, QString* error)
+Result<QByteArray> bytesOf(zip_source_t* source)
 {
-    if (zip_source_open(source) < 0) {
-        failWith(error, messageOf(zip_source_error(source)));
-        return std::nullopt;
-    }
+    if (zip_source_open(source) < 0) return failureOf(zip_source_error(source));
     QByteArray bytes;
     char buffer[64 * 1024];
     zip_int64_t read = 0;
     while ((read = zip_source_read(source, buffer, sizeof buffer)) > 0)
         bytes.append(buffer, static_cast<qsizetype>(read));
-    if (read < 0) failWith(error, messageOf(zip_source_error(source)));
+    std::optional<Failure> failure;
+    if (read < 0) failure = failureOf(zip_source_error(source));
     zip_source_close(source);
-    if (read < 0) return std::nullopt;
+    if (failure) return *failure;
     return bytes;
 }
 
-std::optional<QByteArray> writeZip(const std::vector<ZipEntry>& entries, QString* error)
+Result<QByteArray> writeZip(const std::vector<ZipEntry>& entries)
 {
     // libzip writes nothing at all for an archive without entries: the end record alone.
     if (entries.empty()) return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
@@ -79,29 +72,29 @@ std::optional<QByteArray> writeZip(const std::vector<ZipEntry>& entries, QString
     zip_error_init(&zipError);
     SourceHandle memory(zip_source_buffer_create(nullptr, 0, 0, &zipError));
     if (!memory) {
-        failWith(error, messageOf(&zipError));
+        auto failure = failureOf(&zipError);
         zip_error_fini(&zipError);
-        return std::nullopt;
+        return failure;
     }
     zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &zipError);
     if (!archive) {
-        failWith(error, messageOf(&zipError));
+        auto failure = failureOf(&zipError);
         zip_error_fini(&zipError);
-        return std::nullopt;
+        return failure;
     }
     zip_error_fini(&zipError);
     // The archive frees its source on close; the bytes are read from it after.
     zip_source_keep(memory.get());
-    if (!addEntries(archive, entries, error)) {
+    if (auto added = addEntries(archive, entries); !added) {
         zip_discard(archive);
-        return std::nullopt;
+        return added.error();
     }
     if (zip_close(archive) < 0) {
-        failWith(error, messageOf(zip_get_error(archive)));
+        auto failure = failureOf(zip_get_error(archive));
         zip_discard(archive);
-        return std::nullopt;
+        return failure;
     }
-    return bytesOf(memory.get(), error);
+    return bytesOf(memory.get());
 }
 
 }  // namespace
@@ -114,10 +107,7 @@ class ZipPlugin : public QObject, public ZipWriter {
 public:
     Result<QByteArray> zipArchive(const std::vector<ZipEntry>& entries) const override
     {
-        QString error;
-        auto bytes = writeZip(entries, &error);
-        if (!bytes) return Failure(error.toStdString());
-        return std::move(*bytes);
+        return writeZip(entries);
     }
 };
 
