@@ -7,6 +7,7 @@
 #include "history/history_store.h"
 #include "tests/support/anki_deck_file.h"
 #include "tests/support/files.h"
+#include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAction>
@@ -24,12 +25,13 @@
 
 #include <memory>
 
-using quorvel::fixtures::childOf;
 using quorvel::fixtures::Collection;
 using quorvel::fixtures::Command;
 using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 using quorvel::fixtures::pressOnMessage;
+
+using quorvel::fixtures::exportParts;
 
 namespace {
 
@@ -40,14 +42,15 @@ ModalWatch::Handler fillDialog(bool mistakes, const QString& path, QStringList* 
         auto* dialog = qobject_cast<AnkiExportDialog*>(modal);
         QVERIFY(dialog);
         if (seen) {
-            *seen << childOf<QLabel>(dialog, "laMistakes")->text()
-                  << childOf<QLabel>(dialog, "laBank")->text();
+            *seen << exportParts(dialog).mistakesLabel()->text()
+                  << exportParts(dialog).bankLabel()->text();
         }
-        auto* choice = childOf<QRadioButton>(dialog, mistakes ? "rbMistakes" : "rbBank");
+        auto* choice =
+            mistakes ? exportParts(dialog).mistakesChoice() : exportParts(dialog).bankChoice();
         QVERIFY(choice->isEnabled());
         choice->setChecked(true);
-        childOf<QLineEdit>(dialog, "edFile")->setText(path);
-        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        exportParts(dialog).file()->setText(path);
+        exportParts(dialog).ok()->click();
     };
 }
 
@@ -131,21 +134,21 @@ void AnkiDialogTest::offersOnlyTheBankToARecordWithoutMistakes()
              qPrintable(entries.join(u'|')));
 
     AnkiExportDialog dialog(folder->path(), 0, 359, window.get());
-    QVERIFY(!childOf<QRadioButton>(&dialog, "rbMistakes")->isEnabled());
-    QVERIFY(childOf<QRadioButton>(&dialog, "rbBank")->isChecked());
+    QVERIFY(!exportParts(&dialog).mistakesChoice()->isEnabled());
+    QVERIFY(exportParts(&dialog).bankChoice()->isChecked());
     QVERIFY(!dialog.mistakesChosen());
-    QCOMPARE(childOf<QLabel>(&dialog, "laMistakes")->text(),
+    QCOMPARE(exportParts(&dialog).mistakesLabel()->text(),
              QStringLiteral("The record holds no mistakes yet."));
     QCOMPARE(dialog.path(),
              QDir(folder->path()).filePath(QStringLiteral("Quorvel flashcards.apkg")));
-    auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    auto* ok = exportParts(&dialog).ok();
     QVERIFY(ok->isEnabled());
-    childOf<QLineEdit>(&dialog, "edFile")->setText(QStringLiteral(" "));
+    exportParts(&dialog).file()->setText(QStringLiteral(" "));
     QVERIFY(!ok->isEnabled());
 
     AnkiExportDialog withMistakes(folder->path(), 3, 359, window.get());
     QVERIFY(withMistakes.mistakesChosen());
-    QVERIFY(childOf<QLabel>(&withMistakes, "laMistakes")->text().contains(u'3'));
+    QVERIFY(exportParts(&withMistakes).mistakesLabel()->text().contains(u'3'));
 }
 
 void AnkiDialogTest::chooseOpensASaveDialogForDecks()
@@ -155,8 +158,7 @@ void AnkiDialogTest::chooseOpensASaveDialogForDecks()
     modals->expect([](QWidget* modal) {
         QVERIFY(qobject_cast<AnkiExportDialog*>(modal));
         // Queued, so the save dialog runs after this handler returns.
-        QMetaObject::invokeMethod(childOf<QPushButton>(modal, "btChoose"), "click",
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(exportParts(modal).choose(), "click", Qt::QueuedConnection);
     });
     QString filter;
     modals->expect([&filter, chosen](QWidget* modal) {
@@ -170,7 +172,7 @@ void AnkiDialogTest::chooseOpensASaveDialogForDecks()
     });
     QString shown;
     modals->expect([&shown](QWidget* modal) {
-        shown = childOf<QLineEdit>(modal, "edFile")->text();
+        shown = exportParts(modal).file()->text();
         qobject_cast<QDialog*>(modal)->reject();
     });
     AnkiExportDialog dialog(folder->path(), 0, 359, window.get());
@@ -262,14 +264,14 @@ void AnkiDialogTest::givesTheRequestOfTheDeckChosen()
 {
     AnkiExportDialog dialog(folder->path(), 4, 26);
     const auto file = folder->filePath(QStringLiteral("Trip.apkg"));
-    childOf<QLineEdit>(&dialog, "edFile")->setText(file);
+    exportParts(&dialog).file()->setText(file);
     using quorvel::session::BankDeckRequest;
     using quorvel::session::MistakesDeckRequest;
     const auto mistakes = dialog.request();
     QVERIFY(std::holds_alternative<MistakesDeckRequest>(mistakes));
     QCOMPARE(QString::fromStdString(std::get<MistakesDeckRequest>(mistakes).path),
              QDir::toNativeSeparators(file));
-    childOf<QRadioButton>(&dialog, "rbBank")->setChecked(true);
+    exportParts(&dialog).bankChoice()->setChecked(true);
     const auto bank = dialog.request();
     QVERIFY(std::holds_alternative<BankDeckRequest>(bank));
     // Every sentence of the bank once.

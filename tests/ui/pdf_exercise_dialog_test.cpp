@@ -3,6 +3,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
+#include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/window_fixture.h"
 
@@ -29,6 +30,8 @@ using quorvel::fixtures::Command;
 using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 
+using quorvel::fixtures::exportParts;
+
 namespace {
 
 QString pdfText(const QString& path)
@@ -42,10 +45,10 @@ ModalWatch::Handler fillPdfDialog(int versions, int paper, const QString& path)
     return [=](QWidget* modal) {
         auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
         QVERIFY(dialog);
-        childOf<QSpinBox>(dialog, "sbVersions")->setValue(versions);
-        childOf<QComboBox>(dialog, "cbPaper")->setCurrentIndex(paper);
-        childOf<QLineEdit>(dialog, "edFile")->setText(path);
-        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        exportParts(dialog).versions()->setValue(versions);
+        exportParts(dialog).paper()->setCurrentIndex(paper);
+        exportParts(dialog).file()->setText(path);
+        exportParts(dialog).ok()->click();
     };
 }
 
@@ -132,32 +135,31 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     QFETCH(QString, paper);
     QLocale::setDefault(QLocale(locale));
     PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 37, 359);
-    auto* versions = childOf<QSpinBox>(&dialog, "sbVersions");
+    auto* versions = exportParts(&dialog).versions();
     QCOMPARE(versions->value(), 1);
     QCOMPARE(versions->minimum(), 1);
     QCOMPARE(versions->maximum(), 100);
     // The test's length, within the bank's.
-    auto* sentences = childOf<QSpinBox>(&dialog, "sbSentences");
+    auto* sentences = exportParts(&dialog).sentences();
     QCOMPARE(sentences->value(), 37);
     QCOMPARE(sentences->minimum(), 1);
     QCOMPARE(sentences->maximum(), 359);
-    QCOMPARE(childOf<QComboBox>(&dialog, "cbPaper")->currentText(), paper);
-    auto* file = childOf<QLineEdit>(&dialog, "edFile");
+    QCOMPARE(exportParts(&dialog).paper()->currentText(), paper);
+    auto* file = exportParts(&dialog).file();
     QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
-    QCOMPARE(childOf<QComboBox>(&dialog, "cbParts")->currentText(),
-             QStringLiteral("Questions and keys"));
-    auto* key = childOf<QComboBox>(&dialog, "cbKey");
+    QCOMPARE(exportParts(&dialog).contents()->currentText(), QStringLiteral("Questions and keys"));
+    auto* key = exportParts(&dialog).key();
     QCOMPARE(key->currentText(), QStringLiteral("Complete sentences"));
-    QVERIFY(!childOf<QCheckBox>(&dialog, "chDuplex")->isChecked());
-    QVERIFY(!childOf<QCheckBox>(&dialog, "chWordBox")->isChecked());
+    QVERIFY(!exportParts(&dialog).duplex()->isChecked());
+    QVERIFY(!exportParts(&dialog).wordBox()->isChecked());
     const auto layout = dialog.layout();
     QVERIFY(layout.parts == quorvel::exercise::SheetParts::Both);
     QVERIFY(layout.key == quorvel::exercise::KeyStyle::Sentences);
     // Questions alone have no key to lay out.
-    childOf<QComboBox>(&dialog, "cbParts")->setCurrentIndex(1);
+    exportParts(&dialog).contents()->setCurrentIndex(1);
     QVERIFY(!key->isEnabled());
 
-    auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    auto* ok = exportParts(&dialog).ok();
     QVERIFY(ok->isEnabled());
     file->setText(QStringLiteral("  "));
     QVERIFY(!ok->isEnabled());
@@ -174,8 +176,8 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     }
     // A small bank bounds the length.
     PdfExerciseDialog small(PdfExerciseDialog::Output::Pdf, folder->path(), 7, 7);
-    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->maximum(), 7);
-    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->value(), 7);
+    QCOMPARE(exportParts(&small).sentences()->maximum(), 7);
+    QCOMPARE(exportParts(&small).sentences()->value(), 7);
 }
 
 void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
@@ -185,8 +187,7 @@ void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
     modals->expect([](QWidget* modal) {
         QVERIFY(qobject_cast<PdfExerciseDialog*>(modal));
         // Queued, so the save dialog runs after this handler returns.
-        QMetaObject::invokeMethod(childOf<QPushButton>(modal, "btChoose"), "click",
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(exportParts(modal).choose(), "click", Qt::QueuedConnection);
     });
     modals->expect([&opened, chosen](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -200,7 +201,7 @@ void PdfExerciseDialogTest::chooseOpensASaveDialogInTheFolder()
     });
     QString shown;
     modals->expect([&shown](QWidget* modal) {
-        shown = childOf<QLineEdit>(modal, "edFile")->text();
+        shown = exportParts(modal).file()->text();
         qobject_cast<QDialog*>(modal)->reject();
     });
     PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 20, 359, window.get());
@@ -245,7 +246,7 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
 
     QString proposed;
     modals->expect([&proposed](QWidget* modal) {
-        proposed = childOf<QLineEdit>(modal, "edFile")->text();
+        proposed = exportParts(modal).file()->text();
         qobject_cast<QDialog*>(modal)->reject();
     });
     action(Command::ExtrasPdf)->trigger();
@@ -262,13 +263,13 @@ void PdfExerciseDialogTest::theChoicesReachThePdf()
     modals->expect([path](QWidget* modal) {
         auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
         QVERIFY(dialog);
-        childOf<QSpinBox>(dialog, "sbVersions")->setValue(2);
-        childOf<QSpinBox>(dialog, "sbSentences")->setValue(5);
-        childOf<QComboBox>(dialog, "cbParts")->setCurrentIndex(1);
-        childOf<QCheckBox>(dialog, "chDuplex")->setChecked(true);
-        childOf<QCheckBox>(dialog, "chWordBox")->setChecked(true);
-        childOf<QLineEdit>(dialog, "edFile")->setText(path);
-        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        exportParts(dialog).versions()->setValue(2);
+        exportParts(dialog).sentences()->setValue(5);
+        exportParts(dialog).contents()->setCurrentIndex(1);
+        exportParts(dialog).duplex()->setChecked(true);
+        exportParts(dialog).wordBox()->setChecked(true);
+        exportParts(dialog).file()->setText(path);
+        exportParts(dialog).ok()->click();
     });
     QString written;
     modals->expect(readWritten(&written));
@@ -340,11 +341,11 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
             auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Print exercise"));
-            QVERIFY(!childOf<QLineEdit>(dialog, "edFile")->isVisible());
-            QVERIFY(!childOf<QComboBox>(dialog, "cbPaper")->isVisible());
-            childOf<QSpinBox>(dialog, "sbVersions")->setValue(versions);
-            childOf<QCheckBox>(dialog, "chDuplex")->setChecked(duplex);
-            childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+            QVERIFY(!exportParts(dialog).file()->isVisible());
+            QVERIFY(!exportParts(dialog).paper()->isVisible());
+            exportParts(dialog).versions()->setValue(versions);
+            exportParts(dialog).duplex()->setChecked(duplex);
+            exportParts(dialog).ok()->click();
         };
     };
     modals->expect(chooseSheet(1, false));
@@ -382,15 +383,15 @@ void PdfExerciseDialogTest::givesTheRequestOfItsFields()
 {
     using namespace quorvel::exercise;
     PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 20, 40);
-    childOf<QSpinBox>(&dialog, "sbVersions")->setValue(30);
-    childOf<QSpinBox>(&dialog, "sbSentences")->setValue(12);
-    childOf<QComboBox>(&dialog, "cbPaper")->setCurrentIndex(1);
-    childOf<QComboBox>(&dialog, "cbParts")->setCurrentIndex(2);
-    childOf<QComboBox>(&dialog, "cbKey")->setCurrentIndex(1);
-    childOf<QCheckBox>(&dialog, "chDuplex")->setChecked(true);
-    childOf<QCheckBox>(&dialog, "chWordBox")->setChecked(true);
+    exportParts(&dialog).versions()->setValue(30);
+    exportParts(&dialog).sentences()->setValue(12);
+    exportParts(&dialog).paper()->setCurrentIndex(1);
+    exportParts(&dialog).contents()->setCurrentIndex(2);
+    exportParts(&dialog).key()->setCurrentIndex(1);
+    exportParts(&dialog).duplex()->setChecked(true);
+    exportParts(&dialog).wordBox()->setChecked(true);
     const auto file = folder->filePath(QStringLiteral("Class.pdf"));
-    childOf<QLineEdit>(&dialog, "edFile")->setText(file);
+    exportParts(&dialog).file()->setText(file);
     const auto pdf = dialog.pdfRequest();
     QCOMPARE(pdf.versions, 30);
     QCOMPARE(pdf.sentences, 12);

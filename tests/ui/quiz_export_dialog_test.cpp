@@ -3,6 +3,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/moodle_reader.h"
+#include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/window_fixture.h"
 
@@ -27,6 +28,8 @@ using quorvel::fixtures::Menu;
 using quorvel::fixtures::ModalWatch;
 using quorvel::fixtures::pressOnMessage;
 
+using quorvel::fixtures::exportParts;
+
 namespace {
 
 struct Filled {
@@ -42,12 +45,12 @@ ModalWatch::Handler fillQuizDialog(const Filled& filled)
     return [=](QWidget* modal) {
         auto* dialog = qobject_cast<QuizExportDialog*>(modal);
         QVERIFY(dialog);
-        childOf<QComboBox>(dialog, "cbFormat")->setCurrentIndex(filled.format);
-        childOf<QSpinBox>(dialog, "sbSentences")->setValue(filled.sentences);
-        childOf<QSpinBox>(dialog, "sbVersions")->setValue(filled.versions);
-        childOf<QCheckBox>(dialog, "cbChoices")->setChecked(filled.choices);
-        childOf<QLineEdit>(dialog, "edFile")->setText(filled.path);
-        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        exportParts(dialog).format()->setCurrentIndex(filled.format);
+        exportParts(dialog).sentences()->setValue(filled.sentences);
+        exportParts(dialog).versions()->setValue(filled.versions);
+        exportParts(dialog).choices()->setChecked(filled.choices);
+        exportParts(dialog).file()->setText(filled.path);
+        exportParts(dialog).ok()->click();
     };
 }
 
@@ -88,19 +91,19 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
 {
     QuizExportDialog dialog(folder->path(), 37, 359);
     QCOMPARE(dialog.format(), QuizFormat::Moodle);
-    auto* sentences = childOf<QSpinBox>(&dialog, "sbSentences");
+    auto* sentences = exportParts(&dialog).sentences();
     QCOMPARE(sentences->value(), 37);
     QCOMPARE(sentences->minimum(), 1);
     QCOMPARE(sentences->maximum(), 359);
-    auto* versions = childOf<QSpinBox>(&dialog, "sbVersions");
+    auto* versions = exportParts(&dialog).versions();
     QCOMPARE(versions->value(), 1);
     QCOMPARE(versions->maximum(), 100);
     QVERIFY(!dialog.offersChoices());
-    auto* file = childOf<QLineEdit>(&dialog, "edFile");
+    auto* file = exportParts(&dialog).file();
     QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.xml")));
 
     // The file's ending follows the format while it is one of theirs.
-    auto* format = childOf<QComboBox>(&dialog, "cbFormat");
+    auto* format = exportParts(&dialog).format();
     format->setCurrentIndex(1);
     QCOMPARE(dialog.format(), QuizFormat::Qti);
     QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.zip")));
@@ -108,15 +111,15 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
     format->setCurrentIndex(0);
     QCOMPARE(dialog.path(), QStringLiteral("Class 4b.quiz"));
 
-    auto* ok = childOf<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    auto* ok = exportParts(&dialog).ok();
     QVERIFY(ok->isEnabled());
     file->setText(QStringLiteral("  "));
     QVERIFY(!ok->isEnabled());
 
     // A bank smaller than the test offers no more than it holds.
     QuizExportDialog small(folder->path(), 20, 6);
-    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->value(), 6);
-    QCOMPARE(childOf<QSpinBox>(&small, "sbSentences")->maximum(), 6);
+    QCOMPARE(exportParts(&small).sentences()->value(), 6);
+    QCOMPARE(exportParts(&small).sentences()->maximum(), 6);
 
     const std::pair<const char*, const char*> names[] = {
         {"cbFormat", "Format"},         {"sbSentences", "Sentences"}, {"sbVersions", "Versions"},
@@ -195,12 +198,12 @@ void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
 void QuizExportDialogTest::givesTheRequestOfItsFields()
 {
     QuizExportDialog dialog(folder->path(), 25, 40);
-    childOf<QComboBox>(&dialog, "cbFormat")->setCurrentIndex(1);
-    childOf<QSpinBox>(&dialog, "sbSentences")->setValue(30);
-    childOf<QSpinBox>(&dialog, "sbVersions")->setValue(3);
-    childOf<QCheckBox>(&dialog, "cbChoices")->setChecked(true);
+    exportParts(&dialog).format()->setCurrentIndex(1);
+    exportParts(&dialog).sentences()->setValue(30);
+    exportParts(&dialog).versions()->setValue(3);
+    exportParts(&dialog).choices()->setChecked(true);
     const auto file = folder->filePath(QStringLiteral("Class 4b.zip"));
-    childOf<QLineEdit>(&dialog, "edFile")->setText(QStringLiteral("  ") + file + u' ');
+    exportParts(&dialog).file()->setText(QStringLiteral("  ") + file + u' ');
     const auto request = dialog.request();
     QVERIFY(request.format == QuizFormat::Qti);
     QCOMPARE(request.sentences, 30);
