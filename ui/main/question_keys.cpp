@@ -9,13 +9,15 @@
 
 QuestionKeys::QuestionKeys(Ui::TfPrepositions& form, std::function<bool()> finished,
                            QObject* parent)
-    : QObject(parent), form_(form), finished_(std::move(finished))
+    : QObject(parent), form_(form), memo_(form.edQuestion), finished_(std::move(finished))
 {
 }
 
 bool QuestionKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != form_.edQuestion || event->type() != QEvent::KeyPress) return false;
+    // The form is gone before the window's own events of closing reach here:
+    // only a key in the memo looks at it.
+    if (event->type() != QEvent::KeyPress || watched != memo_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
         selectNextBlank(form_.edQuestion);

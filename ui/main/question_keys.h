@@ -24,6 +24,7 @@ public:
 
 private:
     Ui::TfPrepositions& form_;
+    const QObject* memo_;
     std::function<bool()> finished_;
 };
 
