@@ -2,6 +2,7 @@
 
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
+#include "ui/texts/figure_texts.h"
 #include "ui_tf_prepositions.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ void DrillScreen::retranslate()
 {
     showHeading();
     showFeedback();
+    showEvaluation();
 }
 
 void DrillScreen::setHeading(const drill::Heading& heading)
@@ -60,8 +62,8 @@ QString DrillScreen::headingText() const
         //: Heading above the sentence before the first question of a test.
         return tr("Question", "heading");
     }
-    const auto number = QString::number(heading_.question->number);
-    const auto total = QString::number(heading_.question->total);
+    const auto number = ui::figureText(heading_.question->number);
+    const auto total = ui::figureText(heading_.question->total);
     //: Heading above the sentence in a practice: question %1 of %2, for
     //: example "Practice 3/12".
     if (practice) return tr("Practice %1/%2", "heading").arg(number, total);
@@ -81,9 +83,9 @@ void DrillScreen::showHeading()
         //: Screen-reader description of the sentence box while answering by
         //: choosing: %1 is the heading such as "Question 3/20", then which
         //: blank of how many the options fill.
-        blank
-            ? tr("%1. Blank %2 of %3 selected").arg(heading).arg(blank->index + 1).arg(blank->count)
-            : heading);
+        blank ? tr("%1. Blank %2 of %3 selected")
+                    .arg(heading, ui::figureText(blank->index + 1), ui::figureText(blank->count))
+              : heading);
 }
 
 void DrillScreen::setQuestionText(const std::string& text)
@@ -130,13 +132,24 @@ void DrillScreen::showFeedback()
                           ui::correctionDescription(corrected->correction, true));
 }
 
-void DrillScreen::setEvaluation(const drill::EvaluationTexts& texts)
+void DrillScreen::setEvaluation(const std::optional<drill::Evaluation>& evaluation)
 {
-    form_.edQuestions->setText(fromStd(texts.questions));
-    form_.edCorrect->setText(fromStd(texts.correct));
-    form_.edFalse->setText(fromStd(texts.wrong));
-    form_.edNoAnsw->setText(fromStd(texts.noAnswer));
-    form_.edSuccess->setText(fromStd(texts.success));
+    evaluation_ = evaluation;
+    showEvaluation();
+}
+
+void DrillScreen::showEvaluation()
+{
+    // The space keeps a count off the box's edge, as the program always had it.
+    const auto count = [this](int value) {
+        return evaluation_ ? ui::figureText(value) + u' ' : QString();
+    };
+    const auto& figures = evaluation_.value_or(drill::Evaluation{});
+    form_.edQuestions->setText(count(figures.questions));
+    form_.edCorrect->setText(count(figures.correct));
+    form_.edFalse->setText(count(figures.wrong));
+    form_.edNoAnsw->setText(count(figures.noAnswer));
+    form_.edSuccess->setText(evaluation_ ? ui::percentText(figures.successPercent) : QString());
 }
 
 void DrillScreen::setButtons(bool questionEnabled, bool answerEnabled)

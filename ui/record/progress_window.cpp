@@ -6,6 +6,7 @@
 #include "ui/dialogs/file_dialog.h"
 #include "ui/record/learner_record.h"
 #include "ui/texts/drill_texts.h"
+#include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
 #include "ui_progress_window.h"
 
@@ -65,15 +66,11 @@ QString startedText(std::int64_t startedUtc)
     return quorvel::ui::dateTimeText(QDateTime::fromSecsSinceEpoch(startedUtc));
 }
 
-// A figure as the interface language writes it, "82" or "٨٢".
+using quorvel::ui::percentText;
+
 QString number(int value)
 {
-    return quorvel::ui::interfaceLocale().toString(value);
-}
-
-QString percentText(int value)
-{
-    return ProgressWindow::tr("%1%").arg(number(value));
+    return quorvel::ui::figureText(value);
 }
 
 QString confusionText(const history::Confusion& confusion)
@@ -152,8 +149,8 @@ void addBars(QChart* chart, QBarSet* values, const QStringList& categories, cons
     series->append(values);
     series->setBarWidth(0.7);
     series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value") +
-                            (scale.percent ? QStringLiteral("%") : QString()));
+    const auto value = QStringLiteral("@value");
+    series->setLabelsFormat(scale.percent ? percentText(value) : value);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     values->setLabelColor(chart->titleBrush().color());
@@ -270,10 +267,10 @@ void ProgressWindow::showFigures(const history::Progress& figures)
                             ? 0
                             : (totals.correct * 200 + totals.questions) / (2 * totals.questions);
     const auto summary =
-        tr("Tests: %1 (practice: %2). Counted questions: %3, %4% answered "
+        tr("Tests: %1 (practice: %2). Counted questions: %3, %4 answered "
            "correctly. Sentences due for practice now: %5.")
             .arg(number(totals.tests), number(totals.practices), number(totals.questions),
-                 number(percent), number(figures.boxes.due));
+                 percentText(percent), number(figures.boxes.due));
     ui->laSummary->setText(summary);
     ui->laSummary->setAccessibleName(summary);
     ui->laSummary->show();
@@ -335,7 +332,7 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         series->setPointsVisible(true);
         // A value beside each point while they are few enough to be read.
         series->setPointLabelsVisible(series->count() <= kMostPointLabels);
-        series->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+        series->setPointLabelsFormat(percentText(QStringLiteral("@yPoint")));
         series->setPointLabelsClipping(false);
         series->setPointLabelsColor(chart->titleBrush().color());
     }
@@ -359,12 +356,12 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         highest = std::max(highest, point.success);
     }
     ui->cvSuccess->setAccessibleDescription(
-        tr("Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the "
+        tr("Tests: %1, from %2 to %3, success between %4 and %5. The table beside the "
            "chart lists every test.")
             .arg(number(static_cast<int>(figures.tests.size())))
             .arg(startedText(first), startedText(last))
-            .arg(number(lowest))
-            .arg(number(highest)));
+            .arg(percentText(lowest))
+            .arg(percentText(highest)));
 
     success_.setFigures(
         {tr("Started"), tr("Kind"), tr("Questions"), tr("Correct"), tr("False"), tr("Success")},
@@ -373,12 +370,12 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
             const auto& test = tests[static_cast<std::size_t>(row)];
             if (role == Qt::TextAlignmentRole) return alignment(column, 2);
             if (role == Qt::AccessibleTextRole) {
-                return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6%")
+                return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6")
                     .arg(kindText(test), startedText(test.startedUtc))
                     .arg(number(test.questions))
                     .arg(number(test.correct))
                     .arg(number(test.wrong))
-                    .arg(number(test.success));
+                    .arg(percentText(test.success));
             }
             if (role != Qt::DisplayRole) return {};
             switch (column) {
@@ -420,11 +417,11 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
     const auto& weakest = figures.prepositions.front();
     const auto& strongest = figures.prepositions.back();
     ui->cvPrepositions->setAccessibleDescription(
-        tr("Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, "
-           "%6% of %7 blanks. The table beside the chart lists every one.")
+        tr("Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, "
+           "%6 of %7 blanks. The table beside the chart lists every one.")
             .arg(number(static_cast<int>(figures.prepositions.size())), weakest.preposition,
-                 number(weakest.percent()), number(weakest.blanks), strongest.preposition,
-                 number(strongest.percent()), number(strongest.blanks)));
+                 percentText(weakest.percent()), number(weakest.blanks), strongest.preposition,
+                 percentText(strongest.percent()), number(strongest.blanks)));
 
     prepositions_.setFigures(
         {tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
@@ -433,9 +430,9 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
             const auto& rate = rates[static_cast<std::size_t>(row)];
             if (role == Qt::TextAlignmentRole) return alignment(column, 1);
             if (role == Qt::AccessibleTextRole) {
-                return tr("%1: %2 of %3 blanks filled right, %4%")
+                return tr("%1: %2 of %3 blanks filled right, %4")
                     .arg(rate.preposition, number(rate.hits), number(rate.blanks),
-                         number(rate.percent()));
+                         percentText(rate.percent()));
             }
             if (role != Qt::DisplayRole) return {};
             switch (column) {
