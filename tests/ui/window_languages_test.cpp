@@ -11,6 +11,7 @@
 #include "ui/texts/languages.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QCategoryAxis>
 #include <QComboBox>
 #include <QDateTime>
@@ -63,6 +64,25 @@ bool takesAccelerator(const QObject& entry, const std::set<const QObject*>& data
 }
 
 using Visit = std::function<void(QWidget* window, const QString& name)>;
+
+// Whether each line of a laid-out block is drawn against the side its
+// direction reads from, not only asks for it.
+bool standsAtItsLeadingEdge(const QTextBlock& block)
+{
+    // Asked for its place, the memo's layout lays the block out now.
+    block.document()->documentLayout()->blockBoundingRect(block);
+    const auto* layout = block.layout();
+    if (!layout || layout->lineCount() == 0) return false;
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const auto line = layout->lineAt(i);
+        const auto drawn = line.naturalTextRect();
+        const auto gap =
+            rightToLeft ? line.x() + line.width() - drawn.right() : drawn.left() - line.x();
+        if (std::abs(gap) > 1) return false;
+    }
+    return true;
+}
 
 // Digits of another style than the locale's own, "1" among "٢٥".
 bool foreignDigits(const QString& text, const QLocale& locale)
@@ -537,10 +557,13 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     QCOMPARE(block.text(), QString::fromStdString(window->drill().fields().CurrentAnswer));
     QCOMPARE(block.textDirection(), Qt::LeftToRight);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    QVERIFY2(standsAtItsLeadingEdge(block), "the sentence");
     block = block.next();
     QVERIFY(block.isValid());
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    // As it is drawn: the note's line at the right, the sentence's at the left.
+    QVERIFY2(standsAtItsLeadingEdge(block), "the note");
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
     QTest::mouseClick(questionButton(), Qt::LeftButton);
@@ -549,6 +572,7 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     block = feedback->document()->begin();
     QCOMPARE(block.text(), QStringLiteral("إجابتك صحيحة!"));
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
+    QVERIFY2(standsAtItsLeadingEdge(block), "the answer is correct");
 
     // The scoring formulas read "1 -1", not "-1 1", in the mirrored menu.
     for (const auto entry : {Command::OptionsEval1, Command::OptionsEval2, Command::OptionsEval3}) {

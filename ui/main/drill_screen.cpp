@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <utility>
 #include <variant>
@@ -30,6 +31,17 @@ void setLineDirection(QPlainTextEdit& memo, Qt::LayoutDirection direction)
     format.setLayoutDirection(direction);
     format.setAlignment(Qt::AlignLeading);
     QTextCursor(memo.document()).setBlockFormat(format);
+}
+
+// A plain-text memo aligns all its lines alike, whatever their blocks ask.
+// Justified, a line of a right-to-left note stands at the right, one of an
+// English sentence at the left; only where a note can read right to left.
+void alignByDirection(QPlainTextEdit& memo)
+{
+    QTextOption option = memo.document()->defaultTextOption();
+    option.setAlignment(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignJustify
+                                                                              : Qt::AlignLeft);
+    memo.document()->setDefaultTextOption(option);
 }
 
 }  // namespace
@@ -114,6 +126,7 @@ void DrillScreen::setFeedback(const drill::Feedback& feedback)
 void DrillScreen::showFeedback()
 {
     auto* memo = form_.edAnswer;
+    alignByDirection(*memo);
     const auto* corrected = feedback_ ? std::get_if<drill::AnswerCorrected>(&*feedback_) : nullptr;
     if (!corrected) {
         //: Shown in the correct-answer box after a right answer.
