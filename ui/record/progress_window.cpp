@@ -5,6 +5,7 @@
 #include "history/history_csv.h"
 #include "ui/dialogs/file_dialog.h"
 #include "ui/record/learner_record.h"
+#include "ui/record/test_axis.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
@@ -90,28 +91,6 @@ void fitToContents(QTableView* table)
                       table->verticalScrollBar()->sizeHint().width();
     table->setMinimumWidth(width);
     table->setMaximumWidth(width);
-}
-
-// A day axis with one label at the noon of each labelled day, so that no two
-// labels name the same day, whatever the clock does in between.
-QCategoryAxis* dayAxis(QDate first, QDate last)
-{
-    constexpr int kMostLabels = 8;
-    const auto days = first.daysTo(last) + 1;
-    const auto step = (days + kMostLabels - 1) / kMostLabels;
-    const auto noon = [](QDate day) {
-        return static_cast<qreal>(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
-    };
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const auto end = first.addDays(((days + step - 1) / step) * step);
-    axis->setRange(QDateTime(first.startOfDay()).toMSecsSinceEpoch(),
-                   QDateTime(end.startOfDay()).toMSecsSinceEpoch());
-    axis->setStartValue(axis->min());
-    for (auto day = first; day < end; day = day.addDays(step))
-        axis->append(quorvel::ui::dayText(day), noon(day));
-    axis->setGridLineVisible(false);
-    return axis;
 }
 
 // A value axis from `low` to `high` labelled every `step` from 0 to `top`,
@@ -303,35 +282,39 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
     auto* practice = new QLineSeries;
     tests->setName(tr("Test"));
     practice->setName(tr("Practice"));
+    std::vector<std::int64_t> started;
+    for (const auto& point : figures.tests)
+        started.push_back(point.startedUtc);
+    const auto placed = testAxis(started);
     QList<QPointF> testPoints;
     QList<QPointF> practicePoints;
-    for (const auto& point : figures.tests) {
+    for (std::size_t test = 0; test < figures.tests.size(); ++test) {
+        const auto& point = figures.tests[test];
         auto& points = point.kind == drill::TestKind::Practice ? practicePoints : testPoints;
-        points.append(QPointF(static_cast<qreal>(point.startedUtc) * 1000, point.success));
+        points.append(QPointF(placed.x[static_cast<qsizetype>(test)], point.success));
     }
     tests->replace(testPoints);
     practice->replace(practicePoints);
     const qint64 first = figures.tests.front().startedUtc;
     const qint64 last = figures.tests.back().startedUtc;
-    auto* xAxis = dayAxis(QDateTime::fromSecsSinceEpoch(first).date(),
-                          QDateTime::fromSecsSinceEpoch(std::max(first, last)).date());
+    auto* xAxis = placed.axis;
     xAxis->setTitleText(tr("Start of the test"));
     // Room below 0 and above 100, so that a point there and its label are whole.
     auto* yAxis = valueAxis(-6, 112, 20, 100, true);
     yAxis->setTitleText(tr("Success"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    QList<QLineSeries*> shown;
     for (auto* series : {tests, practice}) {
         if (series->count() == 0) {
             delete series;
             continue;
         }
+        shown << series;
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
         series->setPointsVisible(true);
-        // A value beside each point while they are few enough to be read.
-        series->setPointLabelsVisible(series->count() <= kMostPointLabels);
         series->setPointLabelsFormat(percentText(QStringLiteral("@yPoint")));
         series->setPointLabelsClipping(false);
         series->setPointLabelsColor(chart->titleBrush().color());
@@ -345,6 +328,8 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         // Larger, yet small enough for the value Qt writes at a fixed height above it.
         practice->setMarkerSize(6);
     }
+    // A value beside each point while they are few and far enough apart to be read.
+    keepPointLabelsApart(chart, shown, kMostPointLabels);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     replaceChart(ui->cvSuccess, chart);
