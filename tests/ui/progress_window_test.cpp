@@ -282,17 +282,10 @@ void ProgressWindowTest::valueAxesShowTheirLabels_data()
 void ProgressWindowTest::valueAxesShowTheirLabels()
 {
     QFETCH(QString, code);
-    QFETCH(int, count);
+    QFETCH(int, questions);
     QFETCH(int, days);
     quorvel::ui::applyLanguage(code);
-    if (days == 0) {
-        const auto now = QDateTime::currentSecsSinceEpoch();
-        for (int test = 0; test < count; ++test)
-            QVERIFY(quorvel::benchdata::fillRecord(path, 10, 0, now - 60 * (count - test),
-                                                   static_cast<unsigned>(test)));
-    } else {
-        fill(count * 10, days);
-    }
+    fill(questions, days);
     LearnerRecord record(nullptr, path);
     ProgressWindow window(record);
     window.show();
