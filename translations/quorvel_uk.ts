@@ -1216,6 +1216,34 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>Ви&amp;гляд</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Текст &amp;більший</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Текст &amp;менший</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Звичайний розмір тексту</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Темна тема</translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>
