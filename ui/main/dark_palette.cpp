@@ -73,6 +73,8 @@ void showDark(bool dark)
     } else {
         QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
     }
+    // The widgets take the colours now, so that what is drawn next can read them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
 }
 
 }  // namespace quorvel::ui

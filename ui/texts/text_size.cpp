@@ -3,6 +3,7 @@
 #include "ui/settings/settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorvel::ui {
 
@@ -18,7 +19,7 @@ void saveTextSteps(int steps)
 
 QFont scaledFont(QFont design, int steps)
 {
-    design.setPointSizeF(design.pointSizeF() * (1.0 + 0.2 * steps));
+    design.setPointSizeF(design.pointSizeF() * std::pow(1.2, steps));
     return design;
 }
 
