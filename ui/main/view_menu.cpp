@@ -14,7 +14,7 @@
 
 namespace {
 
-// A memo keeps room for two lines of its text, and for what its design gave it.
+// A memo keeps room for two lines of its text at least.
 int twoLinesHigh(const QPlainTextEdit& memo)
 {
     return 2 * memo.fontMetrics().lineSpacing() +
@@ -92,9 +92,12 @@ void ViewMenu::stepText(int by)
 void ViewMenu::showTextSize()
 {
     for (const auto& [widget, design, minimumHeight] : std::as_const(sized_)) {
-        widget->setFont(quorvel::ui::scaledFont(design, steps_));
+        const auto font = quorvel::ui::scaledFont(design, steps_);
+        widget->setFont(font);
+        // The room the design gave beyond the lines grows with them.
+        const auto scaled = qRound(minimumHeight * font.pointSizeF() / design.pointSizeF());
         if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-            memo->setMinimumHeight(std::max(minimumHeight, twoLinesHigh(*memo)));
+            memo->setMinimumHeight(std::max(scaled, twoLinesHigh(*memo)));
     }
     larger_->setEnabled(steps_ < quorvel::ui::kLargestTextStep);
     smaller_->setEnabled(steps_ > quorvel::ui::kSmallestTextStep);
