@@ -80,6 +80,7 @@ private slots:
     void markingsKeepTheirContrast_data();
     void markingsKeepTheirContrast();
     void darkIsRemembered();
+    void followsTheDesktopsColours();
 
 private:
     // The point sizes of the two memos and of Review's table.
@@ -218,6 +219,27 @@ void ViewMenuTest::darkIsRemembered()
     action(Command::ViewDark)->trigger();
     QCOMPARE(QApplication::palette(), QApplication::palette(window.get()));
     QCOMPARE(quorvel::ui::darkShown(), desktop);
+}
+
+void ViewMenuTest::followsTheDesktopsColours()
+{
+    openWindow(7u);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
+    QVERIFY(!action(Command::ViewDark)->isChecked());
+    // The desktop turns dark while the program runs, as a platform theme does.
+    QPalette desktop = QApplication::palette();
+    desktop.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    desktop.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    desktop.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    desktop.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(desktop);
+    QTRY_VERIFY(action(Command::ViewDark)->isChecked());
+    QVERIFY(colouredRuns(*answerMemo()) > 0);
+    const auto faint = faintRuns(*answerMemo());
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u", ")));
+    // Nothing chosen, nothing remembered.
+    QVERIFY(!userSettings()->contains(QStringLiteral("view/dark")));
 }
 
 QTEST_MAIN(ViewMenuTest)

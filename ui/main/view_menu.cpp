@@ -4,6 +4,7 @@
 #include "ui/settings/settings.h"
 #include "ui/texts/text_size.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -62,6 +63,14 @@ ViewMenu::ViewMenu(QMainWindow& window, QList<QWidget*> sized, std::function<voi
 void ViewMenu::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    // The desktop may change its colours while the program runs; the check
+    // and the feedback's markings follow them.
+    if (event->type() == QEvent::PaletteChange && dark_->isChecked() != quorvel::ui::darkShown()) {
+        dark_->setChecked(quorvel::ui::darkShown());
+        // The memos may not have taken the colours yet.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+        if (recoloured_) recoloured_();
+    }
     QMenu::changeEvent(event);
 }
 
