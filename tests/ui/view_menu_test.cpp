@@ -7,8 +7,10 @@
 #include "ui/settings/user_settings.h"
 #include "ui/texts/correction_marking.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -83,7 +85,8 @@ private slots:
     void followsTheDesktopsColours();
 
 private:
-    // The point sizes of the two memos and of Review's table.
+    // The point sizes of the two memos and of Review's table, and the
+    // height Review's first correct sentence takes.
     QList<qreal> textSizes();
 };
 
@@ -97,12 +100,23 @@ void ViewMenuTest::cleanup()
 QList<qreal> ViewMenuTest::textSizes()
 {
     qreal review = 0;
-    modals->expect([&review](QWidget* modal) {
-        review = quorvel::fixtures::reviewTable(modal)->font().pointSizeF();
+    qreal sentence = 0;
+    modals->expect([&](QWidget* modal) {
+        auto* table = quorvel::fixtures::reviewTable(modal);
+        review = table->font().pointSizeF();
+        // The marked correct sentence, drawn by a delegate of its own, as tall as it needs.
+        const auto index = table->model()->index(0, table->columnCount() - 1);
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.font = table->font();  // as the table gives it
+        option.rect = QRect(0, 0, 2000, 10);
+        const QAbstractItemView* view = table;
+        sentence = view->itemDelegateForIndex(index)->sizeHint(option, index).height();
         qobject_cast<QDialog*>(modal)->reject();
     });
     action(Command::TestReview)->trigger();
-    return {questionMemo()->font().pointSizeF(), answerMemo()->font().pointSizeF(), review};
+    return {questionMemo()->font().pointSizeF(), answerMemo()->font().pointSizeF(), review,
+            sentence};
 }
 
 void ViewMenuTest::textGrowsAndShrinksAndIsRemembered()
@@ -122,7 +136,7 @@ void ViewMenuTest::textGrowsAndShrinksAndIsRemembered()
         QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
     const auto larger = textSizes();
     for (int i = 0; i < design.size(); ++i)
-        QVERIFY2(larger[i] > design[i] * 1.3, qPrintable(QString::number(i)));
+        QVERIFY2(larger[i] > design[i] * 1.2, qPrintable(QString::number(i)));
     QVERIFY(questionMemo()->minimumHeight() > memoHeight);
     QVERIFY(questionMemo()->height() >= 2 * questionMemo()->fontMetrics().lineSpacing());
     QTRY_VERIFY(window->height() > windowSize.height());

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -117,6 +118,14 @@ private:
             document->setPlainText(index.data(Qt::DisplayRole).toString());
         } else {
             document->setHtml(marked);
+        }
+        if (!marked.isEmpty() && font.pointSizeF() > 0) {
+            // The marked sentence names a size of its own; the table's wins.
+            QTextCharFormat size;
+            size.setFontPointSize(font.pointSizeF());
+            QTextCursor all(document.get());
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(size);
         }
         if (selected) {
             // The marking's colour is meant for the base colour, not the selection's.
