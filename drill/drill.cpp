@@ -75,7 +75,7 @@ void Drill::startTest(TestKind kind, int length)
     showHeading(std::nullopt);
     view_.setQuestionText({});
     view_.clearFeedback();
-    view_.setEvaluation({});
+    view_.setEvaluation(std::nullopt);
     fields_.SentenceUsed.assign(bank_->templates.size(), false);
     enterPhase(Phase::Ready);
     if (recorder_) {
@@ -160,9 +160,9 @@ std::string Drill::questionCountDefaultText() const
 
 void Drill::evaluate()
 {
-    view_.setEvaluation(drill::evaluate(fields_.QuestionNo, fields_.CorrectCount,
-                                        fields_.FalseCount, fields_.TestFalseWeight,
-                                        fields_.TestNoAnswerWeight));
+    view_.setEvaluation(drill::evaluation(fields_.QuestionNo, fields_.CorrectCount,
+                                          fields_.FalseCount, fields_.TestFalseWeight,
+                                          fields_.TestNoAnswerWeight));
 }
 
 std::size_t Drill::drawTemplate()

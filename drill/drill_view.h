@@ -9,7 +9,18 @@
 
 namespace quorvel::drill {
 
-// The five evaluation boxes, as shown.
+// The five evaluation boxes' figures after some questions of a test.
+struct Evaluation {
+    int questions = 0;
+    int correct = 0;
+    int wrong = 0;
+    int noAnswer = 0;
+    int successPercent = 0;
+
+    bool operator==(const Evaluation&) const = default;
+};
+
+// The five evaluation boxes as English writes them.
 struct EvaluationTexts {
     std::string questions;
     std::string correct;
@@ -76,7 +87,8 @@ public:
     virtual std::string questionText() const = 0;
     virtual void clearFeedback() = 0;
     virtual void setFeedback(const Feedback& feedback) = 0;
-    virtual void setEvaluation(const EvaluationTexts& texts) = 0;
+    // Nothing empties the boxes: no question has been counted yet.
+    virtual void setEvaluation(const std::optional<Evaluation>& evaluation) = 0;
     virtual void setButtons(bool questionEnabled, bool answerEnabled) = 0;
     // Modal: returns when the learner has closed the message.
     virtual void showFinished(const TestFinished& finished) = 0;

@@ -15,17 +15,24 @@ int successPercent(int questions, int correct, int wrong, int falseWeight, int n
     return rounded < 0 ? 0 : rounded;
 }
 
+Evaluation evaluation(int questions, int correct, int wrong, int falseWeight, int noAnswerWeight)
+{
+    return {questions, correct, wrong, questions - correct - wrong,
+            successPercent(questions, correct, wrong, falseWeight, noAnswerWeight)};
+}
+
+EvaluationTexts evaluationTexts(const Evaluation& figures)
+{
+    return {
+        std::to_string(figures.questions) + " ",      std::to_string(figures.correct) + " ",
+        std::to_string(figures.wrong) + " ",          std::to_string(figures.noAnswer) + " ",
+        std::to_string(figures.successPercent) + "%",
+    };
+}
+
 EvaluationTexts evaluate(int questions, int correct, int wrong, int falseWeight, int noAnswerWeight)
 {
-    const int noAnswer = questions - correct - wrong;
-    return {
-        std::to_string(questions) + " ",
-        std::to_string(correct) + " ",
-        std::to_string(wrong) + " ",
-        std::to_string(noAnswer) + " ",
-        std::to_string(successPercent(questions, correct, wrong, falseWeight, noAnswerWeight)) +
-            "%",
-    };
+    return evaluationTexts(evaluation(questions, correct, wrong, falseWeight, noAnswerWeight));
 }
 
 }  // namespace quorvel::drill

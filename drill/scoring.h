@@ -24,6 +24,10 @@ inline constexpr std::array<Scheme, 3> kSchemes{{
 // 100, rounded half to even, never below 0.
 int successPercent(int questions, int correct, int wrong, int falseWeight, int noAnswerWeight);
 
+// The box figures after Q questions with C correct and F false answers.
+Evaluation evaluation(int questions, int correct, int wrong, int falseWeight, int noAnswerWeight);
+// The figures as English writes them in the boxes: "20 ", "85%".
+EvaluationTexts evaluationTexts(const Evaluation& figures);
 // The box texts after Q questions with C correct and F false answers.
 EvaluationTexts evaluate(int questions, int correct, int wrong, int falseWeight,
                          int noAnswerWeight);

@@ -427,8 +427,8 @@ This cannot be undone.</source>
         <translation>لا توجد اختبارات في هذه الفترة</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>الاختبارات: %1 (التدريب: %2). الأسئلة المحتسبة: %3، أُجيب عن %4% منها إجابة صحيحة. الجمل المستحقة للتدرب الآن: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>الاختبارات: %1 (التدريب: %2). الأسئلة المحتسبة: %3، أُجيب عن %4 منها إجابة صحيحة. الجمل المستحقة للتدرب الآن: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -439,8 +439,8 @@ This cannot be undone.</source>
         <translation>نسبة النجاح</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>الاختبارات: %1، من %2 إلى %3، ونسبة النجاح بين %4% و%5%. يسرد الجدول المجاور للمخطط كل الاختبارات.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>الاختبارات: %1، من %2 إلى %3، ونسبة النجاح بين %4 و%5. يسرد الجدول المجاور للمخطط كل الاختبارات.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -463,11 +463,12 @@ This cannot be undone.</source>
         <translation>الخاطئة</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 بتاريخ %2: الأسئلة %3، الصحيحة %4، الخاطئة %5، نسبة النجاح %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 بتاريخ %2: الأسئلة %3، الصحيحة %4، الخاطئة %5، نسبة النجاح %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -487,8 +488,8 @@ This cannot be undone.</source>
         <translation>الفراغات المملوءة بشكل صحيح</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>حروف الجر: %1، الأضعف أولًا. الأضعف: %2، بنسبة %3% (عدد الفراغات: %4)؛ الأقوى: %5، بنسبة %6% (عدد الفراغات: %7). يسرد الجدول المجاور للمخطط كلًّا منها.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>حروف الجر: %1، الأضعف أولًا. الأضعف: %2، بنسبة %3 (عدد الفراغات: %4)؛ الأقوى: %5، بنسبة %6 (عدد الفراغات: %7). يسرد الجدول المجاور للمخطط كلًّا منها.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -503,8 +504,8 @@ This cannot be undone.</source>
         <translation>المملوءة بشكل صحيح</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: مُلئ %2 من أصل %3 من الفراغات بشكل صحيح، %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: مُلئ %2 من أصل %3 من الفراغات بشكل صحيح، %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1136,7 +1137,7 @@ Version %1</source>
     <message>
         <source>Answer by &amp;choosing</source>
         <extracomment>Options menu, a check mark: four prepositions are offered for each blank, to choose by button or number key instead of typing. The letter after &amp; is the Alt shortcut.</extracomment>
-        <translation>الإجابة بالا&amp;ختيار</translation>
+        <translation>الإجابة بالاختيار(&amp;C)</translation>
     </message>
     <message>
         <source>%1. Blank %2 of %3 selected</source>
@@ -1218,6 +1219,34 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>جزء من Quorvel مفقود: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>عرض(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>تكبير النص(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>تصغير النص(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>حجم النص العادي(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>داكن(&amp;D)</translation>
     </message>
 </context>
 <context>

@@ -423,8 +423,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Keine Tests in diesem Zeitraum</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Tests: %1 (davon Fehlerübungen: %2). Gezählte Fragen: %3, davon %4&#xa0;% richtig beantwortet. Jetzt zum Üben fällige Sätze: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Tests: %1 (davon Fehlerübungen: %2). Gezählte Fragen: %3, davon %4 richtig beantwortet. Jetzt zum Üben fällige Sätze: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -435,8 +435,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Erfolg</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Tests: %1, vom %2 bis %3, Erfolg zwischen %4&#xa0;% und %5&#xa0;%. Die Tabelle neben dem Diagramm führt jeden Test auf.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Tests: %1, vom %2 bis %3, Erfolg zwischen %4 und %5. Die Tabelle neben dem Diagramm führt jeden Test auf.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -459,11 +459,12 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Falsch</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 vom %2: %3 Fragen, %4 richtig, %5 falsch, Erfolg %6&#xa0;%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 vom %2: %3 Fragen, %4 richtig, %5 falsch, Erfolg %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -483,8 +484,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Richtig gefüllte Lücken</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Präpositionen: %1, die schwächste zuerst. Schwächste: %2, %3&#xa0;% von %4 Lücken; stärkste: %5, %6&#xa0;% von %7 Lücken. Die Tabelle neben dem Diagramm führt alle auf.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Präpositionen: %1, die schwächste zuerst. Schwächste: %2, %3 von %4 Lücken; stärkste: %5, %6 von %7 Lücken. Die Tabelle neben dem Diagramm führt alle auf.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -499,8 +500,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Richtig gefüllt</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: %2 von %3 Lücken richtig gefüllt, %4&#xa0;%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: %2 von %3 Lücken richtig gefüllt, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1210,6 +1211,34 @@ Version %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Ein Teil von Quorvel fehlt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>An&amp;sicht</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Text &amp;größer</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Text &amp;kleiner</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Normale Textgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Dunkel</translation>
     </message>
 </context>
 <context>

@@ -423,8 +423,8 @@ Esta acción no se puede deshacer.</translation>
         <translation>No hay pruebas en este período</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Pruebas: %1 (prácticas: %2). Preguntas contadas: %3, %4&#xa0;% respondidas correctamente. Frases que se pueden practicar ahora: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Pruebas: %1 (prácticas: %2). Preguntas contadas: %3, %4 respondidas correctamente. Frases que se pueden practicar ahora: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -435,8 +435,8 @@ Esta acción no se puede deshacer.</translation>
         <translation>Puntuación</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Pruebas: %1, del %2 al %3, puntuación entre el %4&#xa0;% y el %5&#xa0;%. La tabla junto al gráfico muestra todas las pruebas.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Pruebas: %1, del %2 al %3, puntuación entre el %4 y el %5. La tabla junto al gráfico muestra todas las pruebas.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -459,11 +459,12 @@ Esta acción no se puede deshacer.</translation>
         <translation>Incorrectas</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 del %2: %3 preguntas, %4 correctas, %5 incorrectas, puntuación %6&#xa0;%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 del %2: %3 preguntas, %4 correctas, %5 incorrectas, puntuación %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -483,8 +484,8 @@ Esta acción no se puede deshacer.</translation>
         <translation>Huecos bien rellenados</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Preposiciones: %1, de la más débil a la más fuerte. La más débil: %2, %3&#xa0;% de %4 huecos; la más fuerte: %5, %6&#xa0;% de %7 huecos. La tabla junto al gráfico las muestra todas.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Preposiciones: %1, de la más débil a la más fuerte. La más débil: %2, %3 de %4 huecos; la más fuerte: %5, %6 de %7 huecos. La tabla junto al gráfico las muestra todas.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -499,8 +500,8 @@ Esta acción no se puede deshacer.</translation>
         <translation>Bien rellenados</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: %2 de %3 huecos bien rellenados, %4&#xa0;%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: %2 de %3 huecos bien rellenados, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1210,6 +1211,34 @@ Versión %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Falta una parte de Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Texto más &amp;pequeño</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>Tamaño &amp;normal del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Oscuro</translation>
     </message>
 </context>
 <context>

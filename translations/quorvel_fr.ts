@@ -423,8 +423,8 @@ Cette opération est irréversible.</translation>
         <translation>Aucun test sur cette période</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Tests&#xa0;: %1 (entraînements&#xa0;: %2). Questions comptées&#xa0;: %3, dont %4&#xa0;% de réponses correctes. Phrases à revoir maintenant&#xa0;: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Tests&#xa0;: %1 (entraînements&#xa0;: %2). Questions comptées&#xa0;: %3, dont %4 de réponses correctes. Phrases à revoir maintenant&#xa0;: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -435,8 +435,8 @@ Cette opération est irréversible.</translation>
         <translation>Réussite</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Tests&#xa0;: %1, du %2 au %3, réussite entre %4&#xa0;% et %5&#xa0;%. Le tableau à côté du graphique présente tous les tests.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Tests&#xa0;: %1, du %2 au %3, réussite entre %4 et %5. Le tableau à côté du graphique présente tous les tests.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -459,11 +459,12 @@ Cette opération est irréversible.</translation>
         <translation>Fausses</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 du %2&#xa0;: %3 questions, %4 correctes, %5 fausses, réussite %6&#xa0;%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 du %2&#xa0;: %3 questions, %4 correctes, %5 fausses, réussite %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -483,8 +484,8 @@ Cette opération est irréversible.</translation>
         <translation>Trous bien remplis</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Prépositions&#xa0;: %1, de la plus faible à la plus forte. La plus faible&#xa0;: %2, %3&#xa0;% de %4 trous&#xa0;; la plus forte&#xa0;: %5, %6&#xa0;% de %7 trous. Le tableau à côté du graphique les présente toutes.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Prépositions&#xa0;: %1, de la plus faible à la plus forte. La plus faible&#xa0;: %2, %3 de %4 trous&#xa0;; la plus forte&#xa0;: %5, %6 de %7 trous. Le tableau à côté du graphique les présente toutes.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -499,8 +500,8 @@ Cette opération est irréversible.</translation>
         <translation>Bien remplis</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1&#xa0;: %2 trous sur %3 bien remplis, %4&#xa0;%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1&#xa0;: %2 trous sur %3 bien remplis, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1210,6 +1211,34 @@ Version %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Une partie de Quorvel est manquante : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Texte plus &amp;petit</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>Taille &amp;normale du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Sombre</translation>
     </message>
 </context>
 <context>

@@ -423,8 +423,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Nessun test in questo periodo</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Test: %1 (esercitazioni: %2). Domande conteggiate: %3, %4% con risposta corretta. Frasi da ripassare ora: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Test: %1 (esercitazioni: %2). Domande conteggiate: %3, %4 con risposta corretta. Frasi da ripassare ora: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -435,8 +435,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Punteggio</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Test: %1, dal %2 al %3, punteggio tra il %4% e il %5%. La tabella accanto al grafico elenca tutti i test.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Test: %1, dal %2 al %3, punteggio tra il %4 e il %5. La tabella accanto al grafico elenca tutti i test.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -459,11 +459,12 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Errate</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 del %2: %3 domande, %4 corrette, %5 errate, punteggio %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 del %2: %3 domande, %4 corrette, %5 errate, punteggio %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -483,8 +484,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Spazi riempiti correttamente</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Preposizioni: %1, dalla più debole alla più forte. La più debole: %2, %3% di %4 spazi; la più forte: %5, %6% di %7 spazi. La tabella accanto al grafico le elenca tutte.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Preposizioni: %1, dalla più debole alla più forte. La più debole: %2, %3 di %4 spazi; la più forte: %5, %6 di %7 spazi. La tabella accanto al grafico le elenca tutte.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -499,8 +500,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Riempiti correttamente</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: %2 spazi su %3 riempiti correttamente, %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: %2 spazi su %3 riempiti correttamente, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1210,6 +1211,34 @@ Versione %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Manca una parte di Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Testo più &amp;grande</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Testo più &amp;piccolo</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>Dimensione &amp;normale del testo</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Scuro</translation>
     </message>
 </context>
 <context>

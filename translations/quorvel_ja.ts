@@ -422,8 +422,8 @@ This cannot be undone.</source>
         <translation>この期間のテストはありません</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>テスト：%1 回（うち復習：%2 回）。集計した問題：%3 問、正解率 %4%。今復習する例文：%5 文。</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>テスト：%1 回（うち復習：%2 回）。集計した問題：%3 問、正解率 %4。今復習する例文：%5 文。</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -434,8 +434,8 @@ This cannot be undone.</source>
         <translation>得点率</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>テスト：%1 回、%2 から %3 まで、得点率は %4% ～ %5%。グラフの横の表にすべてのテストが一覧表示されます。</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>テスト：%1 回、%2 から %3 まで、得点率は %4 ～ %5。グラフの横の表にすべてのテストが一覧表示されます。</translation>
     </message>
     <message>
         <source>Started</source>
@@ -458,11 +458,12 @@ This cannot be undone.</source>
         <translation>不正解数</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%2 の%1：%3 問、正解 %4 問、不正解 %5 問、得点率 %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%2 の%1：%3 問、正解 %4 問、不正解 %5 問、得点率 %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -482,8 +483,8 @@ This cannot be undone.</source>
         <translation>正しく埋めた空欄</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>前置詞：%1 個、苦手な順。最も苦手：%2（空欄 %4 個中 %3%）、最も得意：%5（空欄 %7 個中 %6%）。グラフの横の表にすべての前置詞が一覧表示されます。</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>前置詞：%1 個、苦手な順。最も苦手：%2（空欄 %4 個中 %3）、最も得意：%5（空欄 %7 個中 %6）。グラフの横の表にすべての前置詞が一覧表示されます。</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -498,8 +499,8 @@ This cannot be undone.</source>
         <translation>正解数</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1：空欄 %3 個中 %2 個正解、%4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1：空欄 %3 個中 %2 個正解、%4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1208,6 +1209,34 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Quorvel の一部が見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>文字を大きく(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>文字を小さく(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>標準の文字サイズ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>ダーク(&amp;D)</translation>
     </message>
 </context>
 <context>

@@ -424,8 +424,8 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Brak testów w tym okresie</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Testy: %1 (powtórki: %2). Policzone pytania: %3, poprawne odpowiedzi: %4%. Zdania do powtórki teraz: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Testy: %1 (powtórki: %2). Policzone pytania: %3, poprawne odpowiedzi: %4. Zdania do powtórki teraz: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -436,8 +436,8 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Skuteczność</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Testy: %1, od %2 do %3, skuteczność od %4% do %5%. Tabela obok wykresu zawiera wszystkie testy.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Testy: %1, od %2 do %3, skuteczność od %4 do %5. Tabela obok wykresu zawiera wszystkie testy.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -460,11 +460,12 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Błędne</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 z %2: pytania: %3, poprawne: %4, błędne: %5, skuteczność %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 z %2: pytania: %3, poprawne: %4, błędne: %5, skuteczność %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -484,8 +485,8 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Poprawnie wypełnione luki</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Przyimki: %1, od najsłabszego. Najsłabszy: %2, %3% (luki: %4); najmocniejszy: %5, %6% (luki: %7). Tabela obok wykresu zawiera wszystkie.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Przyimki: %1, od najsłabszego. Najsłabszy: %2, %3 (luki: %4); najmocniejszy: %5, %6 (luki: %7). Tabela obok wykresu zawiera wszystkie.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -500,8 +501,8 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wypełnione poprawnie</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: poprawnie wypełnione luki: %2 z %3, %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: poprawnie wypełnione luki: %2 z %3, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1212,6 +1213,34 @@ Wersja %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Brakuje części programu Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>&amp;Większy tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>&amp;Mniejszy tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Normalny rozmiar tekstu</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Ciemny</translation>
     </message>
 </context>
 <context>

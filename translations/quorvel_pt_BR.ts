@@ -423,8 +423,8 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Nenhum teste neste período</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Testes: %1 (prática: %2). Perguntas contadas: %3, %4% respondidas corretamente. Frases para praticar agora: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Testes: %1 (prática: %2). Perguntas contadas: %3, %4 respondidas corretamente. Frases para praticar agora: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -435,8 +435,8 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Aproveitamento</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Testes: %1, de %2 a %3, aproveitamento entre %4% e %5%. A tabela ao lado do gráfico lista todos os testes.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Testes: %1, de %2 a %3, aproveitamento entre %4 e %5. A tabela ao lado do gráfico lista todos os testes.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -459,11 +459,12 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Erradas</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 de %2: %3 perguntas, %4 corretas, %5 erradas, aproveitamento de %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 de %2: %3 perguntas, %4 corretas, %5 erradas, aproveitamento de %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -483,8 +484,8 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Lacunas preenchidas corretamente</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Preposições: %1, da mais fraca para a mais forte. Mais fraca: %2, %3% de %4 lacunas; mais forte: %5, %6% de %7 lacunas. A tabela ao lado do gráfico lista todas.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Preposições: %1, da mais fraca para a mais forte. Mais fraca: %2, %3 de %4 lacunas; mais forte: %5, %6 de %7 lacunas. A tabela ao lado do gráfico lista todas.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -499,8 +500,8 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Preenchidas corretamente</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: %2 de %3 lacunas preenchidas corretamente, %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: %2 de %3 lacunas preenchidas corretamente, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1210,6 +1211,34 @@ Versão %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Está faltando uma parte do Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Texto &amp;maior</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Texto m&amp;enor</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>Tamanho &amp;normal do texto</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>Es&amp;curo</translation>
     </message>
 </context>
 <context>

@@ -424,8 +424,8 @@ This cannot be undone.</source>
         <translation>Нет тестов за этот период</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Тестов: %1 (работа над ошибками: %2). Учтено вопросов: %3, верных ответов: %4%. Предложений для повторения сейчас: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Тестов: %1 (работа над ошибками: %2). Учтено вопросов: %3, верных ответов: %4. Предложений для повторения сейчас: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -436,8 +436,8 @@ This cannot be undone.</source>
         <translation>Успешность</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Тестов: %1, с %2 по %3, успешность от %4% до %5%. В таблице рядом с диаграммой перечислены все тесты.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Тестов: %1, с %2 по %3, успешность от %4 до %5. В таблице рядом с диаграммой перечислены все тесты.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -460,11 +460,12 @@ This cannot be undone.</source>
         <translation>Неверно</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 от %2: вопросов: %3, верно: %4, неверно: %5, успешность %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 от %2: вопросов: %3, верно: %4, неверно: %5, успешность %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -484,8 +485,8 @@ This cannot be undone.</source>
         <translation>Верно заполненные пропуски</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Предлоги: %1, сначала самые слабые. Самый слабый: %2, %3% (пропусков: %4); самый сильный: %5, %6% (пропусков: %7). В таблице рядом с диаграммой перечислены все.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Предлоги: %1, сначала самые слабые. Самый слабый: %2, %3 (пропусков: %4); самый сильный: %5, %6 (пропусков: %7). В таблице рядом с диаграммой перечислены все.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -500,8 +501,8 @@ This cannot be undone.</source>
         <translation>Заполнено верно</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: верно заполнено пропусков: %2 из %3, %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: верно заполнено пропусков: %2 из %3, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1212,6 +1213,34 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Отсутствует часть Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>В&amp;ид</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Текст &amp;крупнее</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Текст &amp;мельче</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Обычный размер текста</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Тёмная тема</translation>
     </message>
 </context>
 <context>

@@ -422,8 +422,8 @@ Bu işlem geri alınamaz.</translation>
         <translation>Bu dönemde test yok</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Testler: %1 (çalışma: %2). Sayılan sorular: %3, doğru cevaplanan: %%4. Şu anda çalışılması gereken cümleler: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Testler: %1 (çalışma: %2). Sayılan sorular: %3, doğru cevaplanan: %4. Şu anda çalışılması gereken cümleler: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -434,8 +434,8 @@ Bu işlem geri alınamaz.</translation>
         <translation>Başarı</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Testler: %1, %2 ile %3 arası, başarı %%4 ile %%5 arasında. Grafiğin yanındaki tablo tüm testleri listeler.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Testler: %1, %2 ile %3 arası, başarı %4 ile %5 arasında. Grafiğin yanındaki tablo tüm testleri listeler.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -458,11 +458,12 @@ Bu işlem geri alınamaz.</translation>
         <translation>Yanlış</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 (%2): %3 soru, %4 doğru, %5 yanlış, başarı %%6</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 (%2): %3 soru, %4 doğru, %5 yanlış, başarı %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%%1</translation>
     </message>
     <message>
@@ -482,8 +483,8 @@ Bu işlem geri alınamaz.</translation>
         <translation>Doğru doldurulan boşluklar</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Edatlar: %1, en zayıf olan önce. En zayıf: %2, %4 boşlukta %%3; en güçlü: %5, %7 boşlukta %%6. Grafiğin yanındaki tablo hepsini listeler.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Edatlar: %1, en zayıf olan önce. En zayıf: %2, %4 boşlukta %3; en güçlü: %5, %7 boşlukta %6. Grafiğin yanındaki tablo hepsini listeler.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -498,8 +499,8 @@ Bu işlem geri alınamaz.</translation>
         <translation>Doğru doldurulan</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: %3 boşluktan %2 tanesi doğru dolduruldu, %%4</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: %3 boşluktan %2 tanesi doğru dolduruldu, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1208,6 +1209,34 @@ Sürüm %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Quorvel&apos;in bir parçası eksik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Metni &amp;büyüt</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Metni &amp;küçült</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Normal metin boyutu</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>Ko&amp;yu</translation>
     </message>
 </context>
 <context>

@@ -424,8 +424,8 @@ This cannot be undone.</source>
         <translation>Немає тестів за цей період</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>Тестів: %1 (робота над помилками: %2). Враховано запитань: %3, правильних відповідей: %4%. Речень для повторення зараз: %5.</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>Тестів: %1 (робота над помилками: %2). Враховано запитань: %3, правильних відповідей: %4. Речень для повторення зараз: %5.</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -436,8 +436,8 @@ This cannot be undone.</source>
         <translation>Успішність</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>Тестів: %1, з %2 по %3, успішність від %4% до %5%. У таблиці поруч із діаграмою наведено всі тести.</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>Тестів: %1, з %2 по %3, успішність від %4 до %5. У таблиці поруч із діаграмою наведено всі тести.</translation>
     </message>
     <message>
         <source>Started</source>
@@ -460,11 +460,12 @@ This cannot be undone.</source>
         <translation>Неправильно</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%1 від %2: запитань: %3, правильно: %4, неправильно: %5, успішність %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%1 від %2: запитань: %3, правильно: %4, неправильно: %5, успішність %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -484,8 +485,8 @@ This cannot be undone.</source>
         <translation>Правильно заповнені пропуски</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>Прийменники: %1, спершу найслабші. Найслабший: %2, %3% (пропусків: %4); найсильніший: %5, %6% (пропусків: %7). У таблиці поруч із діаграмою наведено всі.</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>Прийменники: %1, спершу найслабші. Найслабший: %2, %3 (пропусків: %4); найсильніший: %5, %6 (пропусків: %7). У таблиці поруч із діаграмою наведено всі.</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -500,8 +501,8 @@ This cannot be undone.</source>
         <translation>Заповнено правильно</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1: правильно заповнено пропусків: %2 з %3, %4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1: правильно заповнено пропусків: %2 з %3, %4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1212,6 +1213,34 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Бракує частини Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>Ви&amp;гляд</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>Текст &amp;більший</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>Текст &amp;менший</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>&amp;Звичайний розмір тексту</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>&amp;Темна тема</translation>
     </message>
 </context>
 <context>

@@ -422,8 +422,8 @@ This cannot be undone.</source>
         <translation>此时间范围内没有测试</translation>
     </message>
     <message>
-        <source>Tests: %1 (practice: %2). Counted questions: %3, %4% answered correctly. Sentences due for practice now: %5.</source>
-        <translation>测试：%1 次（练习：%2 次）。计入题目：%3 道，答对 %4%。当前需要练习的句子：%5 个。</translation>
+        <source>Tests: %1 (practice: %2). Counted questions: %3, %4 answered correctly. Sentences due for practice now: %5.</source>
+        <translation>测试：%1 次（练习：%2 次）。计入题目：%3 道，答对 %4。当前需要练习的句子：%5 个。</translation>
     </message>
     <message>
         <source>Start of the test</source>
@@ -434,8 +434,8 @@ This cannot be undone.</source>
         <translation>得分率</translation>
     </message>
     <message>
-        <source>Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the chart lists every test.</source>
-        <translation>测试：%1 次，从 %2 到 %3，得分率介于 %4% 和 %5% 之间。图表旁的表格列出了每次测试。</translation>
+        <source>Tests: %1, from %2 to %3, success between %4 and %5. The table beside the chart lists every test.</source>
+        <translation>测试：%1 次，从 %2 到 %3，得分率介于 %4 和 %5 之间。图表旁的表格列出了每次测试。</translation>
     </message>
     <message>
         <source>Started</source>
@@ -458,11 +458,12 @@ This cannot be undone.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6%</source>
-        <translation>%2 的%1：%3 道题，答对 %4 道，答错 %5 道，得分率 %6%</translation>
+        <source>%1 of %2: %3 questions, %4 correct, %5 false, success %6</source>
+        <translation>%2 的%1：%3 道题，答对 %4 道，答错 %5 道，得分率 %6</translation>
     </message>
     <message>
         <source>%1%</source>
+        <extracomment>A percentage, %1 its figure: where the sign stands and whether a (no-break) space parts them. The sign itself is the language&apos;s own.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -482,8 +483,8 @@ This cannot be undone.</source>
         <translation>填对的空</translation>
     </message>
     <message>
-        <source>Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, %6% of %7 blanks. The table beside the chart lists every one.</source>
-        <translation>介词：%1 个，由弱到强排列。最弱：%2，%4 个空中填对 %3%；最强：%5，%7 个空中填对 %6%。图表旁的表格列出了每个介词。</translation>
+        <source>Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, %6 of %7 blanks. The table beside the chart lists every one.</source>
+        <translation>介词：%1 个，由弱到强排列。最弱：%2，%4 个空中填对 %3；最强：%5，%7 个空中填对 %6。图表旁的表格列出了每个介词。</translation>
     </message>
     <message>
         <source>Preposition</source>
@@ -498,8 +499,8 @@ This cannot be undone.</source>
         <translation>填对数</translation>
     </message>
     <message>
-        <source>%1: %2 of %3 blanks filled right, %4%</source>
-        <translation>%1：%3 个空中填对 %2 个，%4%</translation>
+        <source>%1: %2 of %3 blanks filled right, %4</source>
+        <translation>%1：%3 个空中填对 %2 个，%4</translation>
     </message>
     <message>
         <source>You wrote</source>
@@ -1208,6 +1209,34 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Quorvel 的一个组件缺失：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;View</source>
+        <extracomment>Menu bar: the size of the text and the colours.</extracomment>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Larger text</source>
+        <extracomment>View menu: the sentences and the feedback in larger type (Ctrl++).</extracomment>
+        <translation>放大文字(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller text</source>
+        <extracomment>View menu: the sentences and the feedback in smaller type (Ctrl+-).</extracomment>
+        <translation>缩小文字(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal text size</source>
+        <extracomment>View menu: the sentences and the feedback in the type size of a first start (Ctrl+0).</extracomment>
+        <translation>正常文字大小(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
+        <translation>深色(&amp;D)</translation>
     </message>
 </context>
 <context>

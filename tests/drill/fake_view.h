@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/drill_view.h"
+#include "drill/scoring.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,10 @@ public:
     std::string questionText() const override { return question; }
     void clearFeedback() override { feedback.reset(); }
     void setFeedback(const drill::Feedback& shown) override { feedback = shown; }
-    void setEvaluation(const drill::EvaluationTexts& texts) override { boxes = texts; }
+    void setEvaluation(const std::optional<drill::Evaluation>& shown) override
+    {
+        boxes = shown ? drill::evaluationTexts(*shown) : drill::EvaluationTexts{};
+    }
     void setButtons(bool questionOn, bool answerOn) override
     {
         questionEnabled = questionOn;

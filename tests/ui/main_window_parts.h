@@ -41,9 +41,13 @@ enum class Command {
     ExtrasSaveBank,
     ExtrasProgress,
     HelpAbout,
+    ViewLarger,
+    ViewSmaller,
+    ViewNormal,
+    ViewDark,
 };
 
-enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help };
+enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
 
 // The evaluation boxes, in the order the window shows them.
 enum class Box { Questions, Correct, False, NoAnswer, Success };
@@ -128,7 +132,7 @@ private:
     static const char* menuName(Menu which)
     {
         static constexpr const char* names[] = {
-            "mTest", "mOptions", "mOptionsEval", "mOptionsLanguage", "mExtras", "mHelp"};
+            "mTest", "mOptions", "mOptionsEval", "mOptionsLanguage", "mExtras", "mHelp", "mView"};
         return names[static_cast<int>(which)];
     }
     static const char* commandName(Command command)
@@ -141,8 +145,9 @@ private:
             "mOptionsChoosing", "mOptionsForgive", "mOptionsLanguageSystem",
             "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
             "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::HelpAbout) + 1);
+            "mExtrasProgress",  "mHelpAbout",      "mViewLarger",
+            "mViewSmaller",     "mViewNormal",     "mViewDark"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::ViewDark) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -19,6 +19,8 @@ public:
 
     QStackedWidget* pages() const { return part<QStackedWidget>("stPages"); }
     QLabel* message() const { return part<QLabel>("laMessage"); }
+    // The line of totals above the figures.
+    QLabel* summary() const { return part<QLabel>("laSummary"); }
     QComboBox* period() const { return part<QComboBox>("cbPeriod"); }
     QTabWidget* figureTabs() const { return part<QTabWidget>("twFigures"); }
     QPushButton* exportButton() const { return part<QPushButton>("btExport"); }

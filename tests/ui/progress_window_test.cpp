@@ -7,6 +7,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/main/tf_prepositions.h"
 #include "ui/record/learner_record.h"
+#include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 using quorvel::fixtures::ModalWatch;
@@ -51,6 +54,8 @@ private slots:
     void recordWithoutPracticeDrawsTestsAlone();
     void tablesCarryTheChartsFigures_data();
     void tablesCarryTheChartsFigures();
+    void testsOfAFewDaysStandApart_data();
+    void testsOfAFewDaysStandApart();
     void valueAxesShowTheirLabels_data();
     void valueAxesShowTheirLabels();
     void exportWritesTheHistoryCsv();
@@ -331,6 +336,91 @@ void ProgressWindowTest::valueAxesShowTheirLabels()
                     drawn.contains(label),
                     qPrintable(QStringLiteral("%1: %2 not drawn").arg(view->objectName(), label)));
         }
+    }
+    quorvel::ui::applyLanguage(QStringLiteral("en"));
+}
+
+void ProgressWindowTest::testsOfAFewDaysStandApart_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("count");  // of tests
+    QTest::addColumn<int>("days");
+    for (const char* code : {"en", "ar"}) {
+        // Minutes apart: the clock would put them on one x.
+        QTest::addRow("%s, eight tests a minute apart", code)
+            << QString::fromLatin1(code) << 8 << 0;
+        QTest::addRow("%s, six over a day", code) << QString::fromLatin1(code) << 6 << 1;
+        QTest::addRow("%s, twelve over three days", code) << QString::fromLatin1(code) << 12 << 3;
+    }
+}
+
+// However close in time, the tests stand apart in the order they started, and
+// the values above them and the axis's labels never cover each other.
+void ProgressWindowTest::testsOfAFewDaysStandApart()
+{
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(int, days);
+    quorvel::ui::applyLanguage(code);
+    if (days == 0) {
+        const auto now = QDateTime::currentSecsSinceEpoch();
+        for (int test = 0; test < count; ++test)
+            QVERIFY(quorvel::benchdata::fillRecord(path, 10, 0, now - 60 * (count - test),
+                                                   static_cast<unsigned>(test)));
+    } else {
+        fill(count * 10, days);
+    }
+    LearnerRecord record(nullptr, path);
+    ProgressWindow window(record);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const auto& tests = window.figures()->tests;
+    QCOMPARE(static_cast<int>(tests.size()), count);
+    auto* chart = progressParts(&window).successChart()->chart();
+    QMap<qreal, std::int64_t> startedAt;  // by x
+    QList<QRectF> labels;
+    for (auto* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        QVERIFY(line);
+        // Few enough for their values to be written, and room enough for them.
+        QVERIFY(line->pointLabelsVisible());
+        const QFontMetricsF metrics(line->pointLabelsFont());
+        const QSizeF size(metrics.horizontalAdvance(quorvel::ui::percentText(100)),
+                          metrics.height());
+        for (const auto& point : line->points()) {
+            QVERIFY2(!startedAt.contains(point.x()), "two tests on one x");
+            startedAt.insert(point.x(), 0);
+            const auto at = chart->mapToPosition(point, line);
+            QVERIFY(chart->plotArea().contains(at));
+            const QRectF label(at.x() - size.width() / 2, at.y() - size.height(), size.width(),
+                               size.height());
+            for (const auto& other : labels)
+                QVERIFY2(!other.intersects(label), "two values on top of each other");
+            labels << label;
+        }
+    }
+    QCOMPARE(startedAt.size(), static_cast<int>(tests.size()));
+    // From left to right in the order they started.
+    int row = 0;
+    for (auto test = startedAt.begin(); test != startedAt.end(); ++test, ++row)
+        *test = tests[static_cast<std::size_t>(row)].startedUtc;
+    QVERIFY(std::is_sorted(startedAt.begin(), startedAt.end()));
+    auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).front());
+    QVERIFY(axis);
+    const auto names = axis->categoriesLabels();
+    QVERIFY(!names.isEmpty());
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY(!axis->labelsTruncated());
+    // Each label stands on a test and names the time it started, or its day.
+    const auto locale = quorvel::ui::interfaceLocale();
+    for (const auto& name : names) {
+        const auto x = axis->endValue(name);
+        QVERIFY2(startedAt.contains(x), qPrintable(name));
+        const auto started = QDateTime::fromSecsSinceEpoch(startedAt.value(x));
+        QVERIFY2(name == locale.toString(started.time(), QLocale::ShortFormat) ||
+                     name == quorvel::ui::dayText(started.date()),
+                 qPrintable(name));
     }
     quorvel::ui::applyLanguage(QStringLiteral("en"));
 }

@@ -20,7 +20,9 @@
 #include <QTableView>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace quorvel::fixtures {
 
@@ -121,6 +123,75 @@ inline QStringList windowAcceleratorProblems(QWidget* window, const TakesAcceler
     problems << detail::acceleratorProblems(
         QStringLiteral("window \"%1\"").arg(window->windowTitle()), entries);
     return problems;
+}
+
+namespace detail {
+
+// The script of a text's Alt letter; nothing when it has none.
+inline std::optional<QChar::Script> acceleratorScript(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'&', at + 2)) {
+        if (text[at + 1] != u'&') return text[at + 1].script();
+    }
+    return std::nullopt;
+}
+
+inline void menuTexts(QMenu* menu, QList<const QObject*>& entries)
+{
+    for (auto* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        entries << action;
+        if (action->menu()) menuTexts(action->menu(), entries);
+    }
+}
+
+}  // namespace detail
+
+// The entries of a window, menus included, whose Alt letters are not in the
+// script most of them use: the learner should find them all in the
+// language's own script or all in Latin. `counts` picks the texts of the
+// interface (not data, not Qt's own buttons).
+inline QStringList mixedAcceleratorScripts(QWidget* window, const TakesAccelerator& counts)
+{
+    QList<const QObject*> entries;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (auto* action : main->menuBar()->actions()) {
+            if (!action->isVisible()) continue;
+            entries << action;
+            if (action->menu()) detail::menuTexts(action->menu(), entries);
+        }
+    }
+    QList<std::pair<QString, QChar::Script>> lettered;
+    QMap<QChar::Script, int> uses;
+    const auto note = [&](const QObject& entry, const QString& text) {
+        const auto script = detail::acceleratorScript(text);
+        if (!script || !counts(entry)) return;
+        lettered.append({text, *script});
+        ++uses[*script];
+    };
+    for (const auto* entry : entries)
+        note(*entry, qobject_cast<const QAction*>(entry)->text());
+    for (auto* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible()) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!detail::isStandardButton(*button)) note(*button, button->text());
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+            note(*label, label->text());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                note(*tabs, tabs->tabText(i));
+        }
+    }
+    QStringList odd;
+    if (uses.size() < 2) return odd;
+    const auto most = std::max_element(uses.begin(), uses.end()).key();
+    for (const auto& [text, script] : lettered) {
+        if (script != most)
+            odd << QStringLiteral("window \"%1\": \"%2\" apart from the other Alt letters' script")
+                       .arg(window->windowTitle(), text);
+    }
+    return odd;
 }
 
 // Every text of a window that its room cuts: labels, buttons, tabs, combo

@@ -11,6 +11,7 @@
 #include "ui/texts/languages.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QCategoryAxis>
 #include <QComboBox>
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -43,13 +45,13 @@ QStringList everyLanguage()
     return codes + quorvel::ui::shippedLanguages();
 }
 
-// Texts that are data, not commands: the scoring formulas, the languages in
-// their own names, a bank's own title; the option buttons are chosen by the
-// keys 1 to 4. A label takes one when it leads to a field the learner fills
-// in, not when it is a heading the drill writes.
+// Texts that are data, not commands: the scoring formulas, a bank's own
+// title; the option buttons are chosen by the keys 1 to 4. The languages in
+// their own names take one, in their own script. A label takes one when it leads to a field the
+// learner fills in, not when it is a heading the drill writes.
 bool takesAccelerator(const QObject& entry, const std::set<const QObject*>& data)
 {
-    if (data.count(&entry) || MainWindowParts::isLanguageAction(entry)) return false;
+    if (data.count(&entry)) return false;
     if (const auto* label = qobject_cast<const QLabel*>(&entry)) {
         const auto* field = label->buddy();
         if (const auto* line = qobject_cast<const QLineEdit*>(field)) return !line->isReadOnly();
@@ -62,6 +64,42 @@ bool takesAccelerator(const QObject& entry, const std::set<const QObject*>& data
 }
 
 using Visit = std::function<void(QWidget* window, const QString& name)>;
+
+// Whether each line of a laid-out block is drawn against the side its
+// direction reads from, not only asks for it.
+bool standsAtItsLeadingEdge(const QTextBlock& block)
+{
+    // Asked for its place, the memo's layout lays the block out now.
+    block.document()->documentLayout()->blockBoundingRect(block);
+    const auto* layout = block.layout();
+    if (!layout || layout->lineCount() == 0) return false;
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const auto line = layout->lineAt(i);
+        const auto drawn = line.naturalTextRect();
+        const auto gap =
+            rightToLeft ? line.x() + line.width() - drawn.right() : drawn.left() - line.x();
+        if (std::abs(gap) > 1) return false;
+    }
+    return true;
+}
+
+// Digits of another style than the locale's own, "1" among "٢٥".
+bool foreignDigits(const QString& text, const QLocale& locale)
+{
+    const auto zero = locale.zeroDigit().at(0).unicode();
+    return std::any_of(text.begin(), text.end(), [zero](QChar c) {
+        return c.isDigit() && (c.unicode() < zero || c.unicode() > zero + 9);
+    });
+}
+
+// What a percentage writes around its figure: "%", "\u00a0%", "٪\u061c".
+QString percentPattern(QString text)
+{
+    static const QRegularExpression digits(QStringLiteral("\\d"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.remove(digits);
+}
 
 }  // namespace
 
@@ -76,6 +114,8 @@ private slots:
     void everyEntryHasAnAcceleratorOfItsOwn();
     void nothingIsClipped_data();
     void nothingIsClipped();
+    void figuresInTheLanguagesOwnStyle_data();
+    void figuresInTheLanguagesOwnStyle();
     void datesInTheLanguagesOwnFormat_data();
     void datesInTheLanguagesOwnFormat();
     void progressNamesEachDayOnce_data();
@@ -212,10 +252,16 @@ void WindowLanguagesTest::everyEntryHasAnAcceleratorOfItsOwn()
     QStringList problems;
     const auto data = dataEntries();
     const auto takesOne = [&data](const QObject& entry) { return takesAccelerator(entry, data); };
-    visitEveryWindow([&problems, &takesOne](QWidget* shown, const QString& name) {
+    // A language's own name has its letter in its own script, apart from the interface's.
+    const auto interfaceText = [&takesOne](const QObject& entry) {
+        return takesOne(entry) && !MainWindowParts::isLanguageAction(entry);
+    };
+    visitEveryWindow([&](QWidget* shown, const QString& name) {
         // The print dialog is Qt's own, in Qt's own translation.
         if (qobject_cast<QPrintDialog*>(shown)) return;
         for (const auto& problem : quorvel::fixtures::windowAcceleratorProblems(shown, takesOne))
+            problems << name + QStringLiteral(": ") + problem;
+        for (const auto& problem : quorvel::fixtures::mixedAcceleratorScripts(shown, interfaceText))
             problems << name + QStringLiteral(": ") + problem;
     });
     problems.removeDuplicates();
@@ -237,6 +283,60 @@ void WindowLanguagesTest::nothingIsClipped()
             clipped << name + QStringLiteral(": ") + text;
     });
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void WindowLanguagesTest::figuresInTheLanguagesOwnStyle_data()
+{
+    everyEntryHasAnAcceleratorOfItsOwn_data();
+}
+
+void WindowLanguagesTest::figuresInTheLanguagesOwnStyle()
+{
+    QFETCH(QString, code);
+    const QLocale locale(code);
+    openFilledWindow(code);
+    QTest::mouseClick(questionButton(), Qt::LeftButton);
+    QTest::mouseClick(answerButton(), Qt::LeftButton);
+    QStringList foreign;
+    const auto check = [&](const QString& where, const QString& text) {
+        if (text.isEmpty() || foreignDigits(text, locale))
+            foreign << where + QStringLiteral(" \"") + text + u'"';
+    };
+    check(QStringLiteral("heading"), heading()->text());
+    for (const auto which : quorvel::fixtures::kBoxes)
+        check(QStringLiteral("box"), box(which)->text());
+    const auto percent = percentPattern(successBox()->text());
+    QVERIFY2(percent.contains(locale.percent()), qPrintable(percent));
+
+    // Progress writes its figures and percentages as the window does.
+    visitModal(Command::ExtrasProgress, QStringLiteral("Progress"),
+               [&](QWidget* modal, const QString&) {
+                   const auto parts = quorvel::fixtures::progressParts(modal);
+                   check(QStringLiteral("summary"), parts.summary()->text());
+                   QVERIFY2(parts.summary()->text().contains(percent),
+                            qPrintable(parts.summary()->text()));
+                   // The table's figures as its cells show them.
+                   auto* table = parts.successTable();
+                   const auto* model = table->model();
+                   auto* cells = qobject_cast<QStyledItemDelegate*>(table->itemDelegate());
+                   QVERIFY(cells);
+                   for (int column = 2; column < model->columnCount(); ++column)
+                       check(QStringLiteral("table"),
+                             cells->displayText(model->index(0, column).data(), table->locale()));
+                   const auto success = model->index(0, model->columnCount() - 1).data().toString();
+                   QCOMPARE(percentPattern(success), percent);
+                   const auto spoken = model->index(0, 0).data(Qt::AccessibleTextRole).toString();
+                   QVERIFY2(spoken.endsWith(success), qPrintable(spoken));
+                   auto* chart = parts.successChart()->chart();
+                   auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).front());
+                   for (const auto& label : axis->categoriesLabels()) {
+                       check(QStringLiteral("axis"), label);
+                       QCOMPARE(percentPattern(label), percent);
+                   }
+                   auto* series = qobject_cast<QLineSeries*>(chart->series().front());
+                   QCOMPARE(series->pointLabelsFormat().remove(QStringLiteral("@yPoint")), percent);
+               });
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(u", ")));
 }
 
 void WindowLanguagesTest::datesInTheLanguagesOwnFormat_data()
@@ -457,10 +557,13 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     QCOMPARE(block.text(), QString::fromStdString(window->drill().fields().CurrentAnswer));
     QCOMPARE(block.textDirection(), Qt::LeftToRight);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    QVERIFY2(standsAtItsLeadingEdge(block), "the sentence");
     block = block.next();
     QVERIFY(block.isValid());
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
     QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeading);
+    // As it is drawn: the note's line at the right, the sentence's at the left.
+    QVERIFY2(standsAtItsLeadingEdge(block), "the note");
 
     memo->setPlainText(QString::fromStdString(window->drill().fields().CurrentAnswer));
     QTest::mouseClick(questionButton(), Qt::LeftButton);
@@ -469,6 +572,7 @@ void WindowLanguagesTest::englishReadsLeftToRightInArabic()
     block = feedback->document()->begin();
     QCOMPARE(block.text(), QStringLiteral("إجابتك صحيحة!"));
     QCOMPARE(block.textDirection(), Qt::RightToLeft);
+    QVERIFY2(standsAtItsLeadingEdge(block), "the answer is correct");
 
     // The scoring formulas read "1 -1", not "-1 1", in the mirrored menu.
     for (const auto entry : {Command::OptionsEval1, Command::OptionsEval2, Command::OptionsEval3}) {

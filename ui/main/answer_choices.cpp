@@ -1,6 +1,7 @@
 #include "ui/main/answer_choices.h"
 
 #include "drill/answer_options.h"
+#include "ui/texts/figure_texts.h"
 #include "ui_answer_choices.h"
 
 #include <QEvent>
@@ -131,17 +132,19 @@ void AnswerChoices::showOptions()
         if (options && n < options->size()) {
             auto option = QString::fromStdString(
                 quorvel::drill::optionForBlank((*options)[n], blank->startsSentence));
-            target->setText(QStringLiteral("%1  %2").arg(i + 1).arg(
-                QString(option).replace(u'&', QStringLiteral("&&"))));
+            target->setText(QStringLiteral("%1  %2")
+                                .arg(quorvel::ui::figureText(i + 1))
+                                .arg(QString(option).replace(u'&', QStringLiteral("&&"))));
             //: Screen-reader name of an option button: %1 is its number (the key
             //: that chooses it), %2 the English preposition it puts into the blank.
-            target->setAccessibleName(tr("Option %1: %2").arg(i + 1).arg(option));
+            target->setAccessibleName(
+                tr("Option %1: %2").arg(quorvel::ui::figureText(i + 1), option));
             target->setEnabled(true);
         } else {
-            target->setText(QString::number(i + 1));
+            target->setText(quorvel::ui::figureText(i + 1));
             //: Screen-reader name of an option button while no blank is selected;
             //: %1 is its number.
-            target->setAccessibleName(tr("Option %1").arg(i + 1));
+            target->setAccessibleName(tr("Option %1").arg(quorvel::ui::figureText(i + 1)));
             target->setEnabled(false);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
+#include "ui/texts/figure_texts.h"
 #include "ui_tf_prepositions.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextOption>
 
 #include <utility>
 #include <variant>
@@ -31,6 +33,17 @@ void setLineDirection(QPlainTextEdit& memo, Qt::LayoutDirection direction)
     QTextCursor(memo.document()).setBlockFormat(format);
 }
 
+// A plain-text memo aligns all its lines alike, whatever their blocks ask.
+// Justified, a line of a right-to-left note stands at the right, one of an
+// English sentence at the left; only where a note can read right to left.
+void alignByDirection(QPlainTextEdit& memo)
+{
+    QTextOption option = memo.document()->defaultTextOption();
+    option.setAlignment(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignJustify
+                                                                              : Qt::AlignLeft);
+    memo.document()->setDefaultTextOption(option);
+}
+
 }  // namespace
 
 DrillScreen::DrillScreen(QWidget& window, const Ui::TfPrepositions& form, Hooks hooks)
@@ -42,6 +55,7 @@ void DrillScreen::retranslate()
 {
     showHeading();
     showFeedback();
+    showEvaluation();
 }
 
 void DrillScreen::setHeading(const drill::Heading& heading)
@@ -60,8 +74,8 @@ QString DrillScreen::headingText() const
         //: Heading above the sentence before the first question of a test.
         return tr("Question", "heading");
     }
-    const auto number = QString::number(heading_.question->number);
-    const auto total = QString::number(heading_.question->total);
+    const auto number = ui::figureText(heading_.question->number);
+    const auto total = ui::figureText(heading_.question->total);
     //: Heading above the sentence in a practice: question %1 of %2, for
     //: example "Practice 3/12".
     if (practice) return tr("Practice %1/%2", "heading").arg(number, total);
@@ -81,9 +95,9 @@ void DrillScreen::showHeading()
         //: Screen-reader description of the sentence box while answering by
         //: choosing: %1 is the heading such as "Question 3/20", then which
         //: blank of how many the options fill.
-        blank
-            ? tr("%1. Blank %2 of %3 selected").arg(heading).arg(blank->index + 1).arg(blank->count)
-            : heading);
+        blank ? tr("%1. Blank %2 of %3 selected")
+                    .arg(heading, ui::figureText(blank->index + 1), ui::figureText(blank->count))
+              : heading);
 }
 
 void DrillScreen::setQuestionText(const std::string& text)
@@ -112,6 +126,7 @@ void DrillScreen::setFeedback(const drill::Feedback& feedback)
 void DrillScreen::showFeedback()
 {
     auto* memo = form_.edAnswer;
+    alignByDirection(*memo);
     const auto* corrected = feedback_ ? std::get_if<drill::AnswerCorrected>(&*feedback_) : nullptr;
     if (!corrected) {
         //: Shown in the correct-answer box after a right answer.
@@ -130,13 +145,24 @@ void DrillScreen::showFeedback()
                           ui::correctionDescription(corrected->correction, true));
 }
 
-void DrillScreen::setEvaluation(const drill::EvaluationTexts& texts)
+void DrillScreen::setEvaluation(const std::optional<drill::Evaluation>& evaluation)
 {
-    form_.edQuestions->setText(fromStd(texts.questions));
-    form_.edCorrect->setText(fromStd(texts.correct));
-    form_.edFalse->setText(fromStd(texts.wrong));
-    form_.edNoAnsw->setText(fromStd(texts.noAnswer));
-    form_.edSuccess->setText(fromStd(texts.success));
+    evaluation_ = evaluation;
+    showEvaluation();
+}
+
+void DrillScreen::showEvaluation()
+{
+    // The space keeps a count off the box's edge, as the program always had it.
+    const auto count = [this](int value) {
+        return evaluation_ ? ui::figureText(value) + u' ' : QString();
+    };
+    const auto& figures = evaluation_.value_or(drill::Evaluation{});
+    form_.edQuestions->setText(count(figures.questions));
+    form_.edCorrect->setText(count(figures.correct));
+    form_.edFalse->setText(count(figures.wrong));
+    form_.edNoAnsw->setText(count(figures.noAnswer));
+    form_.edSuccess->setText(evaluation_ ? ui::percentText(figures.successPercent) : QString());
 }
 
 void DrillScreen::setButtons(bool questionEnabled, bool answerEnabled)

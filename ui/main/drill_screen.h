@@ -47,17 +47,19 @@ public:
     std::string questionText() const override;
     void clearFeedback() override;
     void setFeedback(const quorvel::drill::Feedback& feedback) override;
-    void setEvaluation(const quorvel::drill::EvaluationTexts& texts) override;
+    void setEvaluation(const std::optional<quorvel::drill::Evaluation>& evaluation) override;
     void setButtons(bool questionEnabled, bool answerEnabled) override;
     void showFinished(const quorvel::drill::TestFinished& finished) override;
 
 private:
     QString headingText() const;
     void showFeedback();
+    void showEvaluation();
 
     QWidget& window_;
     const Ui::TfPrepositions& form_;
     Hooks hooks_;
     quorvel::drill::Heading heading_;
     std::optional<quorvel::drill::Feedback> feedback_;
+    std::optional<quorvel::drill::Evaluation> evaluation_;
 };

@@ -7,6 +7,7 @@
 #include "ui/main/bank_menu.h"
 #include "ui/main/error_box.h"
 #include "ui/main/question_keys.h"
+#include "ui/main/view_menu.h"
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
 #include "ui/texts/drill_texts.h"
@@ -63,6 +64,8 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::applyDesignFonts(*ui, font());
     ui::fitMemosToTwoLines(*ui);
+    // The feedback is marked again in the colours chosen.
+    new ViewMenu(*this, {ui->edQuestion, ui->edAnswer}, [this] { screen_.retranslate(); });
     // The window is never smaller than its texts need; it starts at that size,
     // and what it is made larger by goes to the two memos.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);

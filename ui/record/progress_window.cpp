@@ -5,7 +5,9 @@
 #include "history/history_csv.h"
 #include "ui/dialogs/file_dialog.h"
 #include "ui/record/learner_record.h"
+#include "ui/record/test_axis.h"
 #include "ui/texts/drill_texts.h"
+#include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
 #include "ui_progress_window.h"
 
@@ -65,15 +67,11 @@ QString startedText(std::int64_t startedUtc)
     return quorvel::ui::dateTimeText(QDateTime::fromSecsSinceEpoch(startedUtc));
 }
 
-// A figure as the interface language writes it, "82" or "٨٢".
+using quorvel::ui::percentText;
+
 QString number(int value)
 {
-    return quorvel::ui::interfaceLocale().toString(value);
-}
-
-QString percentText(int value)
-{
-    return ProgressWindow::tr("%1%").arg(number(value));
+    return quorvel::ui::figureText(value);
 }
 
 QString confusionText(const history::Confusion& confusion)
@@ -93,28 +91,6 @@ void fitToContents(QTableView* table)
                       table->verticalScrollBar()->sizeHint().width();
     table->setMinimumWidth(width);
     table->setMaximumWidth(width);
-}
-
-// A day axis with one label at the noon of each labelled day, so that no two
-// labels name the same day, whatever the clock does in between.
-QCategoryAxis* dayAxis(QDate first, QDate last)
-{
-    constexpr int kMostLabels = 8;
-    const auto days = first.daysTo(last) + 1;
-    const auto step = (days + kMostLabels - 1) / kMostLabels;
-    const auto noon = [](QDate day) {
-        return static_cast<qreal>(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch());
-    };
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const auto end = first.addDays(((days + step - 1) / step) * step);
-    axis->setRange(QDateTime(first.startOfDay()).toMSecsSinceEpoch(),
-                   QDateTime(end.startOfDay()).toMSecsSinceEpoch());
-    axis->setStartValue(axis->min());
-    for (auto day = first; day < end; day = day.addDays(step))
-        axis->append(quorvel::ui::dayText(day), noon(day));
-    axis->setGridLineVisible(false);
-    return axis;
 }
 
 // A value axis from `low` to `high` labelled every `step` from 0 to `top`,
@@ -152,8 +128,8 @@ void addBars(QChart* chart, QBarSet* values, const QStringList& categories, cons
     series->append(values);
     series->setBarWidth(0.7);
     series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value") +
-                            (scale.percent ? QStringLiteral("%") : QString()));
+    const auto value = QStringLiteral("@value");
+    series->setLabelsFormat(scale.percent ? percentText(value) : value);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     values->setLabelColor(chart->titleBrush().color());
@@ -270,10 +246,10 @@ void ProgressWindow::showFigures(const history::Progress& figures)
                             ? 0
                             : (totals.correct * 200 + totals.questions) / (2 * totals.questions);
     const auto summary =
-        tr("Tests: %1 (practice: %2). Counted questions: %3, %4% answered "
+        tr("Tests: %1 (practice: %2). Counted questions: %3, %4 answered "
            "correctly. Sentences due for practice now: %5.")
             .arg(number(totals.tests), number(totals.practices), number(totals.questions),
-                 number(percent), number(figures.boxes.due));
+                 percentText(percent), number(figures.boxes.due));
     ui->laSummary->setText(summary);
     ui->laSummary->setAccessibleName(summary);
     ui->laSummary->show();
@@ -306,36 +282,40 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
     auto* practice = new QLineSeries;
     tests->setName(tr("Test"));
     practice->setName(tr("Practice"));
+    std::vector<std::int64_t> started;
+    for (const auto& point : figures.tests)
+        started.push_back(point.startedUtc);
+    const auto placed = testAxis(started);
     QList<QPointF> testPoints;
     QList<QPointF> practicePoints;
-    for (const auto& point : figures.tests) {
+    for (std::size_t test = 0; test < figures.tests.size(); ++test) {
+        const auto& point = figures.tests[test];
         auto& points = point.kind == drill::TestKind::Practice ? practicePoints : testPoints;
-        points.append(QPointF(static_cast<qreal>(point.startedUtc) * 1000, point.success));
+        points.append(QPointF(placed.x[static_cast<qsizetype>(test)], point.success));
     }
     tests->replace(testPoints);
     practice->replace(practicePoints);
     const qint64 first = figures.tests.front().startedUtc;
     const qint64 last = figures.tests.back().startedUtc;
-    auto* xAxis = dayAxis(QDateTime::fromSecsSinceEpoch(first).date(),
-                          QDateTime::fromSecsSinceEpoch(std::max(first, last)).date());
+    auto* xAxis = placed.axis;
     xAxis->setTitleText(tr("Start of the test"));
     // Room below 0 and above 100, so that a point there and its label are whole.
     auto* yAxis = valueAxis(-6, 112, 20, 100, true);
     yAxis->setTitleText(tr("Success"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
+    QList<QLineSeries*> shown;
     for (auto* series : {tests, practice}) {
         if (series->count() == 0) {
             delete series;
             continue;
         }
+        shown << series;
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
         series->setPointsVisible(true);
-        // A value beside each point while they are few enough to be read.
-        series->setPointLabelsVisible(series->count() <= kMostPointLabels);
-        series->setPointLabelsFormat(QStringLiteral("@yPoint%"));
+        series->setPointLabelsFormat(percentText(QStringLiteral("@yPoint")));
         series->setPointLabelsClipping(false);
         series->setPointLabelsColor(chart->titleBrush().color());
     }
@@ -348,6 +328,8 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         // Larger, yet small enough for the value Qt writes at a fixed height above it.
         practice->setMarkerSize(6);
     }
+    // A value beside each point while they are few and far enough apart to be read.
+    keepPointLabelsApart(chart, shown, kMostPointLabels);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     replaceChart(ui->cvSuccess, chart);
@@ -359,12 +341,12 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
         highest = std::max(highest, point.success);
     }
     ui->cvSuccess->setAccessibleDescription(
-        tr("Tests: %1, from %2 to %3, success between %4% and %5%. The table beside the "
+        tr("Tests: %1, from %2 to %3, success between %4 and %5. The table beside the "
            "chart lists every test.")
             .arg(number(static_cast<int>(figures.tests.size())))
             .arg(startedText(first), startedText(last))
-            .arg(number(lowest))
-            .arg(number(highest)));
+            .arg(percentText(lowest))
+            .arg(percentText(highest)));
 
     success_.setFigures(
         {tr("Started"), tr("Kind"), tr("Questions"), tr("Correct"), tr("False"), tr("Success")},
@@ -373,12 +355,12 @@ void ProgressWindow::showSuccess(const history::Progress& figures)
             const auto& test = tests[static_cast<std::size_t>(row)];
             if (role == Qt::TextAlignmentRole) return alignment(column, 2);
             if (role == Qt::AccessibleTextRole) {
-                return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6%")
+                return tr("%1 of %2: %3 questions, %4 correct, %5 false, success %6")
                     .arg(kindText(test), startedText(test.startedUtc))
                     .arg(number(test.questions))
                     .arg(number(test.correct))
                     .arg(number(test.wrong))
-                    .arg(number(test.success));
+                    .arg(percentText(test.success));
             }
             if (role != Qt::DisplayRole) return {};
             switch (column) {
@@ -420,11 +402,11 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
     const auto& weakest = figures.prepositions.front();
     const auto& strongest = figures.prepositions.back();
     ui->cvPrepositions->setAccessibleDescription(
-        tr("Prepositions: %1, weakest first. Weakest: %2, %3% of %4 blanks; strongest: %5, "
-           "%6% of %7 blanks. The table beside the chart lists every one.")
+        tr("Prepositions: %1, weakest first. Weakest: %2, %3 of %4 blanks; strongest: %5, "
+           "%6 of %7 blanks. The table beside the chart lists every one.")
             .arg(number(static_cast<int>(figures.prepositions.size())), weakest.preposition,
-                 number(weakest.percent()), number(weakest.blanks), strongest.preposition,
-                 number(strongest.percent()), number(strongest.blanks)));
+                 percentText(weakest.percent()), number(weakest.blanks), strongest.preposition,
+                 percentText(strongest.percent()), number(strongest.blanks)));
 
     prepositions_.setFigures(
         {tr("Preposition"), tr("Blanks"), tr("Filled right"), tr("Hit rate")},
@@ -433,9 +415,9 @@ void ProgressWindow::showPrepositions(const history::Progress& figures)
             const auto& rate = rates[static_cast<std::size_t>(row)];
             if (role == Qt::TextAlignmentRole) return alignment(column, 1);
             if (role == Qt::AccessibleTextRole) {
-                return tr("%1: %2 of %3 blanks filled right, %4%")
+                return tr("%1: %2 of %3 blanks filled right, %4")
                     .arg(rate.preposition, number(rate.hits), number(rate.blanks),
-                         number(rate.percent()));
+                         percentText(rate.percent()));
             }
             if (role != Qt::DisplayRole) return {};
             switch (column) {

@@ -5,6 +5,7 @@
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/languages.h"
+#include "ui/texts/text_size.h"
 #include "ui_review_window.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -78,7 +80,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
 
         const bool selected = option.state & QStyle::State_Selected;
-        auto document = layOut(index, option.rect.width(), selected);
+        auto document = layOut(index, option.rect.width(), selected, option.font);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = option.palette;
         context.palette.setColor(
@@ -94,15 +96,18 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int width = option.rect.width() > 0 ? option.rect.width() : 400;
-        auto document = layOut(index, width, false);
+        auto document = layOut(index, width, false, option.font);
         return {static_cast<int>(std::ceil(document->idealWidth())),
                 static_cast<int>(std::ceil(document->size().height()))};
     }
 
 private:
-    static std::unique_ptr<QTextDocument> layOut(const QModelIndex& index, int width, bool selected)
+    // In the table's font, which View > Larger text scales.
+    static std::unique_ptr<QTextDocument> layOut(const QModelIndex& index, int width, bool selected,
+                                                 const QFont& font)
     {
         auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font);
         QTextOption option = document->defaultTextOption();
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -113,6 +118,14 @@ private:
             document->setPlainText(index.data(Qt::DisplayRole).toString());
         } else {
             document->setHtml(marked);
+        }
+        if (!marked.isEmpty() && font.pointSizeF() > 0) {
+            // The marked sentence names a size of its own; the table's wins.
+            QTextCharFormat size;
+            size.setFontPointSize(font.pointSizeF());
+            QTextCursor all(document.get());
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(size);
         }
         if (selected) {
             // The marking's colour is meant for the base colour, not the selection's.
@@ -140,6 +153,8 @@ ReviewWindow::ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* 
     : QDialog(parent), ui(std::make_unique<Ui::ReviewWindow>())
 {
     ui->setupUi(this);
+    ui->twQuestions->setFont(
+        quorvel::ui::scaledFont(ui->twQuestions->font(), quorvel::ui::savedTextSteps()));
     int correct = 0;
     for (const auto& question : test.questions)
         correct += question.outcome == drill::Outcome::Correct;

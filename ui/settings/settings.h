@@ -22,6 +22,10 @@ inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> choosing{"answerByChoosing", false};
 // A language code; empty follows the system.
 inline const Setting<QString> language{"language", QString()};
+// Steps larger (above 0) or smaller the sentences' text is drawn.
+inline const Setting<std::optional<int>> textSize{"view/textSize", std::nullopt};
+// 1 dark, 0 light; nothing follows the desktop.
+inline const Setting<std::optional<int>> dark{"view/dark", std::nullopt};
 }  // namespace settings
 
 std::optional<int> saved(const Setting<std::optional<int>>& setting);
