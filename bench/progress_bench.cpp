@@ -60,9 +60,12 @@ void BM_ComputeProgress(benchmark::State& state)
         return;
     }
     const auto period = static_cast<history::Period>(state.range(0));
-    const history::ProgressQuery query{period, nowUtc(), drill::kBuiltInBankName,
+    const history::ProgressQuery query{period,
+                                       nowUtc(),
+                                       drill::kBuiltInBankName,
                                        static_cast<int>(bank::sentenceBank().templates.size()),
-                                       drill::bankPrepositions(bank::sentenceBank())};
+                                       drill::bankPrepositions(bank::sentenceBank()),
+                                       drill::LearnerDays()};
     std::size_t tests = 0;
     for (auto _ : state) {
         const auto figures = history::computeProgress(store, query);

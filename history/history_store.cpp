@@ -28,6 +28,11 @@ constexpr int kSqliteNotADatabase = 26;
 const char* const kForgivenColumn =
     "ALTER TABLE test ADD COLUMN forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1))";
 
+// The day's figures count questions by the day they were counted on; added
+// to records made before too.
+const char* const kCountedIndex =
+    "CREATE INDEX IF NOT EXISTS question_counted ON question(counted)";
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
@@ -60,6 +65,7 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong, question_id)",
     // The learner's slips are looked up by the preposition expected.
     "CREATE INDEX IF NOT EXISTS blank_expected ON blank(lower(expected))",
+    kCountedIndex,
 };
 
 int primaryCode(const QSqlError& error)
@@ -343,9 +349,13 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
     };
     const QString forgivenCount =
         QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
+    const QString countedIndexCount = QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'question_counted'");
     if (version == kSchemaVersion) {
         if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
-        if (query.value(0).toInt() != 0) return std::nullopt;
+        const bool forgiven = query.value(0).toInt() != 0;
+        if (!run(query, &error, &code, countedIndexCount) || !query.next()) return fail();
+        if (forgiven && query.value(0).toInt() != 0) return std::nullopt;
     }
     if (!run(query, &error, &code, QStringLiteral("BEGIN IMMEDIATE"))) return fail();
     // Another window may have made the schema while this one waited.
@@ -367,6 +377,7 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
             !run(query, &error, &code, QString::fromLatin1(kForgivenColumn))) {
             return fail();
         }
+        if (!run(query, &error, &code, QString::fromLatin1(kCountedIndex))) return fail();
     }
     if (!run(query, &error, &code, QStringLiteral("COMMIT"))) return fail();
     return std::nullopt;

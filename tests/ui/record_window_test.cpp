@@ -314,12 +314,14 @@ void RecordWindowTest::nothingDueSaysWhenTheNextIs()
     const auto heading = this->heading()->text();
     modals->expect(readMessage(&message));
     action(Command::TestPractise)->trigger();
-    const auto tomorrow = QLocale(QLocale::English)
-                              .toString(QDateTime::currentDateTime().addDays(1).date(),
-                                        QStringLiteral("d MMMM yyyy"));
-    QCOMPARE(
-        message,
-        QStringLiteral("Nothing to practise now. The next sentence is due on %1.").arg(tomorrow));
+    // Box 2 waits for the next learner's day, which starts at 04:00: later
+    // today when the answer came in the small hours.
+    const auto when =
+        QTime::currentTime().hour() < 4
+            ? QStringLiteral("today at %1.")
+                  .arg(QLocale(QLocale::English).toString(QTime(4, 0), QLocale::ShortFormat))
+            : QStringLiteral("tomorrow.");
+    QCOMPARE(message, QStringLiteral("Nothing to practise now. The next sentence is due ") + when);
     QCOMPARE(window->drill().phase(), phase);  // the test is left as it was
     QCOMPARE(this->heading()->text(), heading);
 }

@@ -5,11 +5,13 @@
 #include "history/history_csv.h"
 #include "ui/dialogs/file_dialog.h"
 #include "ui/record/learner_record.h"
+#include "ui/settings/settings.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/languages.h"
 #include "ui_progress_window.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -199,7 +201,8 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ProgressWindow>()), record_(record)
 {
     ui->setupUi(this);
-    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals}) {
+    for (auto* table :
+         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast}) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -208,11 +211,13 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     ui->tvPrepositions->setModel(&prepositions_);
     ui->tvConfusions->setModel(&confusions_);
     ui->tvTotals->setModel(&totals_);
+    ui->tvForecast->setModel(&forecast_);
     // A long list of tests is measured by its first rows, not every one.
     ui->tvSuccess->horizontalHeader()->setResizeContentsPrecision(50);
     ui->cvSuccess->setRenderHint(QPainter::Antialiasing);
     ui->cvPrepositions->setRenderHint(QPainter::Antialiasing);
     ui->cvConfusions->setRenderHint(QPainter::Antialiasing);
+    ui->cvForecast->setRenderHint(QPainter::Antialiasing);
     ui->cbPeriod->setCurrentIndex(kEverything);
     connect(ui->cbPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::showPeriod);
     connect(ui->btExport, &QPushButton::clicked, this, &ProgressWindow::exportRecord);
@@ -226,6 +231,7 @@ ProgressWindow::~ProgressWindow() = default;
 void ProgressWindow::showPeriod()
 {
     figures_.reset();
+    daily_.reset();
     const auto& store = record_.store();
     const auto native = QDir::toNativeSeparators(store.path());
     ui->btExport->setEnabled(store.isOpen());
@@ -236,17 +242,26 @@ void ProgressWindow::showPeriod()
     }
     const auto index = std::clamp(ui->cbPeriod->currentIndex(), 0, kEverything);
     const auto& builtIn = quorvel::bank::sentenceBank();
+    const auto& clock = record_.clock();
+    const auto now = clock.nowUtc();
     const history::ProgressQuery query{kPeriods[static_cast<std::size_t>(index)],
-                                       QDateTime::currentSecsSinceEpoch(), drill::kBuiltInBankName,
+                                       now,
+                                       drill::kBuiltInBankName,
                                        static_cast<int>(builtIn.templates.size()),
-                                       drill::bankPrepositions(builtIn)};
+                                       drill::bankPrepositions(builtIn),
+                                       clock.days};
     auto figures = history::computeProgress(store, query);
-    if (!figures) {
+    auto daily = history::computeDailyFigures(
+        store, {now, clock.days, quorvel::ui::saved(quorvel::ui::settings::dailyGoal),
+                drill::kBuiltInBankName});
+    if (!figures || !daily) {
+        const auto& failure = figures ? daily.error() : figures.error();
         showMessage(tr("The record %1 could not be read: %2.")
-                        .arg(native, QString::fromStdString(figures.error().message)));
+                        .arg(native, QString::fromStdString(failure.message)));
         return;
     }
     figures_ = std::move(*figures);
+    daily_ = *daily;
     if (figures_->totals.tests == 0) {
         showMessage(index == kEverything ? tr("No tests yet") : tr("No tests in this period"));
         return;
@@ -281,7 +296,9 @@ void ProgressWindow::showFigures(const history::Progress& figures)
     showPrepositions(figures);
     showConfusions(figures);
     showTotals(figures);
-    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals})
+    showDays(*daily_);
+    for (auto* table :
+         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast})
         fitToContents(table);
     ui->stPages->setCurrentWidget(ui->twFigures);
 }
@@ -519,6 +536,10 @@ void ProgressWindow::showTotals(const history::Progress& figures)
     rows.emplace_back(tr("Sentences in box %1 (known)").arg(drill::kHighestBox),
                       boxes.inBox[drill::kHighestBox - 1]);
     rows.emplace_back(tr("Sentences due for practice now"), boxes.due);
+    //: A day starts at 4 in the morning, so a late-night test counts for the day before.
+    rows.emplace_back(tr("Questions counted today"), daily_->today);
+    //: The daily goal is set with Options > Daily goal in the main window.
+    rows.emplace_back(tr("Days in a row with the daily goal met"), daily_->streak);
     const int count = static_cast<int>(rows.size());
     totals_.setFigures({tr("Figure"), tr("Value")}, count,
                        [rows = std::move(rows)](int row, int column, int role) -> QVariant {
@@ -529,6 +550,56 @@ void ProgressWindow::showTotals(const history::Progress& figures)
                            if (role != Qt::DisplayRole) return {};
                            return column == 0 ? QVariant(name) : QVariant(value);
                        });
+}
+
+void ProgressWindow::showDays(const history::DailyFigures& daily)
+{
+    auto* chart = newChart();
+    auto* due = new QBarSet(tr("Sentences due"));
+    const auto today = record_.clock().days.dayOf(record_.clock().nowUtc());
+    QStringList days;
+    int most = 1;
+    for (int ahead = 0; ahead < history::kForecastDays; ++ahead) {
+        const int count = daily.forecast[static_cast<std::size_t>(ahead)];
+        *due << count;
+        days << quorvel::ui::dayText(today.addDays(ahead));
+        most = std::max(most, count);
+    }
+    auto* series = new QBarSeries;
+    series->append(due);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    due->setLabelColor(chart->titleBrush().color());
+    chart->addSeries(series);
+    auto* dayNames = new QBarCategoryAxis;
+    dayNames->append(days);
+    //: Axis of the chart of sentences due: the next 14 days, today first; today's bar
+    //: also holds the sentences due earlier.
+    dayNames->setTitleText(tr("Day, today first"));
+    const int step = std::max(1, (most + 4) / 5);
+    auto* counts = valueAxis(0, most * 1.15, step, most, false);
+    counts->setTitleText(tr("Sentences due"));
+    chart->addAxis(dayNames, Qt::AlignBottom);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(dayNames);
+    series->attachAxis(counts);
+    chart->legend()->hide();
+    replaceChart(ui->cvForecast, chart);
+    ui->cvForecast->setAccessibleDescription(
+        tr("Sentences due on each of the next %1 days, today first: %2 today. Days in a row "
+           "with the daily goal met: %3. The table beside the chart lists every day.")
+            .arg(number(history::kForecastDays), number(daily.forecast[0]), number(daily.streak)));
+
+    forecast_.setFigures(
+        {tr("Day"), tr("Sentences due")}, history::kForecastDays,
+        [days, forecast = daily.forecast](int row, int column, int role) -> QVariant {
+            const auto count = forecast[static_cast<std::size_t>(row)];
+            const auto& day = days[row];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+            if (role == Qt::AccessibleTextRole) return tr("%1: %2").arg(day, number(count));
+            if (role != Qt::DisplayRole) return {};
+            return column == 0 ? QVariant(day) : QVariant(count);
+        });
 }
 
 void ProgressWindow::exportRecord()
@@ -568,5 +639,6 @@ void ProgressWindow::forgetRecord()
 {
     if (!record_.forget(this)) return;
     figures_.reset();
+    daily_.reset();
     showMessage(tr("No tests yet"));
 }

@@ -20,16 +20,21 @@ inline const Setting<std::optional<int>> questionCount{"drill/questions", std::n
 inline const Setting<std::optional<int>> scheme{"drill/scheme", std::nullopt};
 inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> choosing{"answerByChoosing", false};
+// Questions a day; Options > Daily goal.
+inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};
 // A language code; empty follows the system.
 inline const Setting<QString> language{"language", QString()};
 }  // namespace settings
 
 std::optional<int> saved(const Setting<std::optional<int>>& setting);
 bool saved(const Setting<bool>& setting);
+// The first-start value also stands in for a saved value that is no number.
+int saved(const Setting<int>& setting);
 QString saved(const Setting<QString>& setting);
 // Nothing or an empty text removes the key: the first-start value holds again.
 void save(const Setting<std::optional<int>>& setting, std::optional<int> value);
 void save(const Setting<bool>& setting, bool value);
+void save(const Setting<int>& setting, int value);
 void save(const Setting<QString>& setting, const QString& value);
 
 inline bool savedChoosing()

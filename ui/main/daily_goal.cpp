@@ -1,0 +1,53 @@
+#include "ui/main/daily_goal.h"
+
+#include "ui/record/learner_record.h"
+#include "ui/settings/settings.h"
+#include "ui/texts/drill_texts.h"
+#include "ui/texts/languages.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// Beyond a day's worth of tests no one means to answer.
+constexpr int kMostGoal = 9999;
+
+}  // namespace
+
+DailyGoal::DailyGoal(LearnerRecord& record, QLabel* line, QWidget* window)
+    : QObject(window), record_(record), line_(line), window_(window)
+{
+    QTimer::singleShot(0, this, &DailyGoal::show);
+}
+
+void DailyGoal::ask()
+{
+    using namespace quorvel::ui;
+    QInputDialog dialog(window_);
+    dialog.setWindowTitle(dialogCaption());
+    //: Label of the Options > Daily goal dialog: how many questions a day.
+    dialog.setLabelText(tr("&Questions a day"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, kMostGoal);
+    dialog.setIntValue(saved(settings::dailyGoal));
+    if (dialog.exec() != QDialog::Accepted) return;
+    save(settings::dailyGoal, dialog.intValue());
+    show();
+}
+
+void DailyGoal::show()
+{
+    const auto counted = record_.questionsToday();
+    if (!counted) {
+        line_->clear();
+        return;
+    }
+    const auto locale = quorvel::ui::interfaceLocale();
+    //: The main window's status line: %1 questions counted today (a day starts
+    //: at 4 in the morning), %2 the daily goal (Options > Daily goal).
+    line_->setText(tr("Today: %1 of %2")
+                       .arg(locale.toString(*counted),
+                            locale.toString(quorvel::ui::saved(quorvel::ui::settings::dailyGoal))));
+}
