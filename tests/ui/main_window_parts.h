@@ -41,6 +41,7 @@ enum class Command {
     ExtrasSaveBank,
     ExtrasProgress,
     HelpAbout,
+    OptionsGoal,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help };
@@ -71,6 +72,8 @@ public:
     QLabel* title() const { return part<QLabel>("StaticText1"); }
     QLabel* answerCaption() const { return part<QLabel>("Label7"); }
     QLabel* evaluationCaption() const { return part<QLabel>("Label2"); }
+    // The status line: "Today: 12 of 20".
+    QLabel* todayLine() const { return part<QLabel>("laToday"); }
 
     QLineEdit* box(Box which) const { return part<QLineEdit>(boxName(which)); }
     QLabel* boxCaption(Box which) const { return part<QLabel>(boxCaptionName(which)); }
@@ -141,8 +144,8 @@ private:
             "mOptionsChoosing", "mOptionsForgive", "mOptionsLanguageSystem",
             "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
             "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::HelpAbout) + 1);
+            "mExtrasProgress",  "mHelpAbout",      "mOptionsGoal"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsGoal) + 1);
         return names[static_cast<int>(command)];
     }
 
