@@ -5,8 +5,10 @@
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/languages.h"
 
+#include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QTimer>
 
 namespace {
@@ -19,7 +21,16 @@ constexpr int kMostGoal = 9999;
 DailyGoal::DailyGoal(LearnerRecord& record, QLabel* line, QWidget* window)
     : QObject(window), record_(record), line_(line), window_(window)
 {
-    QTimer::singleShot(0, this, &DailyGoal::show);
+    line_->installEventFilter(this);
+}
+
+bool DailyGoal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == line_ && event->type() == QEvent::Paint) {
+        line_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &DailyGoal::show);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void DailyGoal::ask()
@@ -50,4 +61,7 @@ void DailyGoal::show()
     line_->setText(tr("Today: %1 of %2")
                        .arg(locale.toString(*counted),
                             locale.toString(quorvel::ui::saved(quorvel::ui::settings::dailyGoal))));
+    // Laid out at once, not at the next turn of the event loop: the line is
+    // never shown cut to the width of no text.
+    if (auto* layout = line_->parentWidget()->layout()) layout->activate();
 }

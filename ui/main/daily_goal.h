@@ -12,12 +12,16 @@ class DailyGoal : public QObject {
     Q_OBJECT
 
 public:
-    // The line is first filled once the window is up: the start reads no record.
+    // The line is first filled after it is first painted: the start, up to
+    // the first paint, loads no SQL.
     DailyGoal(LearnerRecord& record, QLabel* line, QWidget* window);
 
     void ask();
     // "Today: 12 of 20", or nothing while the record cannot be read.
     void show();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     LearnerRecord& record_;
