@@ -576,14 +576,22 @@ void ProgressWindow::showDays(const history::DailyFigures& daily)
     //: Axis of the chart of sentences due: the next 14 days, today first; today's bar
     //: also holds the sentences due earlier.
     dayNames->setTitleText(tr("Day, today first"));
-    const int step = std::max(1, (most + 4) / 5);
-    auto* counts = valueAxis(0, most * 1.15, step, most, false);
+    // A round step: 1, 2 or 5 times a power of ten, some five of them up the axis.
+    int step = 1;
+    while (step * 5 < most)
+        step = QString::number(step).startsWith(u'2') ? step * 5 / 2 : step * 2;
+    const int top = (most + step - 1) / step * step;
+    auto* counts = valueAxis(0, top * 1.12, step, top, false);
     counts->setTitleText(tr("Sentences due"));
     chart->addAxis(dayNames, Qt::AlignBottom);
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(dayNames);
     series->attachAxis(counts);
     chart->legend()->hide();
+    chart->setTitle(
+        tr("%1: %2").arg(tr("Questions counted today"), number(daily.today)) +
+        QStringLiteral(" \u00b7 ") +
+        tr("%1: %2").arg(tr("Days in a row with the daily goal met"), number(daily.streak)));
     replaceChart(ui->cvForecast, chart);
     ui->cvForecast->setAccessibleDescription(
         tr("Sentences due on each of the next %1 days, today first: %2 today. Days in a row "
