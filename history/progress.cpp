@@ -291,8 +291,8 @@ bool readBoxes(Queries& queries, const ProgressQuery& request, Progress& progres
 {
     std::vector<std::pair<QString, QVariant>> values{
         {QStringLiteral(":bank"), QString::fromStdString(request.bank)}};
-    // Due when the box's wait ends today or before, as practice decides:
-    // counted on the day its wait before today or earlier.
+    // Due when the box's wait ends today or before, as practice decides: last
+    // counted before the day after the one that many days back.
     const auto today = request.days.dayOf(request.nowUtc);
     for (int box = drill::kLowestBox; box <= drill::kHighestBox; ++box) {
         const auto lastDue = request.days.startOf(today.addDays(1 - drill::waitDays(box))) - 1;

@@ -11,17 +11,16 @@
 #include <QLayout>
 #include <QTimer>
 
-namespace {
-
-// Beyond a day's worth of tests no one means to answer.
-constexpr int kMostGoal = 9999;
-
-}  // namespace
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 DailyGoal::DailyGoal(LearnerRecord& record, QLabel* line, QWidget* window)
     : QObject(window), record_(record), line_(line), window_(window)
 {
     line_->installEventFilter(this);
+    nextDay_.setSingleShot(true);
+    connect(&nextDay_, &QTimer::timeout, this, &DailyGoal::show);
 }
 
 bool DailyGoal::eventFilter(QObject* watched, QEvent* event)
@@ -41,8 +40,8 @@ void DailyGoal::ask()
     //: Label of the Options > Daily goal dialog: how many questions a day.
     dialog.setLabelText(tr("&Questions a day"));
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(1, kMostGoal);
-    dialog.setIntValue(saved(settings::dailyGoal));
+    dialog.setIntRange(1, settings::kMostDailyGoal);
+    dialog.setIntValue(savedDailyGoal());
     if (dialog.exec() != QDialog::Accepted) return;
     save(settings::dailyGoal, dialog.intValue());
     show();
@@ -50,6 +49,11 @@ void DailyGoal::ask()
 
 void DailyGoal::show()
 {
+    // A window left open past 04:00 starts the new day at zero.
+    const auto& clock = record_.clock();
+    const auto now = clock.nowUtc();
+    const auto tomorrow = clock.days.startOf(clock.days.dayOf(now).addDays(1));
+    nextDay_.start(std::chrono::seconds(std::max<std::int64_t>(1, tomorrow - now)));
     const auto counted = record_.questionsToday();
     if (!counted) {
         line_->clear();
@@ -58,9 +62,9 @@ void DailyGoal::show()
     const auto locale = quorvel::ui::interfaceLocale();
     //: The main window's status line: %1 questions counted today (a day starts
     //: at 4 in the morning), %2 the daily goal (Options > Daily goal).
-    line_->setText(tr("Today: %1 of %2")
-                       .arg(locale.toString(*counted),
-                            locale.toString(quorvel::ui::saved(quorvel::ui::settings::dailyGoal))));
+    line_->setText(
+        tr("Today: %1 of %2")
+            .arg(locale.toString(*counted), locale.toString(quorvel::ui::savedDailyGoal())));
     // Laid out at once, not at the next turn of the event loop: the line is
     // never shown cut to the width of no text.
     if (auto* layout = line_->parentWidget()->layout()) layout->activate();

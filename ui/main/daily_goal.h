@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class LearnerRecord;
 class QLabel;
@@ -27,4 +28,5 @@ private:
     LearnerRecord& record_;
     QLabel* line_;
     QWidget* window_;
+    QTimer nextDay_;
 };

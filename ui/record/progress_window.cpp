@@ -252,8 +252,7 @@ void ProgressWindow::showPeriod()
                                        clock.days};
     auto figures = history::computeProgress(store, query);
     auto daily = history::computeDailyFigures(
-        store, {now, clock.days, quorvel::ui::saved(quorvel::ui::settings::dailyGoal),
-                drill::kBuiltInBankName});
+        store, {now, clock.days, quorvel::ui::savedDailyGoal(), drill::kBuiltInBankName});
     if (!figures || !daily) {
         const auto& failure = figures ? daily.error() : figures.error();
         showMessage(tr("The record %1 could not be read: %2.")

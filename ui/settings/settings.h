@@ -22,6 +22,7 @@ inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> choosing{"answerByChoosing", false};
 // Questions a day; Options > Daily goal.
 inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};
+inline constexpr int kMostDailyGoal = 9999;
 // A language code; empty follows the system.
 inline const Setting<QString> language{"language", QString()};
 }  // namespace settings
@@ -44,6 +45,12 @@ inline bool savedChoosing()
 inline void saveChoosing(bool on)
 {
     save(settings::choosing, on);
+}
+// Within 1 and the most, also when edited by hand.
+inline int savedDailyGoal()
+{
+    const int goal = saved(settings::dailyGoal);
+    return goal < 1 ? 1 : goal > settings::kMostDailyGoal ? settings::kMostDailyGoal : goal;
 }
 inline QString savedLanguage()
 {
