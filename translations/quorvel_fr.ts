@@ -133,7 +133,7 @@
     <message>
         <source>Today: %1 of %2</source>
         <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
-        <translation>Aujourd&apos;hui : %1 sur %2</translation>
+        <translation>Aujourd&apos;hui&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ Cette opération est irréversible.</translation>
     </message>
     <message>
         <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
-        <translation>Phrases à revoir chacun des %1 prochains jours, aujourd&apos;hui en premier : %2 aujourd&apos;hui. Jours d&apos;affilée avec l&apos;objectif quotidien atteint : %3. Le tableau à côté du graphique donne chaque jour.</translation>
+        <translation>Phrases à revoir chacun des %1 prochains jours, aujourd&apos;hui en premier&#xa0;: %2 aujourd&apos;hui. Jours d&apos;affilée avec l&apos;objectif quotidien atteint&#xa0;: %3. Le tableau à côté du graphique donne chaque jour.</translation>
     </message>
     <message>
         <source>Day</source>
