@@ -98,7 +98,7 @@ void ChoosePractice(benchmark::State& state)
     std::vector<drill::TemplateBox> chosen;
     for (auto _ : state) {
         const auto boxes = store.boxes("built-in");
-        chosen = drill::practiceChoice(boxes, 1'800'000'000, 359);
+        chosen = drill::practiceChoice(boxes, 1'800'000'000, 359, drill::LearnerDays());
         benchmark::DoNotOptimize(chosen);
     }
     state.counters["due"] = static_cast<double>(chosen.size());

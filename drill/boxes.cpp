@@ -7,8 +7,7 @@
 namespace quorvel::drill {
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60;
-constexpr std::array<std::int64_t, kHighestBox> kWaitDays{0, 1, 3, 7, 30};
+constexpr std::array<int, kHighestBox> kWaitDays{0, 1, 3, 7, 30};
 
 bool boxed(int box)
 {
@@ -24,17 +23,27 @@ int nextBox(std::optional<int> box, Outcome outcome)
     return std::clamp(*box + 1, kLowestBox, kHighestBox);
 }
 
-std::int64_t dueAtUtc(int box, std::int64_t lastCountedUtc)
+int waitDays(int box)
 {
-    const auto index = static_cast<std::size_t>(std::clamp(box, kLowestBox, kHighestBox) - 1);
-    return lastCountedUtc + kWaitDays[index] * kDay;
+    return kWaitDays[static_cast<std::size_t>(std::clamp(box, kLowestBox, kHighestBox) - 1)];
+}
+
+QDate dueDay(int box, std::int64_t lastCountedUtc, const LearnerDays& days)
+{
+    return days.dayOf(lastCountedUtc).addDays(waitDays(box));
+}
+
+std::int64_t dueAtUtc(int box, std::int64_t lastCountedUtc, const LearnerDays& days)
+{
+    return days.startOf(dueDay(box, lastCountedUtc, days));
 }
 
 std::vector<TemplateBox> practiceChoice(std::vector<TemplateBox> boxes, std::int64_t nowUtc,
-                                        int limit)
+                                        int limit, const LearnerDays& days)
 {
-    std::erase_if(boxes, [nowUtc](const TemplateBox& entry) {
-        return !boxed(entry.box) || dueAtUtc(entry.box, entry.lastCountedUtc) > nowUtc;
+    const auto today = days.dayOf(nowUtc);
+    std::erase_if(boxes, [&today, &days](const TemplateBox& entry) {
+        return !boxed(entry.box) || dueDay(entry.box, entry.lastCountedUtc, days) > today;
     });
     std::stable_sort(boxes.begin(), boxes.end(), [](const TemplateBox& a, const TemplateBox& b) {
         if (a.box != b.box) return a.box < b.box;
@@ -49,15 +58,17 @@ std::vector<TemplateBox> practiceChoice(std::vector<TemplateBox> boxes, std::int
     return chosen;
 }
 
-std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes)
+std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes,
+                                       const LearnerDays& days)
 {
-    std::optional<std::int64_t> next;
+    std::optional<QDate> next;
     for (const auto& entry : boxes) {
         if (!boxed(entry.box)) continue;
-        const auto due = dueAtUtc(entry.box, entry.lastCountedUtc);
+        const auto due = dueDay(entry.box, entry.lastCountedUtc, days);
         if (!next || due < *next) next = due;
     }
-    return next;
+    if (!next) return std::nullopt;
+    return days.startOf(*next);
 }
 
 }  // namespace quorvel::drill

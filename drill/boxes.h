@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/learner_days.h"
 #include "drill/recorder.h"
 
 #include <cstdint>
@@ -18,8 +19,14 @@ inline constexpr int kHighestBox = 5;
 // keeps a sentence answered right when it comes back.
 int nextBox(std::optional<int> box, Outcome outcome);
 
-// When a template in `box` becomes due, counted from its last counted question.
-std::int64_t dueAtUtc(int box, std::int64_t lastCountedUtc);
+// How many days a template waits in `box` before it is due again.
+int waitDays(int box);
+
+// The learner's day a template in `box` becomes due on: its box's wait in
+// days after the day of its last counted question.
+QDate dueDay(int box, std::int64_t lastCountedUtc, const LearnerDays& days);
+// When that day starts: a template is due from then on.
+std::int64_t dueAtUtc(int box, std::int64_t lastCountedUtc, const LearnerDays& days);
 
 struct TemplateBox {
     std::string templateText;
@@ -30,9 +37,10 @@ struct TemplateBox {
 // The templates due for practice at `nowUtc`, of every box: lowest box
 // first, then the one waiting longest; at most `limit`, none twice.
 std::vector<TemplateBox> practiceChoice(std::vector<TemplateBox> boxes, std::int64_t nowUtc,
-                                        int limit);
+                                        int limit, const LearnerDays& days);
 
 // The earliest time a template falls due, if any waits.
-std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes);
+std::optional<std::int64_t> nextDueUtc(const std::vector<TemplateBox>& boxes,
+                                       const LearnerDays& days);
 
 }  // namespace quorvel::drill

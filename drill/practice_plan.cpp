@@ -26,12 +26,12 @@ std::vector<TemplateBox> boxesInBank(const bank::Bank& bank, std::vector<Templat
 }
 
 PracticePlan planPractice(const bank::Bank& bank, const std::vector<TemplateBox>& boxes,
-                          std::int64_t nowUtc, int limit)
+                          std::int64_t nowUtc, int limit, const LearnerDays& days)
 {
     PracticePlan plan;
-    const auto chosen = practiceChoice(boxes, nowUtc, limit);
+    const auto chosen = practiceChoice(boxes, nowUtc, limit, days);
     if (chosen.empty()) {
-        plan.nextDueUtc = nextDueUtc(boxes);
+        plan.nextDueUtc = nextDueUtc(boxes, days);
         return plan;
     }
     const auto indexOf = templateIndexes(bank);

@@ -22,6 +22,6 @@ std::vector<TemplateBox> boxesInBank(const bank::Bank& bank, std::vector<Templat
 
 // At most `limit` of the boxes due at `nowUtc`, as practiceChoice orders them.
 PracticePlan planPractice(const bank::Bank& bank, const std::vector<TemplateBox>& boxes,
-                          std::int64_t nowUtc, int limit);
+                          std::int64_t nowUtc, int limit, const LearnerDays& days);
 
 }  // namespace quorvel::drill

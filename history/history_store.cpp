@@ -28,6 +28,11 @@ constexpr int kSqliteNotADatabase = 26;
 const char* const kForgivenColumn =
     "ALTER TABLE test ADD COLUMN forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1))";
 
+// The day's figures count questions by the day they were counted on; added
+// to records made before too.
+const char* const kCountedIndex =
+    "CREATE INDEX IF NOT EXISTS question_counted ON question(counted)";
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
@@ -60,6 +65,7 @@ const char* const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS blank_pair ON blank(expected, typed, wrong, question_id)",
     // The learner's slips are looked up by the preposition expected.
     "CREATE INDEX IF NOT EXISTS blank_expected ON blank(lower(expected))",
+    kCountedIndex,
 };
 
 int primaryCode(const QSqlError& error)
@@ -358,9 +364,13 @@ Result<void> HistoryStore::openOnce()
     };
     const QString forgivenCount =
         QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
+    const QString countedIndexCount = QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'question_counted'");
     if (version == kSchemaVersion) {
         if (auto ran = runForRow(query, forgivenCount); !ran) return fail(ran.error());
-        if (query.value(0).toInt() != 0) return {};
+        const bool forgiven = query.value(0).toInt() != 0;
+        if (auto ran = runForRow(query, countedIndexCount); !ran) return fail(ran.error());
+        if (forgiven && query.value(0).toInt() != 0) return {};
     }
     if (auto ran = run(query, QStringLiteral("BEGIN IMMEDIATE")); !ran) return fail(ran.error());
     // Another window may have made the schema while this one waited.
@@ -382,6 +392,8 @@ Result<void> HistoryStore::openOnce()
             if (auto ran = run(query, QString::fromLatin1(kForgivenColumn)); !ran)
                 return fail(ran.error());
         }
+        if (auto ran = run(query, QString::fromLatin1(kCountedIndex)); !ran)
+            return fail(ran.error());
     }
     if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran.error());
     return {};

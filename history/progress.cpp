@@ -291,10 +291,12 @@ bool readBoxes(Queries& queries, const ProgressQuery& request, Progress& progres
 {
     std::vector<std::pair<QString, QVariant>> values{
         {QStringLiteral(":bank"), QString::fromStdString(request.bank)}};
-    // Due when the box's wait has passed since the last count, as practice decides.
+    // Due when the box's wait ends today or before, as practice decides: last
+    // counted before the day after the one that many days back.
+    const auto today = request.days.dayOf(request.nowUtc);
     for (int box = drill::kLowestBox; box <= drill::kHighestBox; ++box) {
-        values.emplace_back(QStringLiteral(":due%1").arg(box),
-                            static_cast<qint64>(request.nowUtc - drill::dueAtUtc(box, 0)));
+        const auto lastDue = request.days.startOf(today.addDays(1 - drill::waitDays(box))) - 1;
+        values.emplace_back(QStringLiteral(":due%1").arg(box), static_cast<qint64>(lastDue));
     }
     auto query = queries.run(QString::fromLatin1(kBoxesSql), values);
     if (!query) return false;

@@ -82,6 +82,8 @@ struct ProgressQuery {
     // Every preposition group the bank asks, in lower case: a wrong word
     // outside them is a spelling slip, not a confusion.
     std::vector<std::string> bankPrepositions;
+    // The learner's days, which "due" counts by.
+    drill::LearnerDays days;
 };
 
 // Every figure of the progress window, from aggregates over the record;

@@ -128,6 +128,19 @@
     </message>
 </context>
 <context>
+    <name>DailyGoal</name>
+    <message>
+        <source>&amp;Questions a day</source>
+        <extracomment>Label of the Options &gt; Daily goal dialog: how many questions a day.</extracomment>
+        <translation>عدد الأسئلة في اليوم(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
+        <translation>اليوم: %1 من %2</translation>
+    </message>
+</context>
+<context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
@@ -163,6 +176,16 @@ This cannot be undone.</source>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>The next sentence is due today at %1.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;; %1 is a time of today, such as 4:00 AM.</extracomment>
+        <translation>موعد التدرب على الجملة التالية: اليوم الساعة %1.</translation>
+    </message>
+    <message>
+        <source>The next sentence is due tomorrow.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;.</extracomment>
+        <translation>موعد التدرب على الجملة التالية: غدًا.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +646,46 @@ This cannot be undone.</source>
         <source>Spelling slips</source>
         <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
         <translation>أخطاء إملائية</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead</source>
+        <extracomment>Tab of the daily goal&apos;s streak and of the sentences due on each of the next 14 days.</extracomment>
+        <translation>الأيام القادمة(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Chart of the sentences due on each of the next 14 days</source>
+        <translation>مخطط الجمل المستحقة للتدرب في كل يوم من الأيام الأربعة عشر القادمة</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next 14 days</source>
+        <translation>الجمل المستحقة للتدرب في كل يوم من الأيام الأربعة عشر القادمة</translation>
+    </message>
+    <message>
+        <source>Questions counted today</source>
+        <extracomment>A day starts at 4 in the morning, so a late-night test counts for the day before.</extracomment>
+        <translation>الأسئلة المحتسبة اليوم</translation>
+    </message>
+    <message>
+        <source>Days in a row with the daily goal met</source>
+        <extracomment>The daily goal is set with Options &gt; Daily goal in the main window.</extracomment>
+        <translation>الأيام المتتالية التي تحقق فيها الهدف اليومي</translation>
+    </message>
+    <message>
+        <source>Sentences due</source>
+        <translation>الجمل المستحقة</translation>
+    </message>
+    <message>
+        <source>Day, today first</source>
+        <extracomment>Axis of the chart of sentences due: the next 14 days, today first; today&apos;s bar also holds the sentences due earlier.</extracomment>
+        <translation>اليوم، بدءًا من اليوم الحالي</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
+        <translation>الجمل المستحقة للتدرب في كل يوم من الأيام الـ%1 القادمة، بدءًا من اليوم: %2 اليوم. الأيام المتتالية التي تحقق فيها الهدف اليومي: %3. يسرد الجدول بجانب المخطط كل يوم.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>التاريخ</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1282,11 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>جزء من Quorvel مفقود: %1</translation>
+    </message>
+    <message>
+        <source>Daily &amp;goal...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>الهدف اليومي(&amp;G)...</translation>
     </message>
 </context>
 <context>

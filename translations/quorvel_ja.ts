@@ -123,6 +123,19 @@
     </message>
 </context>
 <context>
+    <name>DailyGoal</name>
+    <message>
+        <source>&amp;Questions a day</source>
+        <extracomment>Label of the Options &gt; Daily goal dialog: how many questions a day.</extracomment>
+        <translation>1日の問題数(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
+        <translation>今日: %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
@@ -158,6 +171,16 @@ This cannot be undone.</source>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation>yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos;</translation>
+    </message>
+    <message>
+        <source>The next sentence is due today at %1.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;; %1 is a time of today, such as 4:00 AM.</extracomment>
+        <translation>次の例文の復習予定は今日の %1 です。</translation>
+    </message>
+    <message>
+        <source>The next sentence is due tomorrow.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;.</extracomment>
+        <translation>次の例文の復習予定日は明日です。</translation>
     </message>
 </context>
 <context>
@@ -618,6 +641,46 @@ This cannot be undone.</source>
         <source>Spelling slips</source>
         <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
         <translation>つづりの誤り</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead</source>
+        <extracomment>Tab of the daily goal&apos;s streak and of the sentences due on each of the next 14 days.</extracomment>
+        <translation>今後の日々(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Chart of the sentences due on each of the next 14 days</source>
+        <translation>今後 14 日間の日ごとの復習予定の例文のグラフ</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next 14 days</source>
+        <translation>今後 14 日間の日ごとの復習予定の例文</translation>
+    </message>
+    <message>
+        <source>Questions counted today</source>
+        <extracomment>A day starts at 4 in the morning, so a late-night test counts for the day before.</extracomment>
+        <translation>今日数えた問題</translation>
+    </message>
+    <message>
+        <source>Days in a row with the daily goal met</source>
+        <extracomment>The daily goal is set with Options &gt; Daily goal in the main window.</extracomment>
+        <translation>1日の目標を連続で達成した日数</translation>
+    </message>
+    <message>
+        <source>Sentences due</source>
+        <translation>復習予定の例文</translation>
+    </message>
+    <message>
+        <source>Day, today first</source>
+        <extracomment>Axis of the chart of sentences due: the next 14 days, today first; today&apos;s bar also holds the sentences due earlier.</extracomment>
+        <translation>日（今日から）</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
+        <translation>今後 %1 日間の日ごとの復習予定の例文（今日から）：今日は %2。1日の目標を連続で達成した日数：%3。グラフの横の表に毎日の数があります。</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1272,11 @@ Version %1</source>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Quorvel の一部が見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>Daily &amp;goal...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>1日の目標(&amp;G)...</translation>
     </message>
 </context>
 <context>

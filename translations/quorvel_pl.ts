@@ -125,6 +125,19 @@
     </message>
 </context>
 <context>
+    <name>DailyGoal</name>
+    <message>
+        <source>&amp;Questions a day</source>
+        <extracomment>Label of the Options &gt; Daily goal dialog: how many questions a day.</extracomment>
+        <translation>&amp;Pytań dziennie</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
+        <translation>Dziś: %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
@@ -160,6 +173,16 @@ Tej operacji nie można cofnąć.</translation>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>The next sentence is due today at %1.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;; %1 is a time of today, such as 4:00 AM.</extracomment>
+        <translation>Następne zdanie do powtórki: dziś o %1.</translation>
+    </message>
+    <message>
+        <source>The next sentence is due tomorrow.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;.</extracomment>
+        <translation>Następne zdanie do powtórki: jutro.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +643,46 @@ Tej operacji nie można cofnąć.</translation>
         <source>Spelling slips</source>
         <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
         <translation>Błędy pisowni</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead</source>
+        <extracomment>Tab of the daily goal&apos;s streak and of the sentences due on each of the next 14 days.</extracomment>
+        <translation>&amp;Najbliższe dni</translation>
+    </message>
+    <message>
+        <source>Chart of the sentences due on each of the next 14 days</source>
+        <translation>Wykres zdań do powtórki w każdym z najbliższych 14 dni</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next 14 days</source>
+        <translation>Zdania do powtórki w każdym z najbliższych 14 dni</translation>
+    </message>
+    <message>
+        <source>Questions counted today</source>
+        <extracomment>A day starts at 4 in the morning, so a late-night test counts for the day before.</extracomment>
+        <translation>Pytania policzone dziś</translation>
+    </message>
+    <message>
+        <source>Days in a row with the daily goal met</source>
+        <extracomment>The daily goal is set with Options &gt; Daily goal in the main window.</extracomment>
+        <translation>Dni z rzędu z osiągniętym dziennym celem</translation>
+    </message>
+    <message>
+        <source>Sentences due</source>
+        <translation>Zdania do powtórki</translation>
+    </message>
+    <message>
+        <source>Day, today first</source>
+        <extracomment>Axis of the chart of sentences due: the next 14 days, today first; today&apos;s bar also holds the sentences due earlier.</extracomment>
+        <translation>Dzień, od dziś</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
+        <translation>Zdania do powtórki w każdym z najbliższych %1 dni, od dziś: dziś %2. Dni z rzędu z osiągniętym dziennym celem: %3. Tabela obok wykresu podaje każdy dzień.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1276,11 @@ Wersja %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Brakuje części programu Quorvel: %1</translation>
+    </message>
+    <message>
+        <source>Daily &amp;goal...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Dzienny cel...</translation>
     </message>
 </context>
 <context>

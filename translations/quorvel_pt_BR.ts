@@ -124,6 +124,19 @@
     </message>
 </context>
 <context>
+    <name>DailyGoal</name>
+    <message>
+        <source>&amp;Questions a day</source>
+        <extracomment>Label of the Options &gt; Daily goal dialog: how many questions a day.</extracomment>
+        <translation>&amp;Perguntas por dia</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
+        <translation>Hoje: %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
@@ -159,6 +172,16 @@ Esta ação não pode ser desfeita.</translation>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>The next sentence is due today at %1.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;; %1 is a time of today, such as 4:00 AM.</extracomment>
+        <translation>Próxima frase para praticar: hoje às %1.</translation>
+    </message>
+    <message>
+        <source>The next sentence is due tomorrow.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;.</extracomment>
+        <translation>Próxima frase para praticar: amanhã.</translation>
     </message>
 </context>
 <context>
@@ -619,6 +642,46 @@ Esta ação não pode ser desfeita.</translation>
         <source>Spelling slips</source>
         <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
         <translation>Erros de ortografia</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead</source>
+        <extracomment>Tab of the daily goal&apos;s streak and of the sentences due on each of the next 14 days.</extracomment>
+        <translation>Próximos &amp;dias</translation>
+    </message>
+    <message>
+        <source>Chart of the sentences due on each of the next 14 days</source>
+        <translation>Gráfico das frases para praticar em cada um dos próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next 14 days</source>
+        <translation>Frases para praticar em cada um dos próximos 14 dias</translation>
+    </message>
+    <message>
+        <source>Questions counted today</source>
+        <extracomment>A day starts at 4 in the morning, so a late-night test counts for the day before.</extracomment>
+        <translation>Perguntas contadas hoje</translation>
+    </message>
+    <message>
+        <source>Days in a row with the daily goal met</source>
+        <extracomment>The daily goal is set with Options &gt; Daily goal in the main window.</extracomment>
+        <translation>Dias seguidos com a meta diária cumprida</translation>
+    </message>
+    <message>
+        <source>Sentences due</source>
+        <translation>Frases para praticar</translation>
+    </message>
+    <message>
+        <source>Day, today first</source>
+        <extracomment>Axis of the chart of sentences due: the next 14 days, today first; today&apos;s bar also holds the sentences due earlier.</extracomment>
+        <translation>Dia, hoje primeiro</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
+        <translation>Frases para praticar em cada um dos próximos %1 dias, hoje primeiro: %2 hoje. Dias seguidos com a meta diária cumprida: %3. A tabela ao lado do gráfico lista cada dia.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1274,11 @@ Versão %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Está faltando uma parte do Quorvel: %1</translation>
+    </message>
+    <message>
+        <source>Daily &amp;goal...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Meta &amp;diária...</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,19 @@
     </message>
 </context>
 <context>
+    <name>DailyGoal</name>
+    <message>
+        <source>&amp;Questions a day</source>
+        <extracomment>Label of the Options &gt; Daily goal dialog: how many questions a day.</extracomment>
+        <translation>Günlük &amp;soru sayısı</translation>
+    </message>
+    <message>
+        <source>Today: %1 of %2</source>
+        <extracomment>The main window&apos;s status line: %1 questions counted today (a day starts at 4 in the morning), %2 the daily goal (Options &gt; Daily goal).</extracomment>
+        <translation>Bugün: %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>LearnerRecord</name>
     <message>
         <source>There is no test to review yet.</source>
@@ -158,6 +171,16 @@ Bu işlem geri alınamaz.</translation>
         <source>d MMMM yyyy</source>
         <extracomment>How the due date is written (Qt date format: d day, MMMM month name, yyyy year); the month&apos;s name comes in the interface language.</extracomment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>The next sentence is due today at %1.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;; %1 is a time of today, such as 4:00 AM.</extracomment>
+        <translation>Sonraki cümlenin çalışma zamanı: bugün %1.</translation>
+    </message>
+    <message>
+        <source>The next sentence is due tomorrow.</source>
+        <extracomment>After &quot;Nothing to practise now.&quot;.</extracomment>
+        <translation>Sonraki cümlenin çalışma tarihi: yarın.</translation>
     </message>
 </context>
 <context>
@@ -618,6 +641,46 @@ Bu işlem geri alınamaz.</translation>
         <source>Spelling slips</source>
         <extracomment>Blanks of false answers that held a word which is no preposition of the bank (a typo such as &quot;befor&quot;); they are not confusions.</extracomment>
         <translation>Yazım hataları</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead</source>
+        <extracomment>Tab of the daily goal&apos;s streak and of the sentences due on each of the next 14 days.</extracomment>
+        <translation>Önümüzdeki &amp;günler</translation>
+    </message>
+    <message>
+        <source>Chart of the sentences due on each of the next 14 days</source>
+        <translation>Önümüzdeki 14 günün her birinde çalışılması gereken cümlelerin grafiği</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next 14 days</source>
+        <translation>Önümüzdeki 14 günün her birinde çalışılması gereken cümleler</translation>
+    </message>
+    <message>
+        <source>Questions counted today</source>
+        <extracomment>A day starts at 4 in the morning, so a late-night test counts for the day before.</extracomment>
+        <translation>Bugün sayılan sorular</translation>
+    </message>
+    <message>
+        <source>Days in a row with the daily goal met</source>
+        <extracomment>The daily goal is set with Options &gt; Daily goal in the main window.</extracomment>
+        <translation>Günlük hedefin art arda tutturulduğu gün sayısı</translation>
+    </message>
+    <message>
+        <source>Sentences due</source>
+        <translation>Çalışılacak cümleler</translation>
+    </message>
+    <message>
+        <source>Day, today first</source>
+        <extracomment>Axis of the chart of sentences due: the next 14 days, today first; today&apos;s bar also holds the sentences due earlier.</extracomment>
+        <translation>Gün, bugünden başlayarak</translation>
+    </message>
+    <message>
+        <source>Sentences due on each of the next %1 days, today first: %2 today. Days in a row with the daily goal met: %3. The table beside the chart lists every day.</source>
+        <translation>Önümüzdeki %1 günün her birinde çalışılması gereken cümleler, bugünden başlayarak: bugün %2. Günlük hedefin art arda tutturulduğu gün sayısı: %3. Grafiğin yanındaki tablo her günü listeler.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1272,11 @@ Sürüm %1</translation>
         <source>A part of Quorvel is missing: %1</source>
         <extracomment>Error when a part of the installed program (a library file) cannot be loaded; %1 is the system&apos;s reason, naming the file.</extracomment>
         <translation>Quorvel&apos;in bir parçası eksik: %1</translation>
+    </message>
+    <message>
+        <source>Daily &amp;goal...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Günlük hedef...</translation>
     </message>
 </context>
 <context>

@@ -8,25 +8,27 @@ namespace quorvel::drill {
 namespace {
 
 const fixtures::FixtureBank kBank({"A [in] a", "B [on] b", "C [at] c"});
+const LearnerDays kUtc{QTimeZone::utc()};
 
 TEST(PracticePlan, AsksTheDueTemplatesByTheirIndexInTheBank)
 {
     const std::int64_t counted = 1000;
     // C waits in box 1, A in box 2: the lower box comes first.
     const std::vector<TemplateBox> boxes{{"A [in] a", 2, counted}, {"C [at] c", 1, counted}};
-    const auto now = dueAtUtc(2, counted);
-    const auto plan = planPractice(kBank.bank(), boxes, now, 10);
+    const auto now = dueAtUtc(2, counted, kUtc);
+    const auto plan = planPractice(kBank.bank(), boxes, now, 10, kUtc);
     EXPECT_EQ(plan.templates, (std::vector<std::size_t>{2, 0}));
-    EXPECT_EQ(planPractice(kBank.bank(), boxes, now, 1).templates, std::vector<std::size_t>{2});
+    EXPECT_EQ(planPractice(kBank.bank(), boxes, now, 1, kUtc).templates,
+              std::vector<std::size_t>{2});
 }
 
 TEST(PracticePlan, NothingDueTellsWhenTheNextIs)
 {
     const std::vector<TemplateBox> boxes{{"B [on] b", 3, 5000}, {"A [in] a", 2, 5000}};
-    const auto plan = planPractice(kBank.bank(), boxes, 5000, 10);
+    const auto plan = planPractice(kBank.bank(), boxes, 5000, 10, kUtc);
     EXPECT_TRUE(plan.templates.empty());
-    EXPECT_EQ(plan.nextDueUtc, dueAtUtc(2, 5000));
-    EXPECT_FALSE(planPractice(kBank.bank(), {}, 5000, 10).nextDueUtc.has_value());
+    EXPECT_EQ(plan.nextDueUtc, dueAtUtc(2, 5000, kUtc));
+    EXPECT_FALSE(planPractice(kBank.bank(), {}, 5000, 10, kUtc).nextDueUtc.has_value());
 }
 
 TEST(PracticePlan, TemplatesChangedSinceTheyWereCountedAreLeftOut)

@@ -5,6 +5,7 @@
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -125,10 +126,12 @@ public:
         }
     }
 
-    history::Progress progress(Period period, std::int64_t now = kNow)
+    history::Progress progress(
+        Period period, std::int64_t now = kNow,
+        const drill::LearnerDays& days = drill::LearnerDays(QTimeZone::utc()))
     {
         const auto figures = history::computeProgress(
-            store, {period, now, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions});
+            store, {period, now, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions, days});
         EXPECT_TRUE(figures.has_value()) << figures.error().message;
         return figures ? *figures : history::Progress{};
     }
@@ -269,8 +272,9 @@ TEST_F(ProgressTest, BoxesAreTheRecordsWhateverThePeriod)
     }
 }
 
-// A template in box 2 falls due a day after its last count; one known from
-// the start sits in box 5 and comes back after 30 days.
+// A template in box 2 falls due on the morning (04:00) after the day of its
+// last count; one known from the start sits in box 5 and comes back on the
+// 30th morning, in the learner's time zone as practice has it.
 TEST_F(ProgressTest, DueCountFollowsTheBoxRuleAtItsEdges)
 {
     const std::int64_t started = kNow - 60 * kDay;
@@ -282,20 +286,27 @@ TEST_F(ProgressTest, DueCountFollowsTheBoxRuleAtItsEdges)
               {&kBorn, "She was born in May"}}}});
     const std::int64_t lastCount = started + 2;
     const std::int64_t knownCount = started + 3;
-    const struct {
-        std::int64_t now;
-        int due;
-    } cases[] = {{lastCount, 0},
-                 {lastCount + kDay - 1, 0},
-                 {lastCount + kDay, 1},
-                 {knownCount + 30 * kDay - 1, 1},
-                 {knownCount + 30 * kDay, 2},
-                 {lastCount + 40 * kDay, 2}};
-    for (const auto& edge : cases) {
-        SCOPED_TRACE(edge.now - lastCount);
-        const auto boxes = progress(Period::Everything, edge.now).boxes;
-        EXPECT_EQ(boxes.inBox, (std::array<int, 5>{0, 1, 0, 0, 1}));
-        EXPECT_EQ(boxes.due, edge.due);
+    for (const char* zone : {"UTC", "Europe/Berlin", "Pacific/Auckland"}) {
+        SCOPED_TRACE(zone);
+        const drill::LearnerDays days{QTimeZone(zone)};
+        const auto morning = [&days](std::int64_t counted, int after) {
+            return days.startOf(days.dayOf(counted).addDays(after));
+        };
+        const struct {
+            std::int64_t now;
+            int due;
+        } cases[] = {{lastCount, 0},
+                     {morning(lastCount, 1) - 1, 0},
+                     {morning(lastCount, 1), 1},
+                     {morning(knownCount, 30) - 1, 1},
+                     {morning(knownCount, 30), 2},
+                     {lastCount + 40 * kDay, 2}};
+        for (const auto& edge : cases) {
+            SCOPED_TRACE(edge.now - lastCount);
+            const auto boxes = progress(Period::Everything, edge.now, days).boxes;
+            EXPECT_EQ(boxes.inBox, (std::array<int, 5>{0, 1, 0, 0, 1}));
+            EXPECT_EQ(boxes.due, edge.due);
+        }
     }
 }
 
@@ -377,8 +388,8 @@ TEST_F(ProgressTest, ImportedRecordGivesTheSameFigures)
         ASSERT_TRUE(added) << added.error().message;
         EXPECT_EQ(*added, round == 0 ? 13 : 0);
         const auto imported = history::computeProgress(
-            copy,
-            {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates, kBankPrepositions});
+            copy, {Period::Everything, kNow, drill::kBuiltInBankName, kBankTemplates,
+                   kBankPrepositions, drill::LearnerDays(QTimeZone::utc())});
         ASSERT_TRUE(imported.has_value()) << imported.error().message;
         expectSameFigures(*imported, progress(Period::Everything));
     }

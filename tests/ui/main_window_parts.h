@@ -45,6 +45,7 @@ enum class Command {
     ViewSmaller,
     ViewNormal,
     ViewDark,
+    OptionsGoal,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -75,6 +76,8 @@ public:
     QLabel* title() const { return part<QLabel>("StaticText1"); }
     QLabel* answerCaption() const { return part<QLabel>("Label7"); }
     QLabel* evaluationCaption() const { return part<QLabel>("Label2"); }
+    // The status line: "Today: 12 of 20".
+    QLabel* todayLine() const { return part<QLabel>("laToday"); }
 
     QLineEdit* box(Box which) const { return part<QLineEdit>(boxName(which)); }
     QLabel* boxCaption(Box which) const { return part<QLabel>(boxCaptionName(which)); }
@@ -146,8 +149,9 @@ private:
             "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
             "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
             "mExtrasProgress",  "mHelpAbout",      "mViewLarger",
-            "mViewSmaller",     "mViewNormal",     "mViewDark"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::ViewDark) + 1);
+            "mViewSmaller",     "mViewNormal",     "mViewDark",
+            "mOptionsGoal"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsGoal) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -32,6 +32,8 @@ public:
     QTableView* prepositionTable() const { return part<QTableView>("tvPrepositions"); }
     QTableView* confusionTable() const { return part<QTableView>("tvConfusions"); }
     QTableView* totalsTable() const { return part<QTableView>("tvTotals"); }
+    QChartView* forecastChart() const { return part<QChartView>("cvForecast"); }
+    QTableView* forecastTable() const { return part<QTableView>("tvForecast"); }
 
 private:
     template <typename T>

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <memory>
@@ -63,6 +65,7 @@ private slots:
     void forgetAsksFirst_data();
     void forgetAsksFirst();
     void extrasMenuOpensTheWindow();
+    void daysAheadFollowTheLearnersClock();
 
 private:
     void fill(int questions, int days)
@@ -529,4 +532,53 @@ void ProgressWindowTest::extrasMenuOpensTheWindow()
 }
 
 QTEST_MAIN(ProgressWindowTest)
+// The fortnight's bars, their table and the day's totals come from the
+// record's clock: today's bar is what practice would ask now, and ten days
+// after the last test nothing is counted today and no streak runs.
+void ProgressWindowTest::daysAheadFollowTheLearnersClock()
+{
+    const auto end = QDateTime::fromString(QStringLiteral("2027-03-10T18:00:00+01:00"), Qt::ISODate)
+                         .toSecsSinceEpoch();
+    QVERIFY(quorvel::benchdata::fillRecord(path, 600, 30, end));
+    const quorvel::drill::LearnerDays berlin{QTimeZone("Europe/Berlin")};
+    for (const int later : {0, 10}) {
+        const auto now = end + later * 86400;
+        LearnerRecord record(nullptr, path);
+        record.setClock({[now] { return now; }, berlin});
+        ProgressWindow window(record);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto& daily = window.daily();
+        QVERIFY(daily);
+        QCOMPARE(daily->forecast[0], window.figures()->boxes.due);
+        const auto due = quorvel::drill::practiceChoice(
+            record.store().boxes(quorvel::drill::kBuiltInBankName), now, 1000, berlin);
+        QCOMPARE(daily->forecast[0], static_cast<int>(due.size()));
+        if (later > 0) {
+            QCOMPARE(daily->today, 0);
+            QCOMPARE(daily->streak, 0);
+        } else {
+            QVERIFY(daily->today > 0);
+        }
+
+        auto* table = progressParts(&window).forecastTable();
+        auto* chart = progressParts(&window).forecastChart()->chart();
+        auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+        QVERIFY(bars);
+        QCOMPARE(table->model()->rowCount(), quorvel::history::kForecastDays);
+        const auto today = QDate(2027, 3, 10).addDays(later);
+        for (int row = 0; row < quorvel::history::kForecastDays; ++row) {
+            QCOMPARE(cell(table, row, 0), quorvel::ui::dayText(today.addDays(row)));
+            QCOMPARE(cell(table, row, 1).toInt(), daily->forecast[static_cast<std::size_t>(row)]);
+            QCOMPARE(bars->barSets().front()->at(row), cell(table, row, 1).toDouble());
+        }
+        auto* totals = progressParts(&window).totalsTable();
+        const int rows = totals->model()->rowCount();
+        QCOMPARE(cell(totals, rows - 2, 1).toInt(), daily->today);
+        QCOMPARE(cell(totals, rows - 1, 1).toInt(), daily->streak);
+        QVERIFY(chart->title().contains(
+            QStringLiteral("Days in a row with the daily goal met: %1").arg(daily->streak)));
+    }
+}
+
 #include "progress_window_test.moc"

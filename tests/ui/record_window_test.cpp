@@ -4,6 +4,7 @@
 #include "tests/history/record_probe.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main/tf_prepositions.h"
+#include "ui/record/due_text.h"
 #include "ui/record/review_window.h"
 #include "ui/texts/languages.h"
 
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <memory>
@@ -69,6 +72,9 @@ private slots:
     void nothingDueSaysWhenTheNextIs();
     void damagedRecordIsSetAsideWithOneMessage();
     void forgetAsksNamingTheFile();
+    void nextDueTextSaysTheDay_data();
+    void nextDueTextSaysTheDay();
+    void statusLineCountsTodaysQuestions();
     void newCommandsHaveFreeShortcuts();
 
 private:
@@ -314,12 +320,14 @@ void RecordWindowTest::nothingDueSaysWhenTheNextIs()
     const auto heading = this->heading()->text();
     modals->expect(readMessage(&message));
     action(Command::TestPractise)->trigger();
-    const auto tomorrow = QLocale(QLocale::English)
-                              .toString(QDateTime::currentDateTime().addDays(1).date(),
-                                        QStringLiteral("d MMMM yyyy"));
-    QCOMPARE(
-        message,
-        QStringLiteral("Nothing to practise now. The next sentence is due on %1.").arg(tomorrow));
+    // Box 2 waits for the next learner's day, which starts at 04:00: later
+    // today when the answer came in the small hours.
+    const auto when =
+        QTime::currentTime().hour() < 4
+            ? QStringLiteral("today at %1.")
+                  .arg(QLocale(QLocale::English).toString(QTime(4, 0), QLocale::ShortFormat))
+            : QStringLiteral("tomorrow.");
+    QCOMPARE(message, QStringLiteral("Nothing to practise now. The next sentence is due ") + when);
     QCOMPARE(window->drill().phase(), phase);  // the test is left as it was
     QCOMPARE(this->heading()->text(), heading);
 }
@@ -389,4 +397,87 @@ void RecordWindowTest::newCommandsHaveFreeShortcuts()
 }
 
 QTEST_MAIN(RecordWindowTest)
+// Tomorrow and later by the calendar of the learner's zone; the time only
+// when the next sentence is due later today, as after a late-night answer.
+void RecordWindowTest::nextDueTextSaysTheDay_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<QString>("text");
+    const auto todayAt = [](QTime time) {
+        return QStringLiteral("The next sentence is due today at %1.")
+            .arg(QLocale(QLocale::English).toString(time, QLocale::ShortFormat));
+    };
+    const auto tomorrow = QStringLiteral("The next sentence is due tomorrow.");
+    const auto berlin = QStringLiteral("Europe/Berlin");
+    QTest::newRow("evening, tomorrow morning") << berlin << "2027-03-10T22:00:00+01:00"
+                                               << "2027-03-11T04:00:00+01:00" << tomorrow;
+    QTest::newRow("small hours, this morning") << berlin << "2027-03-11T01:30:00+01:00"
+                                               << "2027-03-11T04:00:00+01:00" << todayAt({4, 0});
+    QTest::newRow("small hours, the morning after") << berlin << "2027-03-11T01:30:00+01:00"
+                                                    << "2027-03-12T04:00:00+01:00" << tomorrow;
+    QTest::newRow("midnight, tomorrow") << berlin << "2027-03-10T00:00:00+01:00"
+                                        << "2027-03-11T04:00:00+01:00" << tomorrow;
+    QTest::newRow("two days on") << berlin << "2027-03-10T22:00:00+01:00"
+                                 << "2027-03-12T04:00:00+01:00"
+                                 << QStringLiteral("The next sentence is due on 12 March 2027.");
+    QTest::newRow("across the clock change") << berlin << "2027-03-27T12:00:00+01:00"
+                                             << "2027-03-28T04:00:00+02:00" << tomorrow;
+    QTest::newRow("a month on") << berlin << "2027-01-31T12:00:00+01:00"
+                                << "2027-03-02T04:00:00+01:00"
+                                << QStringLiteral("The next sentence is due on 2 March 2027.");
+    // Berlin's small hours are Tokyo's morning: the same instant, today at noon.
+    QTest::newRow("another zone") << QStringLiteral("Asia/Tokyo") << "2027-03-11T01:30:00+01:00"
+                                  << "2027-03-11T04:00:00+01:00" << todayAt({12, 0});
+}
+
+void RecordWindowTest::nextDueTextSaysTheDay()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, now);
+    QFETCH(QString, due);
+    QFETCH(QString, text);
+    const auto instant = [](const QString& iso) {
+        return QDateTime::fromString(iso, Qt::ISODate).toSecsSinceEpoch();
+    };
+    QCOMPARE(nextDueText(instant(due), instant(now), QTimeZone(zone.toLatin1())), text);
+}
+
+// The status line counts today's questions against the daily goal, from the
+// record file before any answer opens it, and anew after forgetting it.
+void RecordWindowTest::statusLineCountsTodaysQuestions()
+{
+    userSettings()->remove(QStringLiteral("drill"));
+    openWindow();
+    QTRY_COMPARE(todayLine()->text(), QStringLiteral("Today: 0 of 20"));
+    ask(Reply::Correct);
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 1 of 20"));
+    ask(Reply::WrongFirstBlank);
+    ask(Reply::Skip);  // counted with the next question
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 2 of 20"));
+    ask(Reply::Correct);
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 4 of 20"));
+
+    modals->expect([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QCOMPARE(dialog->intValue(), 20);
+        dialog->setIntValue(5);
+        dialog->accept();
+    });
+    action(Command::OptionsGoal)->trigger();
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 4 of 5"));
+
+    window.reset();
+    openWindow();
+    QTRY_COMPARE(todayLine()->text(), QStringLiteral("Today: 4 of 5"));
+    QString question;
+    modals->expect(readMessage(&question, QMessageBox::Yes));
+    action(Command::TestForget)->trigger();
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 0 of 5"));
+    QVERIFY(!QFileInfo::exists(recordPath));
+    ask(Reply::Correct);
+    QCOMPARE(todayLine()->text(), QStringLiteral("Today: 1 of 5"));
+}
+
 #include "record_window_test.moc"

@@ -219,6 +219,7 @@ void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
     QVERIFY(errorShown);
 
     visitModal(Command::HelpAbout, QStringLiteral("About"), visit);
+    visitModal(Command::OptionsGoal, QStringLiteral("Daily goal"), visit);
     visitModal(Command::TestForget, QStringLiteral("Forget my history"), visit);
     visitModal(Command::TestReview, QStringLiteral("Review"), visit);
     visitModal(Command::ExtrasPdf, QStringLiteral("Create PDF exercise"), visit);

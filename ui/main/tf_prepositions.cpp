@@ -5,6 +5,7 @@
 #include "modules/progress_window_factory.h"
 #include "ui/main/answer_choices.h"
 #include "ui/main/bank_menu.h"
+#include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
 #include "ui/main/question_keys.h"
 #include "ui/main/view_menu.h"
@@ -84,6 +85,8 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                                [this](const QString& message) { reportError(message); }});
     session_.setReplacePolicy(
         [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
+    goal_ = new DailyGoal(*record_, ui->laToday, this);
+    record_->setChangeHandler([this] { goal_->show(); });
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
@@ -120,6 +123,7 @@ void TfPrepositions::retranslate()
     options_.showFormulas();
     showBankInUse();
     screen_.retranslate();
+    if (goal_) goal_->show();
 }
 
 void TfPrepositions::connectCommands()
@@ -135,6 +139,7 @@ void TfPrepositions::connectCommands()
         {&Form::mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick},
         {&Form::mTestExit, &TfPrepositions::mTestExitClick},
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
+        {&Form::mOptionsGoal, &TfPrepositions::mOptionsGoalClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
         {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
         {&Form::mExtrasEx, &TfPrepositions::mExtrasExClick},
@@ -254,6 +259,11 @@ void TfPrepositions::mTestForgetClick()
 void TfPrepositions::mOptionsQuestionsClick()
 {
     options_.askQuestionCount();
+}
+
+void TfPrepositions::mOptionsGoalClick()
+{
+    goal_->ask();
 }
 
 void TfPrepositions::mOptionsEvalClick(QAction* formula)

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class DailyGoal;
+
 namespace Ui {
 class TfPrepositions;
 }
@@ -53,6 +55,7 @@ private:
     void mTestReviewClick();
     void mTestForgetClick();
     void mOptionsQuestionsClick();
+    void mOptionsGoalClick();
     void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();
     void mOptionsForgiveClick();
@@ -92,6 +95,7 @@ private:
     DrillOptions options_;
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
+    DailyGoal* goal_ = nullptr;  // a child of the window
     std::function<void(int)> exitProgram_;
     DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;
 };

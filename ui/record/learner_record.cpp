@@ -1,30 +1,18 @@
 #include "ui/record/learner_record.h"
 
 #include "drill/practice_plan.h"
+#include "history/daily_figures.h"
+#include "ui/record/due_text.h"
 #include "ui/record/review_window.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/languages.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QLocale>
+#include <QFileInfo>
 #include <QMessageBox>
 
-#include <chrono>
-
 namespace drill = quorvel::drill;
-
-namespace {
-
-std::int64_t nowUtc()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-}  // namespace
 
 LearnerRecord::LearnerRecord(QWidget* parent, const QString& path) : parent_(parent), store_(path)
 {
@@ -52,6 +40,21 @@ void LearnerRecord::questionCounted(const drill::CountedQuestion& question)
 {
     ensureOpen();
     store_.questionCounted(question);
+    if (changed_) changed_();
+}
+
+std::optional<int> LearnerRecord::questionsToday()
+{
+    namespace history = quorvel::history;
+    // Until an answer opens the record, it is only read: the start never
+    // opens it, and a forgotten record is not made anew.
+    const auto counted =
+        store_.isOpen() ? history::questionsToday(store_, clock_.nowUtc(), clock_.days)
+        : QFileInfo::exists(store_.path())
+            ? history::questionsTodayIn(store_.path(), clock_.nowUtc(), clock_.days)
+            : quorvel::Result<int>(0);
+    if (!counted) return std::nullopt;
+    return *counted;
 }
 
 std::vector<std::string> LearnerRecord::confusions(const std::string& bankName,
@@ -80,24 +83,18 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
                                                                     const std::string& bankName,
                                                                     int limit)
 {
-    const auto plan = drill::planPractice(bank, boxesOf(bank, bankName), nowUtc(), limit);
+    const auto now = clock_.nowUtc();
+    const auto plan = drill::planPractice(bank, boxesOf(bank, bankName), now, limit, clock_.days);
     if (!plan.templates.empty()) return plan.templates;
     QString text = tr("Nothing to practise now.");
-    if (plan.nextDueUtc) {
-        const auto day = QDateTime::fromSecsSinceEpoch(*plan.nextDueUtc).date();
-        //: How the due date is written (Qt date format: d day, MMMM month name, yyyy
-        //: year); the month's name comes in the interface language.
-        const auto format = tr("d MMMM yyyy");
-        text += u' ' + tr("The next sentence is due on %1.")
-                           .arg(quorvel::ui::interfaceLocale().toString(day, format));
-    }
+    if (plan.nextDueUtc) text += u' ' + nextDueText(*plan.nextDueUtc, now, clock_.days.zone());
     QMessageBox::information(parent_, quorvel::ui::dialogCaption(), text);
     return std::nullopt;
 }
 
 bool LearnerRecord::anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName)
 {
-    return !drill::practiceChoice(boxesOf(bank, bankName), nowUtc(), 1).empty();
+    return !drill::practiceChoice(boxesOf(bank, bankName), clock_.nowUtc(), 1, clock_.days).empty();
 }
 
 std::vector<drill::TemplateBox> LearnerRecord::boxesOf(const quorvel::bank::Bank& bank,
@@ -129,5 +126,6 @@ bool LearnerRecord::forget(QWidget* asker)
     }
     // Later answers start a fresh record.
     tried_ = false;
+    if (changed_) changed_();
     return forgotten.has_value();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "drill/learner_days.h"
 #include "drill/recorder.h"
 #include "history/history_store.h"
 
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,13 @@ public:
 
     // Opens the record unless that was tried already.
     void ensureOpen();
+    // The clock "now" and "today" are read from; the system's unless set.
+    void setClock(quorvel::drill::LearnerClock clock) { clock_ = std::move(clock); }
+    const quorvel::drill::LearnerClock& clock() const { return clock_; }
+    // Called after each counted question and after the record is forgotten.
+    void setChangeHandler(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Questions counted today, of every bank; nothing when the record cannot be read.
+    std::optional<int> questionsToday();
 
     void testStarted(const quorvel::drill::TestStart& test) override;
     void questionCounted(const quorvel::drill::CountedQuestion& question) override;
@@ -53,5 +62,7 @@ private:
 
     QWidget* parent_;
     quorvel::history::HistoryStore store_;
+    quorvel::drill::LearnerClock clock_ = quorvel::drill::systemClock();
+    std::function<void()> changed_;
     bool tried_ = false;
 };

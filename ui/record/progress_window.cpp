@@ -6,12 +6,14 @@
 #include "ui/dialogs/file_dialog.h"
 #include "ui/record/learner_record.h"
 #include "ui/record/test_axis.h"
+#include "ui/settings/settings.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
 #include "ui_progress_window.h"
 
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -175,7 +177,8 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ProgressWindow>()), record_(record)
 {
     ui->setupUi(this);
-    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals}) {
+    for (auto* table :
+         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast}) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -184,11 +187,13 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
     ui->tvPrepositions->setModel(&prepositions_);
     ui->tvConfusions->setModel(&confusions_);
     ui->tvTotals->setModel(&totals_);
+    ui->tvForecast->setModel(&forecast_);
     // A long list of tests is measured by its first rows, not every one.
     ui->tvSuccess->horizontalHeader()->setResizeContentsPrecision(50);
     ui->cvSuccess->setRenderHint(QPainter::Antialiasing);
     ui->cvPrepositions->setRenderHint(QPainter::Antialiasing);
     ui->cvConfusions->setRenderHint(QPainter::Antialiasing);
+    ui->cvForecast->setRenderHint(QPainter::Antialiasing);
     ui->cbPeriod->setCurrentIndex(kEverything);
     connect(ui->cbPeriod, &QComboBox::currentIndexChanged, this, &ProgressWindow::showPeriod);
     connect(ui->btExport, &QPushButton::clicked, this, &ProgressWindow::exportRecord);
@@ -202,6 +207,7 @@ ProgressWindow::~ProgressWindow() = default;
 void ProgressWindow::showPeriod()
 {
     figures_.reset();
+    daily_.reset();
     const auto& store = record_.store();
     const auto native = QDir::toNativeSeparators(store.path());
     ui->btExport->setEnabled(store.isOpen());
@@ -212,17 +218,25 @@ void ProgressWindow::showPeriod()
     }
     const auto index = std::clamp(ui->cbPeriod->currentIndex(), 0, kEverything);
     const auto& builtIn = quorvel::bank::sentenceBank();
+    const auto& clock = record_.clock();
+    const auto now = clock.nowUtc();
     const history::ProgressQuery query{kPeriods[static_cast<std::size_t>(index)],
-                                       QDateTime::currentSecsSinceEpoch(), drill::kBuiltInBankName,
+                                       now,
+                                       drill::kBuiltInBankName,
                                        static_cast<int>(builtIn.templates.size()),
-                                       drill::bankPrepositions(builtIn)};
+                                       drill::bankPrepositions(builtIn),
+                                       clock.days};
     auto figures = history::computeProgress(store, query);
-    if (!figures) {
+    auto daily = history::computeDailyFigures(
+        store, {now, clock.days, quorvel::ui::savedDailyGoal(), drill::kBuiltInBankName});
+    if (!figures || !daily) {
+        const auto& failure = figures ? daily.error() : figures.error();
         showMessage(tr("The record %1 could not be read: %2.")
-                        .arg(native, QString::fromStdString(figures.error().message)));
+                        .arg(native, QString::fromStdString(failure.message)));
         return;
     }
     figures_ = std::move(*figures);
+    daily_ = *daily;
     if (figures_->totals.tests == 0) {
         showMessage(index == kEverything ? tr("No tests yet") : tr("No tests in this period"));
         return;
@@ -257,7 +271,9 @@ void ProgressWindow::showFigures(const history::Progress& figures)
     showPrepositions(figures);
     showConfusions(figures);
     showTotals(figures);
-    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals})
+    showDays(*daily_);
+    for (auto* table :
+         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast})
         fitToContents(table);
     ui->stPages->setCurrentWidget(ui->twFigures);
 }
@@ -501,6 +517,10 @@ void ProgressWindow::showTotals(const history::Progress& figures)
     rows.emplace_back(tr("Sentences in box %1 (known)").arg(drill::kHighestBox),
                       boxes.inBox[drill::kHighestBox - 1]);
     rows.emplace_back(tr("Sentences due for practice now"), boxes.due);
+    //: A day starts at 4 in the morning, so a late-night test counts for the day before.
+    rows.emplace_back(tr("Questions counted today"), daily_->today);
+    //: The daily goal is set with Options > Daily goal in the main window.
+    rows.emplace_back(tr("Days in a row with the daily goal met"), daily_->streak);
     const int count = static_cast<int>(rows.size());
     totals_.setFigures({tr("Figure"), tr("Value")}, count,
                        [rows = std::move(rows)](int row, int column, int role) -> QVariant {
@@ -511,6 +531,64 @@ void ProgressWindow::showTotals(const history::Progress& figures)
                            if (role != Qt::DisplayRole) return {};
                            return column == 0 ? QVariant(name) : QVariant(value);
                        });
+}
+
+void ProgressWindow::showDays(const history::DailyFigures& daily)
+{
+    auto* chart = newChart();
+    auto* due = new QBarSet(tr("Sentences due"));
+    const auto today = record_.clock().days.dayOf(record_.clock().nowUtc());
+    QStringList days;
+    int most = 1;
+    for (int ahead = 0; ahead < history::kForecastDays; ++ahead) {
+        const int count = daily.forecast[static_cast<std::size_t>(ahead)];
+        *due << count;
+        days << quorvel::ui::dayText(today.addDays(ahead));
+        most = std::max(most, count);
+    }
+    auto* series = new QBarSeries;
+    series->append(due);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    due->setLabelColor(chart->titleBrush().color());
+    chart->addSeries(series);
+    auto* dayNames = new QBarCategoryAxis;
+    dayNames->append(days);
+    //: Axis of the chart of sentences due: the next 14 days, today first; today's bar
+    //: also holds the sentences due earlier.
+    dayNames->setTitleText(tr("Day, today first"));
+    // A round step: 1, 2 or 5 times a power of ten, some five of them up the axis.
+    int step = 1;
+    while (step * 5 < most)
+        step = QString::number(step).startsWith(u'2') ? step * 5 / 2 : step * 2;
+    const int top = (most + step - 1) / step * step;
+    auto* counts = valueAxis(0, top * 1.12, step, top, false);
+    counts->setTitleText(tr("Sentences due"));
+    chart->addAxis(dayNames, Qt::AlignBottom);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(dayNames);
+    series->attachAxis(counts);
+    chart->legend()->hide();
+    chart->setTitle(
+        tr("%1: %2").arg(tr("Questions counted today"), number(daily.today)) +
+        QStringLiteral(" \u00b7 ") +
+        tr("%1: %2").arg(tr("Days in a row with the daily goal met"), number(daily.streak)));
+    replaceChart(ui->cvForecast, chart);
+    ui->cvForecast->setAccessibleDescription(
+        tr("Sentences due on each of the next %1 days, today first: %2 today. Days in a row "
+           "with the daily goal met: %3. The table beside the chart lists every day.")
+            .arg(number(history::kForecastDays), number(daily.forecast[0]), number(daily.streak)));
+
+    forecast_.setFigures(
+        {tr("Day"), tr("Sentences due")}, history::kForecastDays,
+        [days, forecast = daily.forecast](int row, int column, int role) -> QVariant {
+            const auto count = forecast[static_cast<std::size_t>(row)];
+            const auto& day = days[row];
+            if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+            if (role == Qt::AccessibleTextRole) return tr("%1: %2").arg(day, number(count));
+            if (role != Qt::DisplayRole) return {};
+            return column == 0 ? QVariant(day) : QVariant(count);
+        });
 }
 
 void ProgressWindow::exportRecord()
@@ -550,5 +628,6 @@ void ProgressWindow::forgetRecord()
 {
     if (!record_.forget(this)) return;
     figures_.reset();
+    daily_.reset();
     showMessage(tr("No tests yet"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/daily_figures.h"
 #include "history/progress.h"
 #include "ui/record/figure_table_model.h"
 
@@ -17,7 +18,7 @@ class ProgressWindow;
 
 // The learner's record in charts, each with a table of the same figures
 // beside it: success per test, hit rate per preposition, the most frequent
-// confusions, and where the bank's sentences stand.
+// confusions, where the bank's sentences stand, and the days ahead.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
 
     // The figures on show; nothing when the record could not be read.
     const std::optional<quorvel::history::Progress>& figures() const { return figures_; }
+    // The day's figures on show with them.
+    const std::optional<quorvel::history::DailyFigures>& daily() const { return daily_; }
 
 private:
     void showPeriod();
@@ -36,6 +39,7 @@ private:
     void showPrepositions(const quorvel::history::Progress& figures);
     void showConfusions(const quorvel::history::Progress& figures);
     void showTotals(const quorvel::history::Progress& figures);
+    void showDays(const quorvel::history::DailyFigures& daily);
     QChart* newChart() const;
     void exportRecord();
     std::optional<QString> askExportPath();
@@ -44,8 +48,10 @@ private:
     std::unique_ptr<Ui::ProgressWindow> ui;
     LearnerRecord& record_;
     std::optional<quorvel::history::Progress> figures_;
+    std::optional<quorvel::history::DailyFigures> daily_;
     FigureTableModel success_;
     FigureTableModel prepositions_;
     FigureTableModel confusions_;
     FigureTableModel totals_;
+    FigureTableModel forecast_;
 };

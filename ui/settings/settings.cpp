@@ -38,6 +38,18 @@ void save(const Setting<bool>& setting, bool value)
     userSettings()->setValue(keyOf(setting.key), value);
 }
 
+int saved(const Setting<int>& setting)
+{
+    bool ok = false;
+    const int value = userSettings()->value(keyOf(setting.key)).toInt(&ok);
+    return ok ? value : setting.firstStart;
+}
+
+void save(const Setting<int>& setting, int value)
+{
+    userSettings()->setValue(keyOf(setting.key), value);
+}
+
 QString saved(const Setting<QString>& setting)
 {
     return userSettings()->value(keyOf(setting.key), setting.firstStart).toString();

@@ -20,6 +20,9 @@ inline const Setting<std::optional<int>> questionCount{"drill/questions", std::n
 inline const Setting<std::optional<int>> scheme{"drill/scheme", std::nullopt};
 inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> choosing{"answerByChoosing", false};
+// Questions a day; Options > Daily goal.
+inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};
+inline constexpr int kMostDailyGoal = 9999;
 // A language code; empty follows the system.
 inline const Setting<QString> language{"language", QString()};
 // Steps larger (above 0) or smaller the sentences' text is drawn.
@@ -30,10 +33,13 @@ inline const Setting<std::optional<int>> dark{"view/dark", std::nullopt};
 
 std::optional<int> saved(const Setting<std::optional<int>>& setting);
 bool saved(const Setting<bool>& setting);
+// The first-start value also stands in for a saved value that is no number.
+int saved(const Setting<int>& setting);
 QString saved(const Setting<QString>& setting);
 // Nothing or an empty text removes the key: the first-start value holds again.
 void save(const Setting<std::optional<int>>& setting, std::optional<int> value);
 void save(const Setting<bool>& setting, bool value);
+void save(const Setting<int>& setting, int value);
 void save(const Setting<QString>& setting, const QString& value);
 
 inline bool savedChoosing()
@@ -43,6 +49,12 @@ inline bool savedChoosing()
 inline void saveChoosing(bool on)
 {
     save(settings::choosing, on);
+}
+// Within 1 and the most, also when edited by hand.
+inline int savedDailyGoal()
+{
+    const int goal = saved(settings::dailyGoal);
+    return goal < 1 ? 1 : goal > settings::kMostDailyGoal ? settings::kMostDailyGoal : goal;
 }
 inline QString savedLanguage()
 {
