@@ -6,6 +6,7 @@
 #include "ui/main/answer_choices.h"
 #include "ui/main/bank_menu.h"
 #include "ui/main/error_box.h"
+#include "ui/main/held_keys.h"
 #include "ui/main/question_keys.h"
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
@@ -69,8 +70,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     resize(minimumSizeHint());
     keepDefaultSize(this);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
-    ui->edQuestion->installEventFilter(new QuestionKeys(
-        *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this));
+    new QuestionKeys(
+        *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this);
+    QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });
