@@ -47,6 +47,7 @@ private slots:
 
     void placeholderInvitesTheFirstQuestion();
     void finishedMessageOffersReviewAndPractice();
+    void finishedMessageTellsTheScoreAndTheKind();
     void enterAfterTheFinishedMessageStartsANewTest_data();
     void enterAfterTheFinishedMessageStartsANewTest();
     void slipsAreMarkedApartAndTold();
@@ -196,6 +197,36 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
     QCOMPARE(window->focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_Return);
     QCOMPARE(heading()->text(), QStringLiteral("Practice 1/%1").arg(due));
+}
+
+void DrillWindowTest::finishedMessageTellsTheScoreAndTheKind()
+{
+    // The share of right answers, whatever the scoring formula makes of them.
+    action(Command::OptionsEval2)->trigger();
+    action(Command::TestNew)->trigger();
+    QString text, score;
+    const auto readMessage = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        score = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    };
+    for (int k = 1; k <= 20; ++k)
+        ask(k % 5 == 0 ? Reply::WrongFirstBlank : Reply::Correct, readMessage);
+    QCOMPARE(successBox()->text(), QStringLiteral("60%"));
+    QCOMPARE(text, QStringLiteral("All questions done. Prepositions test finished."));
+    QCOMPARE(score, QStringLiteral("16 of 20 correct, 80%"));
+
+    action(Command::TestPractise)->trigger();
+    QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
+    const int due = window->drill().fields().TestQuestions;
+    QCOMPARE(due, 4);
+    for (int k = 1; k <= due; ++k)
+        ask(k == 1 ? Reply::WrongFirstBlank : Reply::Correct, readMessage);
+    QCOMPARE(text, QStringLiteral("All sentences done. Practice finished."));
+    QCOMPARE(score, QStringLiteral("3 of 4 correct, 75%"));
+    action(Command::OptionsEval1)->trigger();
 }
 
 void DrillWindowTest::enterAfterTheFinishedMessageStartsANewTest_data()

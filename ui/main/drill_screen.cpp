@@ -1,5 +1,6 @@
 #include "ui/main/drill_screen.h"
 
+#include "drill/scoring.h"
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
 #include "ui_tf_prepositions.h"
@@ -146,13 +147,24 @@ void DrillScreen::setButtons(bool questionEnabled, bool answerEnabled)
     if (hooks_.buttonsSet) hooks_.buttonsSet();
 }
 
-void DrillScreen::showFinished(const drill::TestFinished&)
+void DrillScreen::showFinished(const drill::TestFinished& finished)
 {
+    const bool practice = finished.kind == drill::TestKind::Practice;
     QMessageBox box(QMessageBox::Information, ui::dialogCaption(),
-                    //: Message at the end of a test.
-                    tr("All questions done. Prepositions test finished."), QMessageBox::Ok,
-                    &window_);
+                    //: Message at the end of a practice of the sentences due
+                    //: (Test > Practise mistakes).
+                    practice ? tr("All sentences done. Practice finished.")
+                             //: Message at the end of a test.
+                             : tr("All questions done. Prepositions test finished."),
+                    QMessageBox::Ok, &window_);
     box.setObjectName(QStringLiteral("finishedMessage"));
+    //: The score under the message at the end of a test: %1 answers right of
+    //: %2 questions, %3 their share in percent, for example "16 of 20 correct, 80%".
+    box.setInformativeText(tr("%1 of %2 correct, %3%")
+                               .arg(finished.correct)
+                               .arg(finished.questions)
+                               .arg(drill::successPercent(finished.questions, finished.correct,
+                                                          finished.wrong, 0, 0)));
     //: Button beside OK in the message at the end of a test: opens the review
     //: of the test just finished. The letter after & is its Alt shortcut.
     auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);
