@@ -120,10 +120,14 @@ std::vector<Correction> sampleCorrections()
     const BlankCheck typedWrong{"on", "at", true, 0, 2};
     const BlankCheck leftBlank{"in", "___", true, 5, 2};
     const BlankCheck right{"of", "of", false, 9, 2};
-    return {{{typedWrong}, false, false},
-            {{right, leftBlank, typedWrong}, false, false},
-            {{typedWrong, right}, true, false},
-            {{leftBlank, right}, false, true}};
+    using Change = quorvel::drill::RestChange;
+    const std::vector<Change> twoChanges{{Change::Kind::WordChanged, "home", "house"},
+                                         {Change::Kind::FullStopMissing, ".", ""}};
+    return {{{typedWrong}, false, false, {}},
+            {{right, leftBlank, typedWrong}, false, false, {}},
+            {{typedWrong, right}, true, false, {}},
+            {{leftBlank, right}, false, true, {}},
+            {{leftBlank, right}, false, true, twoChanges}};
 }
 
 // What is wrong with one .ts file: entries a translator still has to do, and

@@ -1,5 +1,7 @@
 #include "ui/texts/correction_marking.h"
 
+#include "ui/texts/drill_texts.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -50,10 +52,6 @@ void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correc
         const bool slipped = check.slip != quorvel::drill::Slip::None;
         cursor.mergeCharFormat(!check.wrong ? emphasis : slipped ? slip : wrong);
     }
-    if (correction.restChanged) {
-        //: Note under the correct sentence when the learner changed more than the blanks.
-        appendNote(document, QCoreApplication::translate(
-                                 "TfPrepositions", "The rest of the sentence was changed too."));
-    }
+    if (correction.restChanged) appendNote(document, quorvel::ui::restChangedNote(correction));
     if (!slipNote.isEmpty()) appendNote(document, slipNote);
 }
