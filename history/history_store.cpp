@@ -28,6 +28,17 @@ constexpr int kSqliteNotADatabase = 26;
 const char* const kForgivenColumn =
     "ALTER TABLE test ADD COLUMN forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1))";
 
+// The first try of a sentence answered twice; NULL for one answered once.
+const char* const kFirstTypedColumn = "ALTER TABLE question ADD COLUMN first_typed TEXT";
+
+// The columns added since the first schema, which an older record gains on opening.
+const struct {
+    const char* table;
+    const char* name;
+    const char* statement;
+} kAddedColumns[] = {{"test", "forgiven", kForgivenColumn},
+                     {"question", "first_typed", kFirstTypedColumn}};
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
@@ -43,6 +54,7 @@ const char* const kSchema[] = {
     " template INTEGER NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL,"
     " typed TEXT NOT NULL, outcome TEXT NOT NULL CHECK(outcome IN ('correct','false','no answer')),"
     " milliseconds INTEGER NOT NULL, counted INTEGER NOT NULL, UNIQUE(test_id, position))",
+    kFirstTypedColumn,
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
@@ -341,11 +353,24 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
         return *damaged ? error : notKept(error);
     };
-    const QString forgivenCount =
-        QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
+    const auto hasColumn = [&](const auto& column, bool* has) {
+        if (!run(query, &error, &code,
+                 QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                     .arg(QLatin1String(column.table), QLatin1String(column.name))) ||
+            !query.next()) {
+            return false;
+        }
+        *has = query.value(0).toInt() != 0;
+        return true;
+    };
     if (version == kSchemaVersion) {
-        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
-        if (query.value(0).toInt() != 0) return std::nullopt;
+        bool complete = true;
+        for (const auto& column : kAddedColumns) {
+            bool has = false;
+            if (!hasColumn(column, &has)) return fail();
+            complete = complete && has;
+        }
+        if (complete) return std::nullopt;
     }
     if (!run(query, &error, &code, QStringLiteral("BEGIN IMMEDIATE"))) return fail();
     // Another window may have made the schema while this one waited.
@@ -361,11 +386,13 @@ std::optional<QString> HistoryStore::openOnce(bool* damaged)
             return fail();
         }
     } else {
-        // Another window may have added the column while this one waited.
-        if (!run(query, &error, &code, forgivenCount) || !query.next()) return fail();
-        if (query.value(0).toInt() == 0 &&
-            !run(query, &error, &code, QString::fromLatin1(kForgivenColumn))) {
-            return fail();
+        // Another window may have added a column while this one waited.
+        for (const auto& column : kAddedColumns) {
+            bool has = false;
+            if (!hasColumn(column, &has)) return fail();
+            if (!has && !run(query, &error, &code, QString::fromLatin1(column.statement))) {
+                return fail();
+            }
         }
     }
     if (!run(query, &error, &code, QStringLiteral("COMMIT"))) return fail();
@@ -475,7 +502,7 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
         if (!query.value(1).isNull()) box = query.value(1).toInt();
     }
     query.finish();
-    const int next = drill::nextBox(box, question.outcome);
+    const int next = drill::nextBox(box, question.outcome, question.firstTyped.has_value());
     if (sentenceId != 0) {
         query.prepare(QStringLiteral("UPDATE sentence SET box = ?, last_counted = ? WHERE id = ?"));
         query.addBindValue(next);
@@ -505,6 +532,12 @@ bool HistoryStore::commit(const drill::CountedQuestion& question, QString* error
     bindQuestion(query, stored);
     if (!run(query, error, code)) return fail();
     const auto questionId = query.lastInsertId().toLongLong();
+    if (question.firstTyped) {
+        query.prepare(QStringLiteral("UPDATE question SET first_typed = ? WHERE id = ?"));
+        query.addBindValue(QString::fromStdString(*question.firstTyped));
+        query.addBindValue(questionId);
+        if (!run(query, error, code)) return fail();
+    }
     if (!insertBlanks(db_, questionId, question.blanks, error, code)) return fail();
     if (!run(query, error, code, QStringLiteral("COMMIT"))) return fail();
     return true;
@@ -712,8 +745,8 @@ bool HistoryStore::recomputeBoxes(QString* error)
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!run(query, error, nullptr,
-             QStringLiteral("SELECT sentence_id, outcome, counted FROM question"
-                            " ORDER BY counted, test_id, position"))) {
+             QStringLiteral("SELECT sentence_id, outcome, counted, first_typed IS NOT NULL"
+                            " FROM question ORDER BY counted, test_id, position"))) {
         return false;
     }
     std::map<qint64, std::pair<std::optional<int>, qint64>> boxes;
@@ -721,7 +754,7 @@ bool HistoryStore::recomputeBoxes(QString* error)
         auto& [box, last] = boxes[query.value(0).toLongLong()];
         const auto outcome =
             outcomeFromName(query.value(1).toString()).value_or(drill::Outcome::NoAnswer);
-        box = drill::nextBox(box, outcome);
+        box = drill::nextBox(box, outcome, query.value(3).toBool());
         last = query.value(2).toLongLong();
     }
     query.finish();
