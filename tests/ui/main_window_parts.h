@@ -41,6 +41,7 @@ enum class Command {
     ExtrasSaveBank,
     ExtrasProgress,
     HelpAbout,
+    OptionsSecondTry,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help };
@@ -141,8 +142,8 @@ private:
             "mOptionsChoosing", "mOptionsForgive", "mOptionsLanguageSystem",
             "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
             "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::HelpAbout) + 1);
+            "mExtrasProgress",  "mHelpAbout",      "mOptionsSecondTry"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsSecondTry) + 1);
         return names[static_cast<int>(command)];
     }
 

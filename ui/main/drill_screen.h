@@ -54,6 +54,9 @@ public:
 private:
     QString headingText() const;
     void showFeedback();
+    // Before a second try: the note in the feedback box, the wrong entries
+    // marked in the question box.
+    void showRetry(const quorvel::drill::AnswerRetry& retry);
 
     QWidget& window_;
     const Ui::TfPrepositions& form_;

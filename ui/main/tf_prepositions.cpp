@@ -136,6 +136,7 @@ void TfPrepositions::connectCommands()
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
         {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
+        {&Form::mOptionsSecondTry, &TfPrepositions::mOptionsSecondTryClick},
         {&Form::mExtrasEx, &TfPrepositions::mExtrasExClick},
         {&Form::mExtrasPdf, &TfPrepositions::mExtrasPdfClick},
         {&Form::mExtrasPrint, &TfPrepositions::mExtrasPrintClick},
@@ -271,6 +272,11 @@ void TfPrepositions::mOptionsForgiveClick()
     options_.takeForgiving();
 }
 
+void TfPrepositions::mOptionsSecondTryClick()
+{
+    options_.takeSecondTry();
+}
+
 void TfPrepositions::applyChoosing()
 {
     const bool on = ui->mOptionsChoosing->isChecked();
@@ -283,7 +289,7 @@ void TfPrepositions::applyChoosing()
 void TfPrepositions::showChoices()
 {
     auto* row = ui->choicesRow;
-    if (!drill_.choosing() || drill_.phase() != drill::Phase::Asking) {
+    if (!drill_.choosing() || !drill::buttonsFor(drill_.phase()).answer) {
         row->clearQuestion();
         return;
     }

@@ -56,6 +56,7 @@ private:
     void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();
     void mOptionsForgiveClick();
+    void mOptionsSecondTryClick();
     void mExtrasExClick();
     void mExtrasPdfClick();
     void mExtrasPrintClick();
