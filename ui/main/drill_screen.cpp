@@ -2,6 +2,7 @@
 
 #include "drill/scoring.h"
 #include "drill/typed_text.h"
+#include "ui/main/window_fonts.h"
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
 #include "ui_tf_prepositions.h"
@@ -114,6 +115,13 @@ void DrillScreen::setFeedback(const drill::Feedback& feedback)
 }
 
 void DrillScreen::showFeedback()
+{
+    writeFeedback();
+    // Every line of it is read at once; the window grows for it if need be.
+    ui::fitMemoToItsText(*form_.edAnswer);
+}
+
+void DrillScreen::writeFeedback()
 {
     auto* memo = form_.edAnswer;
     const auto* retry = feedback_ ? std::get_if<drill::AnswerRetry>(&*feedback_) : nullptr;

@@ -54,6 +54,7 @@ public:
 private:
     QString headingText() const;
     void showFeedback();
+    void writeFeedback();
     // Before a second try: the note in the feedback box, the wrong entries
     // marked in the question box.
     void showRetry(const quorvel::drill::AnswerRetry& retry);
