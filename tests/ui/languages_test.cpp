@@ -418,9 +418,11 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
     // reader hears follow the language.
     QCOMPARE(memo->toPlainText(), QStringLiteral("Something else entirely"));
     QCOMPARE(feedback->toPlainText(),
-             correctSentence + QStringLiteral("\nAuch der übrige Satz wurde verändert."));
+             correctSentence + QStringLiteral("\nAuch der übrige Satz wurde verändert: mehrere "
+                                              "Wörter wurden geändert."));
     QVERIFY2(feedback->accessibleDescription().startsWith(
-                 QStringLiteral("Auch der übrige Satz wurde verändert. Die Präpositionen")),
+                 QStringLiteral("Auch der übrige Satz wurde verändert: mehrere Wörter wurden "
+                                "geändert. Die Präpositionen")),
              qPrintable(feedback->accessibleDescription()));
     QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
     QVERIFY(!sentence.isEmpty());
