@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -620,7 +621,8 @@ void WindowLanguagesTest::theFeedbackIsReadWholeAtTheDefaultSize()
                                 .arg(needs)
                                 .arg(feedback->minimumHeight())
                                 .arg(feedback->toPlainText())));
-        QCOMPARE(window->size(), window->minimumSize());  // the default size
+        QVERIFY2(feedback->verticalScrollBar()->maximum() == 0, what);  // nothing to scroll to
+        QCOMPARE(window->size(), window->minimumSize());                // the default size
         QCOMPARE(evaluationAt(), evaluation);
     };
     const auto& fields = window->drill().fields();

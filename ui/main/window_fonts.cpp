@@ -72,8 +72,9 @@ void fitMemoToItsText(QPlainTextEdit& memo)
     int lines = 0;
     for (auto block = text->begin(); block.isValid(); block = block.next())
         lines += std::max(1, block.layout()->lineCount());
-    const double height =
-        lines * std::ceil(QFontMetricsF(memo.font()).lineSpacing()) + 2 * text->documentMargin();
+    // It keeps a pixel under the last line free, or it offers to scroll.
+    const double height = lines * std::ceil(QFontMetricsF(memo.font()).lineSpacing()) +
+                          2 * text->documentMargin() + 1;
     memo.setMinimumHeight(
         std::max(design, static_cast<int>(std::ceil(height)) + 2 * memo.frameWidth()));
 }
