@@ -119,10 +119,7 @@ void Drill::answer()
     view_.clearFeedback();
     const auto text = view_.questionText();
     const auto typed = withoutSurroundingBlanks(text);
-    const bool correct =
-        typed == fields_.CurrentAnswer ||
-        (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
-    if (!correct && !typed.empty() && secondTry_ && phase_ == Phase::Asking) {
+    if (!isRight(typed) && !typed.empty() && secondTry_ && phase_ == Phase::Asking) {
         firstTry_ = std::string(typed);
         view_.setFeedback(
             AnswerRetry{fields_.CurrentQuestion,
@@ -134,15 +131,18 @@ void Drill::answer()
     score(std::string(typed.empty() && firstTry_ ? std::string_view(*firstTry_) : typed));
 }
 
+bool Drill::isRight(std::string_view typed) const
+{
+    return typed == fields_.CurrentAnswer ||
+           (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
+}
+
 void Drill::score(std::string typed)
 {
     auto firstTry = std::exchange(firstTry_, std::nullopt);
     Correction correction;
     auto outcome = Outcome::Correct;
-    const bool correct =
-        typed == fields_.CurrentAnswer ||
-        (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
-    if (correct) {
+    if (isRight(typed)) {
         ++fields_.CorrectCount;
         view_.setFeedback(AnswerCorrect{});
     } else {

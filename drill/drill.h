@@ -92,6 +92,7 @@ public:
 
 private:
     void evaluate();
+    bool isRight(std::string_view typed) const;
     // Scores the sentence as typed and shows the answer.
     void score(std::string typed);
     void finish();

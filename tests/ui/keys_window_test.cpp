@@ -13,10 +13,15 @@ namespace drill = quorvel::drill;
 
 namespace {
 
+QString textOf(Qt::Key key)
+{
+    return key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+}
+
 // A key held down: one press, then the repeats the keyboard sends, then the release.
 void holdKey(QObject* receiver, Qt::Key key, int repeats)
 {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const QString text = textOf(key);
     for (int k = 0; k <= repeats; ++k) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, k > 0);
         QApplication::sendEvent(receiver, &press);
@@ -29,7 +34,7 @@ void holdKey(QObject* receiver, Qt::Key key, int repeats)
 void repeatKey(QObject* receiver, Qt::Key key, int repeats)
 {
     for (int k = 0; k < repeats; ++k) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QStringLiteral("\r"), true);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, textOf(key), true);
         QApplication::sendEvent(receiver, &press);
     }
 }
