@@ -16,8 +16,9 @@ inline constexpr int kHighestBox = 5;
 // The box a template moves to when a question of it is counted. A miss sends
 // it to box 1; a first count that is correct sends it straight to the top,
 // so boxes 1 to 4 hold only sentences the learner has missed. The top box
-// keeps a sentence answered right when it comes back.
-int nextBox(std::optional<int> box, Outcome outcome);
+// keeps a sentence answered right when it comes back. Right only at the
+// second try, a sentence stays in its box (a new one goes to box 1).
+int nextBox(std::optional<int> box, Outcome outcome, bool secondTry = false);
 
 // How many days a template waits in `box` before it is due again.
 int waitDays(int box);

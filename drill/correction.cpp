@@ -142,8 +142,12 @@ Correction checkBlanks(std::string_view question, std::string_view answer, std::
     const auto entries = plausible ? align(typed, pieces, true) : std::nullopt;
     if (!entries) {
         correction.restChanged = true;
-        for (auto& check : correction.blanks)
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        for (auto& check : correction.blanks) {
             check.wrong = false;
+            spans.emplace_back(check.start, check.length);
+        }
+        if (plausible) correction.restChanges = restChanges(answer, spans, typed);
         return correction;
     }
     for (std::size_t i = 0; i < entries->size(); ++i) {
@@ -171,6 +175,41 @@ std::string fillPhrase(std::string_view phrase, std::initializer_list<std::strin
     return text;
 }
 
+std::string describeRestChanges(const Correction& correction, const CorrectionPhrases& phrases)
+{
+    constexpr std::size_t kNamed = 2;  // more would not fit the note's line
+    const auto& changes = correction.restChanges;
+    if (changes.size() > kNamed) return phrases.severalChanged;
+    std::string text;
+    for (const auto& change : changes) {
+        if (!text.empty()) text += phrases.changeSeparator;
+        switch (change.kind) {
+            case RestChange::Kind::FullStopMissing:
+                text += phrases.fullStopMissing;
+                break;
+            case RestChange::Kind::MarkMissing:
+                text += fillPhrase(phrases.markMissing, {change.was});
+                break;
+            case RestChange::Kind::MarkAdded:
+                text += fillPhrase(phrases.markAdded, {change.now});
+                break;
+            case RestChange::Kind::WordChanged:
+                text += fillPhrase(phrases.wordChanged, {change.now, change.was});
+                break;
+            case RestChange::Kind::WordMissing:
+                text += fillPhrase(phrases.wordMissing, {change.was});
+                break;
+            case RestChange::Kind::WordAdded:
+                text += fillPhrase(phrases.wordAdded, {change.now});
+                break;
+            case RestChange::Kind::Spacing:
+                text += phrases.spacing;
+                break;
+        }
+    }
+    return text;
+}
+
 std::string describeCorrection(const Correction& correction, const CorrectionPhrases& phrases,
                                bool slipsOnly)
 {
@@ -181,7 +220,11 @@ std::string describeCorrection(const Correction& correction, const CorrectionPhr
     }
     if (slipsOnly && (correction.noAnswer || correction.restChanged)) return {};
     if (correction.noAnswer) return fillPhrase(phrases.noAnswer, {prepositions});
-    if (correction.restChanged) return fillPhrase(phrases.restChanged, {prepositions});
+    if (correction.restChanged) {
+        const auto changes = describeRestChanges(correction, phrases);
+        return changes.empty() ? fillPhrase(phrases.restChanged, {prepositions})
+                               : fillPhrase(phrases.restChangedNamed, {changes, prepositions});
+    }
     std::string text;
     for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
         const auto& check = correction.blanks[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/generator.h"
+#include "drill/rest_changes.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -28,11 +29,13 @@ struct BlankCheck {
 
 // Which blanks of a false answer failed. When the learner changed the fixed
 // text too, no blank can be judged on its own: restChanged is set and every
-// blank counts as unchecked (wrong stays false).
+// blank counts as unchecked (wrong stays false), and restChanges says what
+// changed (nothing for a sentence too long to compare).
 struct Correction {
     std::vector<BlankCheck> blanks;
     bool noAnswer = false;
     bool restChanged = false;
+    std::vector<RestChange> restChanges;
 
     bool operator==(const Correction&) const = default;
 };
@@ -67,6 +70,19 @@ struct CorrectionPhrases {
     std::string separator = ", ";                                   // between prepositions
     std::string noAnswer = "No answer. The prepositions are: %1.";  // %1 the prepositions
     std::string restChanged = "The rest of the sentence was changed too. The prepositions are: %1.";
+    // %1 what changed, %2 the prepositions
+    std::string restChangedNamed =
+        "The rest of the sentence was changed too: %1. The prepositions are: %2.";
+    // What changed, as restChangedNamed's %1 and the note under the sentence tell it.
+    std::string changeSeparator = "; ";
+    std::string fullStopMissing = "the full stop is missing";
+    std::string markMissing = "a '%1' is missing";                  // the mark
+    std::string markAdded = "a '%1' was added";                     // the mark
+    std::string wordChanged = "a word was changed: '%1' for '%2'";  // typed, correct
+    std::string wordMissing = "a word is missing: '%1'";
+    std::string wordAdded = "a word was added: '%1'";
+    std::string spacing = "the spaces were changed";
+    std::string severalChanged = "several words were changed";       // more than two changes
     std::string leftEmpty = "Blank %1: left empty, correct is %2.";  // number, preposition
     std::string wrote = "Blank %1: you wrote %2, correct is %3.";    // number, typed, preposition
     std::string capital = "Blank %1: you wrote %2, correct is %3 (a capital letter).";
@@ -78,6 +94,11 @@ struct CorrectionPhrases {
 
 // The phrase with %1, %2, ... replaced by the values, each once.
 std::string fillPhrase(std::string_view phrase, std::initializer_list<std::string_view> values);
+
+// What the learner changed besides the blanks, in words: "the full stop is
+// missing"; empty when nothing is named.
+std::string describeRestChanges(const Correction& correction,
+                                const CorrectionPhrases& phrases = {});
 
 // The correction in words, for a screen reader:
 // "Blank 2: you wrote at, correct is on."

@@ -18,6 +18,7 @@ ButtonStates buttonsFor(Phase phase)
         case Phase::Answered:
             return {true, false};
         case Phase::Asking:
+        case Phase::Retrying:
             return {true, true};
         case Phase::Finished:
             break;
@@ -77,6 +78,7 @@ void Drill::startTest(TestKind kind, int length)
     view_.clearFeedback();
     view_.setEvaluation(std::nullopt);
     fields_.SentenceUsed.assign(bank_->templates.size(), false);
+    firstTry_.reset();
     enterPhase(Phase::Ready);
     if (recorder_) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -88,6 +90,12 @@ void Drill::startTest(TestKind kind, int length)
 void Drill::nextQuestion()
 {
     if (!buttonsFor(phase_).question) return;
+    // Going on without the second try leaves the first as the answer.
+    if (phase_ == Phase::Retrying) {
+        const auto first = std::exchange(firstTry_, std::nullopt);
+        score(*first);
+        if (phase_ == Phase::Finished) return;
+    }
     view_.clearFeedback();
     if (fields_.LastAnswered < fields_.QuestionNo) {  // skipped: no answer
         evaluate();
@@ -111,12 +119,30 @@ void Drill::answer()
     view_.clearFeedback();
     const auto text = view_.questionText();
     const auto typed = withoutSurroundingBlanks(text);
+    if (!isRight(typed) && !typed.empty() && secondTry_ && phase_ == Phase::Asking) {
+        firstTry_ = std::string(typed);
+        view_.setFeedback(
+            AnswerRetry{fields_.CurrentQuestion,
+                        checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed)});
+        enterPhase(Phase::Retrying);
+        return;
+    }
+    // A second try left empty stands for the first.
+    score(std::string(typed.empty() && firstTry_ ? std::string_view(*firstTry_) : typed));
+}
+
+bool Drill::isRight(std::string_view typed) const
+{
+    return typed == fields_.CurrentAnswer ||
+           (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
+}
+
+void Drill::score(std::string typed)
+{
+    auto firstTry = std::exchange(firstTry_, std::nullopt);
     Correction correction;
     auto outcome = Outcome::Correct;
-    const bool correct =
-        typed == fields_.CurrentAnswer ||
-        (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
-    if (correct) {
+    if (isRight(typed)) {
         ++fields_.CorrectCount;
         view_.setFeedback(AnswerCorrect{});
     } else {
@@ -126,7 +152,7 @@ void Drill::answer()
         view_.setFeedback(AnswerCorrected{fields_.CurrentAnswer, correction});
     }
     evaluate();
-    record(outcome, std::string(typed), &correction);
+    record(outcome, typed, &correction, std::move(firstTry));
     if (fields_.QuestionNo < fields_.TestQuestions) {
         fields_.LastAnswered = fields_.QuestionNo;
         enterPhase(Phase::Answered);
@@ -179,7 +205,8 @@ std::size_t Drill::drawTemplate()
     return index;
 }
 
-void Drill::record(Outcome outcome, std::string typed, const Correction* correction)
+void Drill::record(Outcome outcome, std::string typed, const Correction* correction,
+                   std::optional<std::string> firstTyped)
 {
     if (!recorder_) return;
     CountedQuestion counted;
@@ -192,6 +219,7 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
     counted.outcome = outcome;
     counted.chosen = choosing_;
     counted.forgiven = forgiving_;
+    counted.firstTyped = std::move(firstTyped);
     counted.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - shownAt_)
                                .count();

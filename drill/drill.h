@@ -13,8 +13,9 @@
 
 namespace quorvel::drill {
 
-// Where a test stands; the buttons follow from it alone.
-enum class Phase { Ready, Asking, Answered, Finished };
+// Where a test stands; the buttons follow from it alone. Retrying: the first
+// try was false and a second is allowed.
+enum class Phase { Ready, Asking, Retrying, Answered, Finished };
 
 struct ButtonStates {
     bool question;
@@ -76,6 +77,12 @@ public:
     // forgiven in scoring; takes effect at the next answer.
     void setForgiving(bool on) { forgiving_ = on; }
     bool forgiving() const { return forgiving_; }
+    // Whether a false answer gets a second try before it is scored; takes
+    // effect at the next answer.
+    void setSecondTry(bool on) { secondTry_ = on; }
+    bool secondTry() const { return secondTry_; }
+    // The first try of the sentence being tried again.
+    const std::optional<std::string>& firstTry() const { return firstTry_; }
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
@@ -85,12 +92,16 @@ public:
 
 private:
     void evaluate();
+    bool isRight(std::string_view typed) const;
+    // Scores the sentence as typed and shows the answer.
+    void score(std::string typed);
     void finish();
     void enterPhase(Phase phase);
     void showHeading(std::optional<QuestionNumber> question);
     void startTest(TestKind kind, int length);
     std::size_t drawTemplate();
-    void record(Outcome outcome, std::string typed, const Correction* correction);
+    void record(Outcome outcome, std::string typed, const Correction* correction,
+                std::optional<std::string> firstTyped = std::nullopt);
 
     const bank::Bank* bank_;
     bank::RandomEngine& engine_;
@@ -100,6 +111,8 @@ private:
     int scheme_ = 1;
     bool choosing_ = false;
     bool forgiving_ = false;
+    bool secondTry_ = false;
+    std::optional<std::string> firstTry_;
     Phase phase_ = Phase::Ready;
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;

@@ -62,8 +62,17 @@ struct AnswerCorrected {
     bool operator==(const AnswerCorrected&) const = default;
 };
 
+// A false first try when a second is allowed: which blanks are wrong, but
+// not what belongs in them. The learner edits and answers once more.
+struct AnswerRetry {
+    std::string question;  // whose blanks the entries stand in
+    Correction correction;
+
+    bool operator==(const AnswerRetry&) const = default;
+};
+
 // What the correct-answer box shows after an answer.
-using Feedback = std::variant<AnswerCorrect, AnswerCorrected>;
+using Feedback = std::variant<AnswerCorrect, AnswerCorrected, AnswerRetry>;
 
 // The end of a test, with its counts.
 struct TestFinished {

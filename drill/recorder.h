@@ -4,6 +4,7 @@
 #include "drill/correction.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct CountedQuestion {
     std::vector<BlankRecord> blanks;
     bool chosen = false;    // answered with the option buttons on offer
     bool forgiven = false;  // scored with spaces and capitals forgiven
+    // The first try of a sentence answered a second time; typed is the second.
+    std::optional<std::string> firstTyped;
 };
 
 // Where the drill reports what it counted. A question abandoned by a new

@@ -33,6 +33,17 @@ const char* const kForgivenColumn =
 const char* const kCountedIndex =
     "CREATE INDEX IF NOT EXISTS question_counted ON question(counted)";
 
+// The first try of a sentence answered twice; NULL for one answered once.
+const char* const kFirstTypedColumn = "ALTER TABLE question ADD COLUMN first_typed TEXT";
+
+// The columns added since the first schema, which an older record gains on opening.
+const struct {
+    const char* table;
+    const char* name;
+    const char* statement;
+} kAddedColumns[] = {{"test", "forgiven", kForgivenColumn},
+                     {"question", "first_typed", kFirstTypedColumn}};
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
     " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
@@ -48,6 +59,7 @@ const char* const kSchema[] = {
     " template INTEGER NOT NULL, question TEXT NOT NULL, answer TEXT NOT NULL,"
     " typed TEXT NOT NULL, outcome TEXT NOT NULL CHECK(outcome IN ('correct','false','no answer')),"
     " milliseconds INTEGER NOT NULL, counted INTEGER NOT NULL, UNIQUE(test_id, position))",
+    kFirstTypedColumn,
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
@@ -362,15 +374,27 @@ Result<void> HistoryStore::openOnce()
         QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
         return told(fault);
     };
-    const QString forgivenCount =
-        QStringLiteral("SELECT count(*) FROM pragma_table_info('test') WHERE name = 'forgiven'");
+    const auto hasColumn = [&](const auto& column) -> Result<bool> {
+        if (auto ran = runForRow(
+                query,
+                QStringLiteral("SELECT count(*) FROM pragma_table_info('%1') WHERE name = '%2'")
+                    .arg(QLatin1String(column.table), QLatin1String(column.name)));
+            !ran) {
+            return ran.error();
+        }
+        return query.value(0).toInt() != 0;
+    };
     const QString countedIndexCount = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'question_counted'");
     if (version == kSchemaVersion) {
-        if (auto ran = runForRow(query, forgivenCount); !ran) return fail(ran.error());
-        const bool forgiven = query.value(0).toInt() != 0;
+        bool complete = true;
+        for (const auto& column : kAddedColumns) {
+            const auto has = hasColumn(column);
+            if (!has) return fail(has.error());
+            complete = complete && *has;
+        }
         if (auto ran = runForRow(query, countedIndexCount); !ran) return fail(ran.error());
-        if (forgiven && query.value(0).toInt() != 0) return {};
+        if (complete && query.value(0).toInt() != 0) return {};
     }
     if (auto ran = run(query, QStringLiteral("BEGIN IMMEDIATE")); !ran) return fail(ran.error());
     // Another window may have made the schema while this one waited.
@@ -386,10 +410,12 @@ Result<void> HistoryStore::openOnce()
             return fail(ran.error());
         }
     } else {
-        // Another window may have added the column while this one waited.
-        if (auto ran = runForRow(query, forgivenCount); !ran) return fail(ran.error());
-        if (query.value(0).toInt() == 0) {
-            if (auto ran = run(query, QString::fromLatin1(kForgivenColumn)); !ran)
+        // Another window may have added a column while this one waited.
+        for (const auto& column : kAddedColumns) {
+            const auto has = hasColumn(column);
+            if (!has) return fail(has.error());
+            if (*has) continue;
+            if (auto ran = run(query, QString::fromLatin1(column.statement)); !ran)
                 return fail(ran.error());
         }
         if (auto ran = run(query, QString::fromLatin1(kCountedIndex)); !ran)
@@ -509,7 +535,7 @@ Result<void> HistoryStore::commit(const drill::CountedQuestion& question)
         if (!query.value(1).isNull()) box = query.value(1).toInt();
     }
     query.finish();
-    const int next = drill::nextBox(box, question.outcome);
+    const int next = drill::nextBox(box, question.outcome, question.firstTyped.has_value());
     if (sentenceId != 0) {
         query.prepare(QStringLiteral("UPDATE sentence SET box = ?, last_counted = ? WHERE id = ?"));
         query.addBindValue(next);
@@ -539,6 +565,12 @@ Result<void> HistoryStore::commit(const drill::CountedQuestion& question)
     bindQuestion(query, stored);
     if (auto ran = run(query); !ran) return fail(ran);
     const auto questionId = query.lastInsertId().toLongLong();
+    if (question.firstTyped) {
+        query.prepare(QStringLiteral("UPDATE question SET first_typed = ? WHERE id = ?"));
+        query.addBindValue(QString::fromStdString(*question.firstTyped));
+        query.addBindValue(questionId);
+        if (auto ran = run(query); !ran) return fail(ran);
+    }
     if (auto ran = insertBlanks(db_, questionId, question.blanks); !ran) return fail(ran);
     if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran);
     return {};
@@ -740,8 +772,9 @@ Result<void> HistoryStore::recomputeBoxes()
 {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (auto ran = run(query, QStringLiteral("SELECT sentence_id, outcome, counted FROM question"
-                                             " ORDER BY counted, test_id, position"));
+    if (auto ran = run(
+            query, QStringLiteral("SELECT sentence_id, outcome, counted, first_typed IS NOT NULL"
+                                  " FROM question ORDER BY counted, test_id, position"));
         !ran) {
         return ran;
     }
@@ -750,7 +783,7 @@ Result<void> HistoryStore::recomputeBoxes()
         auto& [box, last] = boxes[query.value(0).toLongLong()];
         const auto outcome =
             outcomeFromName(query.value(1).toString()).value_or(drill::Outcome::NoAnswer);
-        box = drill::nextBox(box, outcome);
+        box = drill::nextBox(box, outcome, query.value(3).toBool());
         last = query.value(2).toLongLong();
     }
     query.finish();

@@ -1099,7 +1099,6 @@ Version %1</translation>
     </message>
     <message>
         <source>All questions done. Prepositions test finished.</source>
-        <extracomment>Message at the end of a test.</extracomment>
         <translation>Toutes les questions ont été posées. Le test sur les prépositions est terminé.</translation>
     </message>
     <message>
@@ -1279,6 +1278,89 @@ Version %1</translation>
         <source>Daily &amp;goal...</source>
         <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Objectif &amp;quotidien...</translation>
+    </message>
+    <message>
+        <source>Second &amp;try before the answer</source>
+        <extracomment>Options menu, a check mark: after a false answer the wrong blanks are marked and the learner answers once more before the sentence is scored and the correct one shown. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Deuxième essai avant la réponse</translation>
+    </message>
+    <message>
+        <source>Not yet right. Correct the sentence and answer once more.</source>
+        <translation>Pas encore juste. Corrigez la phrase et répondez encore une fois.</translation>
+    </message>
+    <message>
+        <source>Not yet right: the marked blanks are wrong. Correct them and answer once more.</source>
+        <translation>Pas encore juste : les trous marqués sont faux. Corrigez-les et répondez encore une fois.</translation>
+    </message>
+    <message>
+        <source>Wrong blanks: %1.</source>
+        <translation>Trous faux : %1.</translation>
+    </message>
+    <message>
+        <source>All sentences done. Practice finished.</source>
+        <extracomment>Message at the end of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>Toutes les phrases ont été faites. L’exercice est terminé.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 correct, %3%</source>
+        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share in percent, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
+        <translation>%1 sur %2 correctes, %3 %</translation>
+    </message>
+    <message>
+        <source>The rest of the sentence was changed too: %1. The prepositions are: %2.</source>
+        <extracomment>Screen-reader text when the learner changed more than the blanks; %1 says what changed (for example &quot;the full stop is missing&quot;), %2 lists the prepositions.</extracomment>
+        <translation>Le reste de la phrase a aussi été modifié : %1. Les prépositions sont : %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>change separator</comment>
+        <extracomment>Between two changes the learner made to the sentence, as in &quot;a word was changed: &apos;house&apos; for &apos;home&apos;; the full stop is missing&quot;.</extracomment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>the full stop is missing</source>
+        <extracomment>A change the learner made to the sentence besides the blanks.</extracomment>
+        <translation>le point final manque</translation>
+    </message>
+    <message>
+        <source>a &apos;%1&apos; is missing</source>
+        <extracomment>A change the learner made to the sentence; %1 is a punctuation mark such as a comma.</extracomment>
+        <translation>un « %1 » manque</translation>
+    </message>
+    <message>
+        <source>a &apos;%1&apos; was added</source>
+        <extracomment>A change the learner made to the sentence; %1 is a punctuation mark such as a comma.</extracomment>
+        <translation>un « %1 » a été ajouté</translation>
+    </message>
+    <message>
+        <source>a word was changed: &apos;%1&apos; for &apos;%2&apos;</source>
+        <extracomment>A change the learner made to the sentence: %1 is the word the learner wrote in place of the sentence&apos;s word %2 (both English).</extracomment>
+        <translation>un mot a été changé : « %1 » au lieu de « %2 »</translation>
+    </message>
+    <message>
+        <source>a word is missing: &apos;%1&apos;</source>
+        <extracomment>A change the learner made to the sentence; %1 is the English word left out.</extracomment>
+        <translation>un mot manque : « %1 »</translation>
+    </message>
+    <message>
+        <source>a word was added: &apos;%1&apos;</source>
+        <extracomment>A change the learner made to the sentence; %1 is the English word added.</extracomment>
+        <translation>un mot a été ajouté : « %1 »</translation>
+    </message>
+    <message>
+        <source>the spaces were changed</source>
+        <extracomment>A change the learner made to the sentence: the words are right, their spacing is not.</extracomment>
+        <translation>les espaces ont été modifiées</translation>
+    </message>
+    <message>
+        <source>several words were changed</source>
+        <extracomment>Said instead of naming the changes when the learner changed more than two words of the sentence.</extracomment>
+        <translation>plusieurs mots ont été changés</translation>
+    </message>
+    <message>
+        <source>The rest of the sentence was changed too: %1.</source>
+        <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
+        <translation>Le reste de la phrase a aussi été modifié : %1.</translation>
     </message>
 </context>
 <context>

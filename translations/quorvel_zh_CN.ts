@@ -1097,7 +1097,6 @@ Version %1</source>
     </message>
     <message>
         <source>All questions done. Prepositions test finished.</source>
-        <extracomment>Message at the end of a test.</extracomment>
         <translation>所有题目已完成。介词测试结束。</translation>
     </message>
     <message>
@@ -1277,6 +1276,89 @@ Version %1</source>
         <source>Daily &amp;goal...</source>
         <extracomment>Options menu: opens a dialog asking how many questions a day the learner means to answer. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>每日目标(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Second &amp;try before the answer</source>
+        <extracomment>Options menu, a check mark: after a false answer the wrong blanks are marked and the learner answers once more before the sentence is scored and the correct one shown. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>显示答案前再试一次(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Not yet right. Correct the sentence and answer once more.</source>
+        <translation>还不对。请改正句子，再回答一次。</translation>
+    </message>
+    <message>
+        <source>Not yet right: the marked blanks are wrong. Correct them and answer once more.</source>
+        <translation>还不对：标出的空填错了。请改正后再回答一次。</translation>
+    </message>
+    <message>
+        <source>Wrong blanks: %1.</source>
+        <translation>填错的空：%1。</translation>
+    </message>
+    <message>
+        <source>All sentences done. Practice finished.</source>
+        <extracomment>Message at the end of a practice of the sentences due (Test &gt; Practise mistakes).</extracomment>
+        <translation>所有句子已完成。练习结束。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 correct, %3%</source>
+        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share in percent, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
+        <translation>%2 题中答对 %1 题，%3%</translation>
+    </message>
+    <message>
+        <source>The rest of the sentence was changed too: %1. The prepositions are: %2.</source>
+        <extracomment>Screen-reader text when the learner changed more than the blanks; %1 says what changed (for example &quot;the full stop is missing&quot;), %2 lists the prepositions.</extracomment>
+        <translation>句子的其他部分也被改动了：%1。介词是：%2。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>change separator</comment>
+        <extracomment>Between two changes the learner made to the sentence, as in &quot;a word was changed: &apos;house&apos; for &apos;home&apos;; the full stop is missing&quot;.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>the full stop is missing</source>
+        <extracomment>A change the learner made to the sentence besides the blanks.</extracomment>
+        <translation>缺少句号</translation>
+    </message>
+    <message>
+        <source>a &apos;%1&apos; is missing</source>
+        <extracomment>A change the learner made to the sentence; %1 is a punctuation mark such as a comma.</extracomment>
+        <translation>缺少“%1”</translation>
+    </message>
+    <message>
+        <source>a &apos;%1&apos; was added</source>
+        <extracomment>A change the learner made to the sentence; %1 is a punctuation mark such as a comma.</extracomment>
+        <translation>多了“%1”</translation>
+    </message>
+    <message>
+        <source>a word was changed: &apos;%1&apos; for &apos;%2&apos;</source>
+        <extracomment>A change the learner made to the sentence: %1 is the word the learner wrote in place of the sentence&apos;s word %2 (both English).</extracomment>
+        <translation>改动了一个词：用“%1”代替了“%2”</translation>
+    </message>
+    <message>
+        <source>a word is missing: &apos;%1&apos;</source>
+        <extracomment>A change the learner made to the sentence; %1 is the English word left out.</extracomment>
+        <translation>缺少一个词：“%1”</translation>
+    </message>
+    <message>
+        <source>a word was added: &apos;%1&apos;</source>
+        <extracomment>A change the learner made to the sentence; %1 is the English word added.</extracomment>
+        <translation>多了一个词：“%1”</translation>
+    </message>
+    <message>
+        <source>the spaces were changed</source>
+        <extracomment>A change the learner made to the sentence: the words are right, their spacing is not.</extracomment>
+        <translation>空格被改动了</translation>
+    </message>
+    <message>
+        <source>several words were changed</source>
+        <extracomment>Said instead of naming the changes when the learner changed more than two words of the sentence.</extracomment>
+        <translation>改动了好几个词</translation>
+    </message>
+    <message>
+        <source>The rest of the sentence was changed too: %1.</source>
+        <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
+        <translation>句子的其他部分也被改动了：%1。</translation>
     </message>
 </context>
 <context>

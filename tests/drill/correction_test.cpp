@@ -74,7 +74,8 @@ TEST(Correction, FindsTheFailedBlanks)
          "I walked to the shop on Monday at noon.",
          {{"to", "", false}, {"on", "", false}, {"at", "", false}},
          true,
-         "The rest of the sentence was changed too. The prepositions are: to, on, at."},
+         "The rest of the sentence was changed too: a word was changed: 'walked' for 'went'. The "
+         "prepositions are: to, on, at."},
         {"starts with a group",
          "___ the 20th century, lot of things were different.",
          "In the 20th century, lot of things were different.",
@@ -219,6 +220,63 @@ TEST(Correction, EmptyAndOversizedAnswers)
     flood += "at home.";
     const auto oversized = checkBlanks(question, answer, flood);
     EXPECT_TRUE(oversized.restChanged);
+}
+
+// What a learner changed besides the blanks, as the note under the sentence names it.
+TEST(Correction, NamesWhatTheRestChanged)
+{
+    const std::string question = "I stayed ___ home ___ the evening.";
+    const std::string answer = "I stayed at home in the evening.";
+    const struct {
+        const char* title;
+        std::string typed;
+        std::string named;
+    } cases[] = {
+        {"full stop left out", "I stayed at home in the evening", "the full stop is missing"},
+        {"full stop left out, a blank wrong too", "I stayed on home in the evening",
+         "the full stop is missing"},
+        {"a word for another", "I stayed at house in the evening.",
+         "a word was changed: 'house' for 'home'"},
+        {"a word for another, capital", "I stayed at Home in the evening.",
+         "a word was changed: 'Home' for 'home'"},
+        {"a word left out", "I stayed at home in evening.", "a word is missing: 'the'"},
+        {"a word added", "I stayed at home in the late evening.", "a word was added: 'late'"},
+        {"a comma added", "I stayed at home, in the evening.", "a ',' was added"},
+        {"another mark for the full stop", "I stayed at home in the evening!",
+         "a word was changed: '!' for '.'"},
+        {"two changes, in the sentence's order", "I remained at home in the evening",
+         "a word was changed: 'remained' for 'stayed'; the full stop is missing"},
+        {"a word typed after a blank is its entry", "I stayed at the house in the evening.",
+         "a word was changed: 'house' for 'home'"},
+        {"a word added and one left out", "Yesterday I stayed at home in evening.",
+         "a word was added: 'Yesterday'; a word is missing: 'the'"},
+        {"only spaces", "I  stayed at home in the evening.", "the spaces were changed"},
+        {"three changes or more", "We stayed at our house in the evening",
+         "several words were changed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto correction = checkBlanks(question, answer, c.typed);
+        ASSERT_TRUE(correction.restChanged);
+        EXPECT_EQ(quorvel::drill::describeRestChanges(correction), c.named);
+        EXPECT_EQ(describeCorrection(correction), "The rest of the sentence was changed too: " +
+                                                      c.named + ". The prepositions are: at, in.");
+    }
+    // The slips of the blanks are not told while the rest is changed.
+    EXPECT_EQ(describeCorrection(checkBlanks(question, answer, "I stayed at home in the evening"),
+                                 {}, true),
+              "");
+    // A right sentence, or one whose fixed words stand, names no change.
+    EXPECT_TRUE(
+        checkBlanks(question, answer, "I stayed on home in the evening.").restChanges.empty());
+    // Too long to compare: told as before.
+    std::string flood = "I stayed ";
+    for (int i = 0; i < 100; ++i)
+        flood += "at home ";
+    const auto oversized = checkBlanks(question, answer, flood);
+    EXPECT_TRUE(oversized.restChanges.empty());
+    EXPECT_EQ(describeCorrection(oversized),
+              "The rest of the sentence was changed too. The prepositions are: at, in.");
 }
 
 TEST(Correction, NonAsciiTextKeepsByteOffsets)

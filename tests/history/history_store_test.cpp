@@ -253,6 +253,84 @@ TEST_F(HistoryStoreTest, AnOlderRecordGainsTheForgivenColumn)
     EXPECT_EQ(probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt(), 2);
 }
 
+// A sentence answered twice keeps both tries; right at the second try it
+// counts as correct but stays in its box, also when the boxes are replayed.
+// A record from before second tries gains the column and keeps its rows.
+TEST_F(HistoryStoreTest, SecondTriesAreKeptAndLeaveTheBox)
+{
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest());
+        store.questionCounted(counted(1, 4, Outcome::False, kNow - 100));    // box 1
+        store.questionCounted(counted(2, 5, Outcome::Correct, kNow - 100));  // box 5
+    }
+    {
+        RecordProbe probe(path);
+        ASSERT_TRUE(probe.exec(QStringLiteral("ALTER TABLE question DROP COLUMN first_typed")));
+    }
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    auto retried = counted(1, 4, Outcome::Correct);
+    retried.firstTyped = "It lies on the box.";
+    store.questionCounted(retried);
+    auto rightOnce = counted(2, 6, Outcome::Correct);
+    store.questionCounted(rightOnce);
+    auto retriedNew = counted(3, 7, Outcome::Correct);
+    retriedNew.firstTyped = "It lies at the box.";
+    store.questionCounted(retriedNew);
+    auto retriedWrong = counted(4, 5, Outcome::False);
+    retriedWrong.firstTyped = "It lies at the box.";
+    store.questionCounted(retriedWrong);
+
+    const auto boxOf = [this](int templateIndex) {
+        RecordProbe probe(path);
+        const auto text =
+            QString::fromStdString(std::string(bank::sentenceBank().templates[templateIndex]));
+        return probe
+            .value(QStringLiteral("SELECT box FROM sentence WHERE text = '%1'")
+                       .arg(QString(text).replace(u'\'', QStringLiteral("''"))))
+            .toInt();
+    };
+    const auto expectBoxes = [&] {
+        EXPECT_EQ(boxOf(4), 1);  // missed, then right at the second try: stays
+        EXPECT_EQ(boxOf(6), 5);  // right at once: to the top
+        EXPECT_EQ(boxOf(7), 1);  // new and right only at the second try
+        EXPECT_EQ(boxOf(5), 1);  // wrong at both tries
+    };
+    expectBoxes();
+    {
+        RecordProbe probe(path);
+        EXPECT_EQ(
+            probe
+                .value(QStringLiteral("SELECT group_concat(ifnull(first_typed, '-'), '|')"
+                                      " FROM (SELECT first_typed FROM question"
+                                      " ORDER BY test_id, position)"))
+                .toString(),
+            QStringLiteral("-|-|It lies on the box.|-|It lies at the box.|It lies at the box."));
+        EXPECT_EQ(probe
+                      .value(QStringLiteral("SELECT typed FROM question WHERE first_typed ="
+                                            " 'It lies on the box.'"))
+                      .toString(),
+                  QStringLiteral("It lies in the box."));
+        EXPECT_EQ(probe
+                      .value(QStringLiteral("SELECT correct FROM test_tally ORDER BY test_id"
+                                            " DESC LIMIT 1"))
+                      .toInt(),
+                  3);
+    }
+    // An import replays the boxes from the questions: they come out the same.
+    {
+        RecordProbe probe(path);
+        ASSERT_TRUE(probe.exec(QStringLiteral("UPDATE sentence SET box = 3")));
+    }
+    const auto imported =
+        store.importRows({}, [](const QString&, int) { return std::optional<std::string>(); });
+    ASSERT_TRUE(imported.has_value());
+    expectBoxes();
+}
+
 TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
 {
     makeRecord(3);

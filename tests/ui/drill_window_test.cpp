@@ -47,11 +47,13 @@ private slots:
 
     void placeholderInvitesTheFirstQuestion();
     void finishedMessageOffersReviewAndPractice();
+    void finishedMessageTellsTheScoreAndTheKind();
     void enterAfterTheFinishedMessageStartsANewTest_data();
     void enterAfterTheFinishedMessageStartsANewTest();
     void slipsAreMarkedApartAndTold();
     void forgivingCountsSlipsAsCorrectAndIsKept();
     void countAndSchemeAreKeptAcrossStarts();
+    void secondTryMarksTheWrongBlanksBeforeTheAnswer();
 
 private:
     enum class Reply { Correct, WrongFirstBlank, CapitalFirstBlank };
@@ -196,6 +198,36 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
     QCOMPARE(window->focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_Return);
     QCOMPARE(heading()->text(), QStringLiteral("Practice 1/%1").arg(due));
+}
+
+void DrillWindowTest::finishedMessageTellsTheScoreAndTheKind()
+{
+    // The share of right answers, whatever the scoring formula makes of them.
+    action(Command::OptionsEval2)->trigger();
+    action(Command::TestNew)->trigger();
+    QString text, score;
+    const auto readMessage = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        score = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    };
+    for (int k = 1; k <= 20; ++k)
+        ask(k % 5 == 0 ? Reply::WrongFirstBlank : Reply::Correct, readMessage);
+    QCOMPARE(successBox()->text(), QStringLiteral("60%"));
+    QCOMPARE(text, QStringLiteral("All questions done. Prepositions test finished."));
+    QCOMPARE(score, QStringLiteral("16 of 20 correct, 80%"));
+
+    action(Command::TestPractise)->trigger();
+    QCOMPARE(window->drill().kind(), drill::TestKind::Practice);
+    const int due = window->drill().fields().TestQuestions;
+    QCOMPARE(due, 4);
+    for (int k = 1; k <= due; ++k)
+        ask(k == 1 ? Reply::WrongFirstBlank : Reply::Correct, readMessage);
+    QCOMPARE(text, QStringLiteral("All sentences done. Practice finished."));
+    QCOMPARE(score, QStringLiteral("3 of 4 correct, 75%"));
+    action(Command::OptionsEval1)->trigger();
 }
 
 void DrillWindowTest::enterAfterTheFinishedMessageStartsANewTest_data()
@@ -351,6 +383,64 @@ void DrillWindowTest::countAndSchemeAreKeptAcrossStarts()
     openWindow(4321u);
     QCOMPARE(window->drill().fields().TestQuestions, 20);
     QVERIFY(action(Command::OptionsEval1)->isChecked());
+}
+
+void DrillWindowTest::secondTryMarksTheWrongBlanksBeforeTheAnswer()
+{
+    auto* secondTry = action(Command::OptionsSecondTry);
+    QVERIFY(secondTry->isCheckable());
+    QVERIFY(!secondTry->isChecked());  // off at first
+    QCOMPARE(secondTry->text().remove(u'&'), QStringLiteral("Second try before the answer"));
+    secondTry->trigger();
+    QVERIFY(window->drill().secondTry());
+
+    ask(Reply::WrongFirstBlank);
+    const auto& fields = window->drill().fields();
+    QCOMPARE(window->drill().phase(), drill::Phase::Retrying);
+    QCOMPARE(answerMemo()->toPlainText(),
+             QStringLiteral(
+                 "Not yet right: the marked blanks are wrong. Correct them and answer once more."));
+    QCOMPARE(answerMemo()->accessibleDescription(), QStringLiteral("Wrong blanks: 1."));
+    QCOMPARE(falseBox()->text(), QString());  // not scored yet
+    auto* memo = questionMemo();
+    auto marks = memo->extraSelections();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks[0].cursor.selectedText(), QStringLiteral("zzz"));
+    QVERIFY(marks[0].format.fontUnderline());
+    // The mark follows the entry while the learner types before it.
+    QTextCursor start(memo->document());
+    start.insertText(QStringLiteral("  "));
+    QCOMPARE(memo->extraSelections()[0].cursor.selectedText(), QStringLiteral("zzz"));
+
+    memo->setPlainText(QString::fromStdString(fields.CurrentAnswer));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(window->drill().phase(), drill::Phase::Answered);
+    QCOMPARE(answerMemo()->toPlainText(), QStringLiteral("Your answer is correct!"));
+    QCOMPARE(correctBox()->text(), QStringLiteral("1 "));
+    QVERIFY(memo->extraSelections().isEmpty());
+
+    ask(Reply::WrongFirstBlank);  // wrong twice: now the correct sentence
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(answerMemo()->toPlainText().split(u'\n').constFirst().toStdString(),
+             fields.CurrentAnswer);
+    QCOMPARE(falseBox()->text(), QStringLiteral("1 "));
+    {
+        quorvel::fixtures::RecordProbe probe(defaultRecordPath());
+        QCOMPARE(probe
+                     .value(QStringLiteral("SELECT count(*) FROM question"
+                                           " WHERE first_typed LIKE '%zzz%'"))
+                     .toInt(),
+                 2);
+    }
+
+    window.reset();
+    openWindow(4321u, true);
+    QVERIFY(action(Command::OptionsSecondTry)->isChecked());
+    QVERIFY(window->drill().secondTry());
+    action(Command::OptionsSecondTry)->trigger();
+    window.reset();
+    openWindow(4321u, true);
+    QVERIFY(!window->drill().secondTry());
 }
 
 QTEST_MAIN(DrillWindowTest)

@@ -120,10 +120,14 @@ std::vector<Correction> sampleCorrections()
     const BlankCheck typedWrong{"on", "at", true, 0, 2};
     const BlankCheck leftBlank{"in", "___", true, 5, 2};
     const BlankCheck right{"of", "of", false, 9, 2};
-    return {{{typedWrong}, false, false},
-            {{right, leftBlank, typedWrong}, false, false},
-            {{typedWrong, right}, true, false},
-            {{leftBlank, right}, false, true}};
+    using Change = quorvel::drill::RestChange;
+    const std::vector<Change> twoChanges{{Change::Kind::WordChanged, "home", "house"},
+                                         {Change::Kind::FullStopMissing, ".", ""}};
+    return {{{typedWrong}, false, false, {}},
+            {{right, leftBlank, typedWrong}, false, false, {}},
+            {{typedWrong, right}, true, false, {}},
+            {{leftBlank, right}, false, true, {}},
+            {{leftBlank, right}, false, true, twoChanges}};
 }
 
 // What is wrong with one .ts file: entries a translator still has to do, and
@@ -414,9 +418,11 @@ void LanguagesTest::switchingRetranslatesTheOpenWindow()
     // reader hears follow the language.
     QCOMPARE(memo->toPlainText(), QStringLiteral("Something else entirely"));
     QCOMPARE(feedback->toPlainText(),
-             correctSentence + QStringLiteral("\nAuch der übrige Satz wurde verändert."));
+             correctSentence + QStringLiteral("\nAuch der übrige Satz wurde verändert: mehrere "
+                                              "Wörter wurden geändert."));
     QVERIFY2(feedback->accessibleDescription().startsWith(
-                 QStringLiteral("Auch der übrige Satz wurde verändert. Die Präpositionen")),
+                 QStringLiteral("Auch der übrige Satz wurde verändert: mehrere Wörter wurden "
+                                "geändert. Die Präpositionen")),
              qPrintable(feedback->accessibleDescription()));
     QVERIFY(languageAction(QStringLiteral("de"))->isChecked());
     QVERIFY(!sentence.isEmpty());

@@ -46,6 +46,7 @@ enum class Command {
     ViewNormal,
     ViewDark,
     OptionsGoal,
+    OptionsSecondTry,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -141,17 +142,17 @@ private:
     static const char* commandName(Command command)
     {
         static constexpr const char* names[] = {
-            "mTestNew",         "mTestExit",       "mTestOpenBank",
-            "mTestBuiltIn",     "mTestLoadedBank", "mTestPractise",
-            "mTestReview",      "mTestForget",     "mOptionsQuestions",
-            "mOptionsEval1",    "mOptionsEval2",   "mOptionsEval3",
-            "mOptionsChoosing", "mOptionsForgive", "mOptionsLanguageSystem",
-            "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
-            "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout",      "mViewLarger",
-            "mViewSmaller",     "mViewNormal",     "mViewDark",
-            "mOptionsGoal"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsGoal) + 1);
+            "mTestNew",         "mTestExit",        "mTestOpenBank",
+            "mTestBuiltIn",     "mTestLoadedBank",  "mTestPractise",
+            "mTestReview",      "mTestForget",      "mOptionsQuestions",
+            "mOptionsEval1",    "mOptionsEval2",    "mOptionsEval3",
+            "mOptionsChoosing", "mOptionsForgive",  "mOptionsLanguageSystem",
+            "mExtrasEx",        "mExtrasPdf",       "mExtrasPrint",
+            "mExtrasQuiz",      "mExtrasAnki",      "mExtrasSaveBank",
+            "mExtrasProgress",  "mHelpAbout",       "mViewLarger",
+            "mViewSmaller",     "mViewNormal",      "mViewDark",
+            "mOptionsGoal",     "mOptionsSecondTry"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsSecondTry) + 1);
         return names[static_cast<int>(command)];
     }
 

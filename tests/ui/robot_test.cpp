@@ -496,7 +496,10 @@ ModalWatch::Handler RobotTest::finishedMessage()
     return [this](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
-        QCOMPARE(box->text(), QStringLiteral("All questions done. Prepositions test finished."));
+        const bool practice = window->drill().kind() == quorvel::drill::TestKind::Practice;
+        QCOMPARE(box->text(),
+                 practice ? QStringLiteral("All sentences done. Practice finished.")
+                          : QStringLiteral("All questions done. Prepositions test finished."));
         auto* ok = box->button(QMessageBox::Ok);
         auto* offerReview = quorvel::fixtures::reviewOffer(box);
         auto* offerPractice = quorvel::fixtures::practiseOffer(box);

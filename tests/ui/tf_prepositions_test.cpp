@@ -544,14 +544,17 @@ void TfPrepositionsTest::changedSentenceGetsANote()
     const auto lines = feedback->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QString::fromStdString(fields.CurrentAnswer));
-    QCOMPARE(lines[1], QStringLiteral("The rest of the sentence was changed too."));
+    QCOMPARE(
+        lines[1],
+        QStringLiteral("The rest of the sentence was changed too: several words were changed."));
     const auto checks =
         quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks;
     const int at = QString::fromUtf8(fields.CurrentAnswer.substr(0, checks[0].start)).size();
     QCOMPARE(formatAt(feedback, at).fontWeight(), int(QFont::Bold));
     QVERIFY(!formatAt(feedback, at).fontUnderline());
     QVERIFY(feedback->accessibleDescription().startsWith(
-        QStringLiteral("The rest of the sentence was changed too. The prepositions are: ")));
+        QStringLiteral("The rest of the sentence was changed too: several words were changed. "
+                       "The prepositions are: ")));
 }
 
 void TfPrepositionsTest::standardShortcuts()

@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +31,7 @@
 #include <QTextLayout>
 #include <QValueAxis>
 
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -128,6 +130,8 @@ private slots:
     void optionsReadInTheInterfacesDirection();
     void keysActRightAfterAChangeOfLanguage();
     void theMemosTakeTheRoomOfALargerWindow();
+    void theFeedbackIsReadWholeAtTheDefaultSize_data();
+    void theFeedbackIsReadWholeAtTheDefaultSize();
 
 private:
     void openFilledWindow(const QString& code);
@@ -688,6 +692,84 @@ void WindowLanguagesTest::theMemosTakeTheRoomOfALargerWindow()
     QVERIFY(german.width() > start.width());
     choose("en");
     QTRY_COMPARE(window->size(), start);
+}
+
+void WindowLanguagesTest::theFeedbackIsReadWholeAtTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"en", "de", "ar"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void WindowLanguagesTest::theFeedbackIsReadWholeAtTheDefaultSize()
+{
+    QFETCH(QString, code);
+    QCOMPARE(quorvel::ui::applyLanguage(code), code);
+    openWindow(7u);
+    auto* memo = questionMemo();
+    auto* feedback = answerMemo();
+    const auto evaluationAt = [this] { return questionsBox()->mapTo(window.get(), QPoint()); };
+    const QPoint evaluation = evaluationAt();
+    const int designHeight = feedback->minimumHeight();
+    const auto readWhole = [&](const char* what) {
+        QApplication::processEvents();
+        const auto* document = feedback->document();
+        // The last block's rectangle holds the margin below the text.
+        double needs = document->documentMargin();
+        for (auto block = document->begin(); block.isValid(); block = block.next())
+            needs += document->documentLayout()->blockBoundingRect(block).height();
+        QVERIFY2(needs <= feedback->viewport()->height(),
+                 qPrintable(QStringLiteral("%1: %2 px of %3 shown (memo at least %4): %5")
+                                .arg(QLatin1String(what))
+                                .arg(feedback->viewport()->height())
+                                .arg(needs)
+                                .arg(feedback->minimumHeight())
+                                .arg(feedback->toPlainText())));
+        QVERIFY2(feedback->verticalScrollBar()->maximum() == 0, what);  // nothing to scroll to
+        QCOMPARE(window->size(), window->minimumSize());                // the default size
+        QCOMPARE(evaluationAt(), evaluation);
+    };
+    const auto& fields = window->drill().fields();
+    const auto first = [&fields] {
+        return quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "")
+            .blanks.front();
+    };
+    // Another capital in the first blank: the sentence and the note on the slip.
+    QTest::keyClick(memo, Qt::Key_Return);
+    auto typed = fields.CurrentAnswer;
+    auto entry = first().expected;
+    entry[0] = static_cast<char>(std::isupper(static_cast<unsigned char>(entry[0]))
+                                     ? std::tolower(static_cast<unsigned char>(entry[0]))
+                                     : std::toupper(static_cast<unsigned char>(entry[0])));
+    typed.replace(first().start, first().length, entry);
+    memo->setPlainText(QString::fromStdString(typed));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QVERIFY(feedback->document()->blockCount() >= 2);
+    readWhole("slip");
+    // A wrong blank, a changed word and no full stop.
+    QTest::keyClick(memo, Qt::Key_Return);
+    typed = fields.CurrentAnswer;
+    typed.replace(first().start, first().length, "zzz");
+    typed.pop_back();
+    typed.insert(0, "Yes ");
+    memo->setPlainText(QString::fromStdString(typed));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QVERIFY(feedback->document()->blockCount() >= 2);
+    readWhole("rest changed");
+    // Before a second try.
+    action(Command::OptionsSecondTry)->trigger();
+    QTest::keyClick(memo, Qt::Key_Return);
+    memo->setPlainText(QStringLiteral("Something else entirely"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(window->drill().phase(), quorvel::drill::Phase::Retrying);
+    readWhole("second try");
+    // The second try, then the next question, which gives the room back.
+    QTest::keyClick(memo, Qt::Key_Return);
+    readWhole("after the second try");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(feedback->minimumHeight(), designHeight);
+    QCOMPARE(window->size(), window->minimumSize());
 }
 
 QTEST_MAIN(WindowLanguagesTest)

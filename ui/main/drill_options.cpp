@@ -30,6 +30,8 @@ void DrillOptions::restore()
     }
     form_.mOptionsForgive->setChecked(saved(settings::forgiving));
     drill_.setForgiving(form_.mOptionsForgive->isChecked());
+    form_.mOptionsSecondTry->setChecked(saved(settings::secondTry));
+    drill_.setSecondTry(form_.mOptionsSecondTry->isChecked());
 }
 
 void DrillOptions::askQuestionCount()
@@ -67,6 +69,13 @@ void DrillOptions::takeForgiving()
     const bool on = form_.mOptionsForgive->isChecked();
     quorvel::ui::save(quorvel::ui::settings::forgiving, on);
     drill_.setForgiving(on);
+}
+
+void DrillOptions::takeSecondTry()
+{
+    const bool on = form_.mOptionsSecondTry->isChecked();
+    quorvel::ui::save(quorvel::ui::settings::secondTry, on);
+    drill_.setSecondTry(on);
 }
 
 void DrillOptions::showFormulas()

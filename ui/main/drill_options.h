@@ -17,7 +17,8 @@ class Drill;
 }
 
 // The Options menu's settings of the drill: the number of questions, the
-// scoring formula and forgiving, each remembered for the next start.
+// scoring formula, forgiving and the second try, each remembered for the
+// next start.
 class DrillOptions {
     Q_DECLARE_TR_FUNCTIONS(TfPrepositions)
 
@@ -30,6 +31,7 @@ public:
     void askQuestionCount();
     void chooseFormula(const QAction* formula);
     void takeForgiving();
+    void takeSecondTry();
     // The formula in effect checked, each read left to right.
     void showFormulas();
 

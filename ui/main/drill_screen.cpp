@@ -1,9 +1,14 @@
 #include "ui/main/drill_screen.h"
 
+#include "drill/scoring.h"
+#include "drill/typed_text.h"
+#include "ui/main/window_fonts.h"
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/figure_texts.h"
 #include "ui_tf_prepositions.h"
+
+#include <QPlainTextEdit>
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -125,8 +130,18 @@ void DrillScreen::setFeedback(const drill::Feedback& feedback)
 
 void DrillScreen::showFeedback()
 {
+    writeFeedback();
+    // Every line of it is read at once; the window grows for it if need be.
+    ui::fitMemoToItsText(*form_.edAnswer);
+}
+
+void DrillScreen::writeFeedback()
+{
     auto* memo = form_.edAnswer;
     alignByDirection(*memo);
+    const auto* retry = feedback_ ? std::get_if<drill::AnswerRetry>(&*feedback_) : nullptr;
+    if (!retry) form_.edQuestion->setExtraSelections({});
+    if (retry) return showRetry(*retry);
     const auto* corrected = feedback_ ? std::get_if<drill::AnswerCorrected>(&*feedback_) : nullptr;
     if (!corrected) {
         //: Shown in the correct-answer box after a right answer.
@@ -143,6 +158,58 @@ void DrillScreen::showFeedback()
     markCorrectedSentence(*memo->document(), corrected->correction,
                           memo->palette().color(QPalette::Base).lightness() < 128,
                           ui::correctionDescription(corrected->correction, true));
+}
+
+void DrillScreen::showRetry(const drill::AnswerRetry& retry)
+{
+    const auto& correction = retry.correction;
+    auto* memo = form_.edAnswer;
+    QStringList wrong;
+    for (std::size_t i = 0; i < correction.blanks.size(); ++i) {
+        if (correction.blanks[i].wrong) wrong << ui::figureText(static_cast<int>(i + 1));
+    }
+    memo->setPlainText(
+        correction.restChanged
+            //: Shown in the correct-answer box after a false first try when a
+            //: second is allowed and the learner changed more than the blanks.
+            ? tr("Not yet right. Correct the sentence and answer once more.") + u'\n' +
+                  ui::restChangedNote(correction)
+            //: Shown in the correct-answer box after a false first try when a
+            //: second is allowed; the wrong blanks are marked in the sentence.
+            : tr("Not yet right: the marked blanks are wrong. Correct them and answer once more."));
+    setLineDirection(*memo, QGuiApplication::layoutDirection());
+    memo->setAccessibleDescription(wrong.isEmpty() || correction.restChanged
+                                       ? QString()
+                                       //: Screen-reader text before a second try; %1 lists the
+                                       //: numbers of the wrong blanks, for example "1, 3".
+                                       : tr("Wrong blanks: %1.")
+                                             .arg(wrong.join(QCoreApplication::translate(
+                                                 "TfPrepositions", ", ", "list separator"))));
+
+    // The entries as they stand in the question box, which the learner edits;
+    // the marks move with the text.
+    auto* question = form_.edQuestion;
+    const auto text = question->toPlainText().toStdString();
+    const auto typed = drill::withoutSurroundingBlanks(text);
+    const auto offset = static_cast<std::size_t>(typed.data() - text.data());
+    const auto spans = drill::entrySpans(retry.question, typed);
+    QList<QTextEdit::ExtraSelection> marks;
+    const bool dark = question->palette().color(QPalette::Base).lightness() < 128;
+    const auto utf16 = [&text](std::size_t bytes) {
+        return static_cast<int>(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes)).size());
+    };
+    for (std::size_t i = 0; spans && i < spans->size() && i < correction.blanks.size(); ++i) {
+        if (!correction.blanks[i].wrong || (*spans)[i].length == 0) continue;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(question->document());
+        mark.cursor.setPosition(utf16(offset + (*spans)[i].start));
+        mark.cursor.setPosition(utf16(offset + (*spans)[i].start + (*spans)[i].length),
+                                QTextCursor::KeepAnchor);
+        mark.format = wrongEntryFormat(dark);
+        marks << mark;
+    }
+    question->setExtraSelections(marks);
 }
 
 void DrillScreen::setEvaluation(const std::optional<drill::Evaluation>& evaluation)
@@ -172,13 +239,24 @@ void DrillScreen::setButtons(bool questionEnabled, bool answerEnabled)
     if (hooks_.buttonsSet) hooks_.buttonsSet();
 }
 
-void DrillScreen::showFinished(const drill::TestFinished&)
+void DrillScreen::showFinished(const drill::TestFinished& finished)
 {
+    const bool practice = finished.kind == drill::TestKind::Practice;
     QMessageBox box(QMessageBox::Information, ui::dialogCaption(),
-                    //: Message at the end of a test.
-                    tr("All questions done. Prepositions test finished."), QMessageBox::Ok,
-                    &window_);
+                    //: Message at the end of a practice of the sentences due
+                    //: (Test > Practise mistakes).
+                    practice ? tr("All sentences done. Practice finished.")
+                             //: Message at the end of a test.
+                             : tr("All questions done. Prepositions test finished."),
+                    QMessageBox::Ok, &window_);
     box.setObjectName(QStringLiteral("finishedMessage"));
+    //: The score under the message at the end of a test: %1 answers right of
+    //: %2 questions, %3 their share in percent, for example "16 of 20 correct, 80%".
+    box.setInformativeText(tr("%1 of %2 correct, %3%")
+                               .arg(finished.correct)
+                               .arg(finished.questions)
+                               .arg(drill::successPercent(finished.questions, finished.correct,
+                                                          finished.wrong, 0, 0)));
     //: Button beside OK in the message at the end of a test: opens the review
     //: of the test just finished. The letter after & is its Alt shortcut.
     auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);

@@ -55,6 +55,10 @@ private:
     QString headingText() const;
     void showFeedback();
     void showEvaluation();
+    void writeFeedback();
+    // Before a second try: the note in the feedback box, the wrong entries
+    // marked in the question box.
+    void showRetry(const quorvel::drill::AnswerRetry& retry);
 
     QWidget& window_;
     const Ui::TfPrepositions& form_;

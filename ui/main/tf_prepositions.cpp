@@ -7,6 +7,7 @@
 #include "ui/main/bank_menu.h"
 #include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
+#include "ui/main/held_keys.h"
 #include "ui/main/question_keys.h"
 #include "ui/main/view_menu.h"
 #include "ui/main/window_fonts.h"
@@ -73,8 +74,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     resize(minimumSizeHint());
     keepDefaultSize(this);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
-    ui->edQuestion->installEventFilter(new QuestionKeys(
-        *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this));
+    new QuestionKeys(
+        *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this);
+    QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });
@@ -142,6 +144,7 @@ void TfPrepositions::connectCommands()
         {&Form::mOptionsGoal, &TfPrepositions::mOptionsGoalClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
         {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
+        {&Form::mOptionsSecondTry, &TfPrepositions::mOptionsSecondTryClick},
         {&Form::mExtrasEx, &TfPrepositions::mExtrasExClick},
         {&Form::mExtrasPdf, &TfPrepositions::mExtrasPdfClick},
         {&Form::mExtrasPrint, &TfPrepositions::mExtrasPrintClick},
@@ -282,6 +285,11 @@ void TfPrepositions::mOptionsForgiveClick()
     options_.takeForgiving();
 }
 
+void TfPrepositions::mOptionsSecondTryClick()
+{
+    options_.takeSecondTry();
+}
+
 void TfPrepositions::applyChoosing()
 {
     const bool on = ui->mOptionsChoosing->isChecked();
@@ -294,7 +302,7 @@ void TfPrepositions::applyChoosing()
 void TfPrepositions::showChoices()
 {
     auto* row = ui->choicesRow;
-    if (!drill_.choosing() || drill_.phase() != drill::Phase::Asking) {
+    if (!drill_.choosing() || !drill::buttonsFor(drill_.phase()).answer) {
         row->clearQuestion();
         return;
     }

@@ -59,6 +59,7 @@ private:
     void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();
     void mOptionsForgiveClick();
+    void mOptionsSecondTryClick();
     void mExtrasExClick();
     void mExtrasPdfClick();
     void mExtrasPrintClick();

@@ -2,7 +2,15 @@
 
 #include "ui_tf_prepositions.h"
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace quorvel::ui {
 namespace {
@@ -11,6 +19,15 @@ namespace {
 constexpr double kWindowFontPt = 18 * 72.0 / 120;
 constexpr double kHeadingFontPt = 17 * 72.0 / 120;
 constexpr double kTitleFontPt = 20 * 72.0 / 120;
+
+// The least height a memo had from the design, before any text grew it.
+constexpr const char* kDesignMinimum = "quorvelDesignMinimum";
+
+int twoLines(const QPlainTextEdit& memo)
+{
+    return 2 * memo.fontMetrics().lineSpacing() +
+           2 * static_cast<int>(memo.document()->documentMargin()) + 2 * memo.frameWidth();
+}
 
 }  // namespace
 
@@ -32,10 +49,34 @@ void applyDesignFonts(Ui::TfPrepositions& form, const QFont& base)
 void fitMemosToTwoLines(Ui::TfPrepositions& form)
 {
     for (auto* memo : {form.edQuestion, form.edAnswer}) {
-        const int text = 2 * memo->fontMetrics().lineSpacing() +
-                         2 * static_cast<int>(memo->document()->documentMargin());
-        memo->setMinimumHeight(std::max(memo->minimumHeight(), text + 2 * memo->frameWidth()));
+        memo->setMinimumHeight(std::max(memo->minimumHeight(), twoLines(*memo)));
+        memo->setProperty(kDesignMinimum, memo->minimumHeight());
     }
+}
+
+void fitMemoToItsText(QPlainTextEdit& memo)
+{
+    // Laid out as narrow as the memo is with its scroll bar: a bar that shows
+    // while the window grows must not wrap the text onto a line more.
+    std::unique_ptr<QTextDocument> text(memo.document()->clone());
+    text->setDefaultFont(memo.font());
+    const int bar = memo.verticalScrollBar()->isVisible()
+                        ? 0
+                        : memo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &memo);
+    text->setTextWidth(memo.viewport()->width() - bar);
+    const int design = memo.property(kDesignMinimum).isValid()
+                           ? memo.property(kDesignMinimum).toInt()
+                           : twoLines(memo);
+    text->size();  // lays it out
+    // The memo's lines are a line spacing apart, leading included.
+    int lines = 0;
+    for (auto block = text->begin(); block.isValid(); block = block.next())
+        lines += std::max(1, block.layout()->lineCount());
+    // It keeps a pixel under the last line free, or it offers to scroll.
+    const double height = lines * std::ceil(QFontMetricsF(memo.font()).lineSpacing()) +
+                          2 * text->documentMargin() + 1;
+    memo.setMinimumHeight(
+        std::max(design, static_cast<int>(std::ceil(height)) + 2 * memo.frameWidth()));
 }
 
 }  // namespace quorvel::ui

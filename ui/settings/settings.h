@@ -19,6 +19,7 @@ namespace settings {
 inline const Setting<std::optional<int>> questionCount{"drill/questions", std::nullopt};
 inline const Setting<std::optional<int>> scheme{"drill/scheme", std::nullopt};
 inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
+inline const Setting<bool> secondTry{"drill/secondTry", false};
 inline const Setting<bool> choosing{"answerByChoosing", false};
 // Questions a day; Options > Daily goal.
 inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};

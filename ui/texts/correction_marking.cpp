@@ -1,5 +1,7 @@
 #include "ui/texts/correction_marking.h"
 
+#include "ui/texts/drill_texts.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -25,15 +27,22 @@ void appendNote(QTextDocument& document, const QString& text)
 
 }  // namespace
 
+QTextCharFormat wrongEntryFormat(bool darkTheme)
+{
+    QTextCharFormat wrong;
+    wrong.setFontWeight(QFont::Bold);
+    wrong.setFontUnderline(true);
+    wrong.setForeground(darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c));
+    return wrong;
+}
+
 void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correction& correction,
                            bool darkTheme, const QString& slipNote)
 {
     const auto sentence = document.toPlainText().toUtf8();
     QTextCharFormat emphasis;
     emphasis.setFontWeight(QFont::Bold);
-    QTextCharFormat wrong = emphasis;
-    wrong.setFontUnderline(true);
-    wrong.setForeground(darkTheme ? QColor(0xff, 0x8a, 0x80) : QColor(0xb7, 0x1c, 0x1c));
+    const QTextCharFormat wrong = wrongEntryFormat(darkTheme);
     QTextCharFormat slip = emphasis;
     slip.setUnderlineStyle(QTextCharFormat::DotLine);
     // Amber, apart from the wrong blank's red; both keep 4.5:1 on their base.
@@ -50,10 +59,6 @@ void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correc
         const bool slipped = check.slip != quorvel::drill::Slip::None;
         cursor.mergeCharFormat(!check.wrong ? emphasis : slipped ? slip : wrong);
     }
-    if (correction.restChanged) {
-        //: Note under the correct sentence when the learner changed more than the blanks.
-        appendNote(document, QCoreApplication::translate(
-                                 "TfPrepositions", "The rest of the sentence was changed too."));
-    }
+    if (correction.restChanged) appendNote(document, quorvel::ui::restChangedNote(correction));
     if (!slipNote.isEmpty()) appendNote(document, slipNote);
 }

@@ -3,6 +3,7 @@
 #include "drill/correction.h"
 
 #include <QString>
+#include <QTextCharFormat>
 
 class QTextDocument;
 
@@ -12,3 +13,6 @@ class QTextDocument;
 // is never needed. A slip note, when given, follows the sentence as a line.
 void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correction& correction,
                            bool darkTheme, const QString& slipNote = {});
+
+// How a wrong preposition is marked: bold, red and underlined.
+QTextCharFormat wrongEntryFormat(bool darkTheme);

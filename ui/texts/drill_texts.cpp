@@ -4,7 +4,9 @@
 
 namespace quorvel::ui {
 
-QString correctionDescription(const drill::Correction& correction, bool slipsOnly)
+namespace {
+
+drill::CorrectionPhrases correctionPhrases()
 {
     const auto phrase = [](const char* english) {
         return QCoreApplication::translate("TfPrepositions", english).toStdString();
@@ -38,7 +40,61 @@ QString correctionDescription(const drill::Correction& correction, bool slipsOnl
     phrases.capitalAndSpaces = phrase(QT_TRANSLATE_NOOP(
         "TfPrepositions",
         "Blank %1: you wrote %2, correct is %3 (a capital letter and extra spaces)."));
-    return QString::fromStdString(drill::describeCorrection(correction, phrases, slipsOnly));
+    //: Screen-reader text when the learner changed more than the blanks; %1
+    //: says what changed (for example "the full stop is missing"), %2 lists
+    //: the prepositions.
+    phrases.restChangedNamed = phrase(QT_TRANSLATE_NOOP(
+        "TfPrepositions",
+        "The rest of the sentence was changed too: %1. The prepositions are: %2."));
+    //: Between two changes the learner made to the sentence, as in "a word was
+    //: changed: 'house' for 'home'; the full stop is missing".
+    phrases.changeSeparator =
+        QCoreApplication::translate("TfPrepositions", "; ", "change separator").toStdString();
+    //: A change the learner made to the sentence besides the blanks.
+    phrases.fullStopMissing =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "the full stop is missing"));
+    //: A change the learner made to the sentence; %1 is a punctuation mark such as a comma.
+    phrases.markMissing = phrase(QT_TRANSLATE_NOOP("TfPrepositions", "a '%1' is missing"));
+    //: A change the learner made to the sentence; %1 is a punctuation mark such as a comma.
+    phrases.markAdded = phrase(QT_TRANSLATE_NOOP("TfPrepositions", "a '%1' was added"));
+    //: A change the learner made to the sentence: %1 is the word the learner
+    //: wrote in place of the sentence's word %2 (both English).
+    phrases.wordChanged =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "a word was changed: '%1' for '%2'"));
+    //: A change the learner made to the sentence; %1 is the English word left out.
+    phrases.wordMissing = phrase(QT_TRANSLATE_NOOP("TfPrepositions", "a word is missing: '%1'"));
+    //: A change the learner made to the sentence; %1 is the English word added.
+    phrases.wordAdded = phrase(QT_TRANSLATE_NOOP("TfPrepositions", "a word was added: '%1'"));
+    //: A change the learner made to the sentence: the words are right, their spacing is not.
+    phrases.spacing = phrase(QT_TRANSLATE_NOOP("TfPrepositions", "the spaces were changed"));
+    //: Said instead of naming the changes when the learner changed more than
+    //: two words of the sentence.
+    phrases.severalChanged =
+        phrase(QT_TRANSLATE_NOOP("TfPrepositions", "several words were changed"));
+    return phrases;
+}
+
+}  // namespace
+
+QString correctionDescription(const drill::Correction& correction, bool slipsOnly)
+{
+    return QString::fromStdString(
+        drill::describeCorrection(correction, correctionPhrases(), slipsOnly));
+}
+
+QString restChangedNote(const drill::Correction& correction)
+{
+    const auto changes =
+        QString::fromStdString(drill::describeRestChanges(correction, correctionPhrases()));
+    //: Note under the correct sentence when the learner changed more than the blanks.
+    if (changes.isEmpty())
+        return QCoreApplication::translate("TfPrepositions",
+                                           "The rest of the sentence was changed too.");
+    //: Note under the correct sentence when the learner changed more than the
+    //: blanks; %1 says what changed, for example "the full stop is missing".
+    return QCoreApplication::translate("TfPrepositions",
+                                       "The rest of the sentence was changed too: %1.")
+        .arg(changes);
 }
 
 QString dialogCaption()

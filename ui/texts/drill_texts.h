@@ -13,4 +13,9 @@ QString dialogCaption();
 // with `slipsOnly`, only the blanks that hold a slip.
 QString correctionDescription(const drill::Correction& correction, bool slipsOnly = false);
 
+// The note under a sentence whose fixed words were changed, naming what
+// changed when it can: "The rest of the sentence was changed too: the full
+// stop is missing."
+QString restChangedNote(const drill::Correction& correction);
+
 }  // namespace quorvel::ui
