@@ -1302,9 +1302,9 @@ Versão %1</translation>
         <translation>Todas as frases foram feitas. Prática concluída.</translation>
     </message>
     <message>
-        <source>%1 of %2 correct, %3%</source>
-        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share in percent, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
-        <translation>%1 de %2 corretas, %3%</translation>
+        <source>%1 of %2 correct, %3</source>
+        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share with its percent sign, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
+        <translation>%1 de %2 corretas, %3</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too: %1. The prepositions are: %2.</source>

@@ -1300,9 +1300,9 @@ Version %1</source>
         <translation>所有句子已完成。练习结束。</translation>
     </message>
     <message>
-        <source>%1 of %2 correct, %3%</source>
-        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share in percent, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
-        <translation>%2 题中答对 %1 题，%3%</translation>
+        <source>%1 of %2 correct, %3</source>
+        <extracomment>The score under the message at the end of a test: %1 answers right of %2 questions, %3 their share with its percent sign, for example &quot;16 of 20 correct, 80%&quot;.</extracomment>
+        <translation>%2 题中答对 %1 题，%3</translation>
     </message>
     <message>
         <source>The rest of the sentence was changed too: %1. The prepositions are: %2.</source>

@@ -251,12 +251,13 @@ void DrillScreen::showFinished(const drill::TestFinished& finished)
                     QMessageBox::Ok, &window_);
     box.setObjectName(QStringLiteral("finishedMessage"));
     //: The score under the message at the end of a test: %1 answers right of
-    //: %2 questions, %3 their share in percent, for example "16 of 20 correct, 80%".
-    box.setInformativeText(tr("%1 of %2 correct, %3%")
-                               .arg(finished.correct)
-                               .arg(finished.questions)
-                               .arg(drill::successPercent(finished.questions, finished.correct,
-                                                          finished.wrong, 0, 0)));
+    //: %2 questions, %3 their share with its percent sign, for example "16 of
+    //: 20 correct, 80%".
+    box.setInformativeText(
+        tr("%1 of %2 correct, %3")
+            .arg(ui::figureText(finished.correct), ui::figureText(finished.questions),
+                 ui::percentText(drill::successPercent(finished.questions, finished.correct,
+                                                       finished.wrong, 0, 0))));
     //: Button beside OK in the message at the end of a test: opens the review
     //: of the test just finished. The letter after & is its Alt shortcut.
     auto* review = box.addButton(tr("&Review"), QMessageBox::ActionRole);
