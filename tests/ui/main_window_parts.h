@@ -41,6 +41,8 @@ enum class Command {
     ExtrasSaveBank,
     ExtrasProgress,
     HelpAbout,
+    TestNewBank,
+    TestEditBank,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help };
@@ -141,8 +143,9 @@ private:
             "mOptionsChoosing", "mOptionsForgive", "mOptionsLanguageSystem",
             "mExtrasEx",        "mExtrasPdf",      "mExtrasPrint",
             "mExtrasQuiz",      "mExtrasAnki",     "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::HelpAbout) + 1);
+            "mExtrasProgress",  "mHelpAbout",      "mTestNewBank",
+            "mTestEditBank"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::TestEditBank) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -81,6 +81,8 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                                [this](const QString& message) { reportError(message); }});
     session_.setReplacePolicy(
         [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
+    editors_ = new BankEditors(
+        session_, this, [this](const QString& path) { return openBank(path); }, seed);
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
@@ -130,6 +132,8 @@ void TfPrepositions::connectCommands()
         {&Form::mTestOpenBank, &TfPrepositions::mTestOpenBankClick},
         {&Form::mTestBuiltIn, &TfPrepositions::mTestBuiltInClick},
         {&Form::mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick},
+        {&Form::mTestNewBank, &TfPrepositions::mTestNewBankClick},
+        {&Form::mTestEditBank, &TfPrepositions::mTestEditBankClick},
         {&Form::mTestExit, &TfPrepositions::mTestExitClick},
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
@@ -212,6 +216,16 @@ void TfPrepositions::mTestBuiltInClick()
 void TfPrepositions::mTestLoadedBankClick()
 {
     bankChosen(banks_.useLoaded());
+}
+
+void TfPrepositions::mTestNewBankClick()
+{
+    editors_->newBank();
+}
+
+void TfPrepositions::mTestEditBankClick()
+{
+    editors_->editBankInUse();
 }
 
 void TfPrepositions::bankChosen(bool changed)

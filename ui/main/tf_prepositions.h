@@ -2,6 +2,7 @@
 
 #include "drill/drill.h"
 #include "session/session.h"
+#include "ui/editor/bank_editors.h"
 #include "ui/main/bank_menu.h"
 #include "ui/main/drill_options.h"
 #include "ui/main/drill_screen.h"
@@ -47,6 +48,8 @@ private:
     void mTestOpenBankClick();
     void mTestBuiltInClick();
     void mTestLoadedBankClick();
+    void mTestNewBankClick();
+    void mTestEditBankClick();
     void mExtrasSaveBankClick();
     void mExtrasAnkiClick();
     void mTestPractiseClick();
@@ -92,6 +95,7 @@ private:
     DrillOptions options_;
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
+    BankEditors* editors_;
     std::function<void(int)> exitProgram_;
     DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;
 };
