@@ -11,6 +11,8 @@ FaultList::FaultList(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("faultList"));
     setUniformItemSizes(true);
+    // The check's messages are English, as `quorvel bank --check` prints them.
+    setLayoutDirection(Qt::LeftToRight);
     connect(this, &QListWidget::itemActivated, this, &FaultList::choose);
     connect(this, &QListWidget::itemClicked, this, &FaultList::choose);
 }

@@ -4,6 +4,8 @@ WordListPanel::WordListPanel(QWidget* parent) : QListWidget(parent)
 {
     setObjectName(QStringLiteral("wordLists"));
     setUniformItemSizes(true);
+    // The names are the bank's own, English as its sentences.
+    setLayoutDirection(Qt::LeftToRight);
     connect(this, &QListWidget::itemActivated, this, &WordListPanel::choose);
     connect(this, &QListWidget::itemClicked, this, &WordListPanel::choose);
 }
@@ -17,7 +19,7 @@ void WordListPanel::showLists(const std::vector<quorvel::bank::ListLine>& lists)
     clear();
     for (const auto& list : lists) {
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1 (%L2)").arg(QString::fromStdString(list.name)).arg(list.entries),
+            QStringLiteral("%1 (%2)").arg(QString::fromStdString(list.name)).arg(list.entries),
             this);
         item->setData(Qt::UserRole, static_cast<int>(list.line));
     }
