@@ -290,10 +290,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>بنك جمل جديد</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>نسخة من الجمل المضمّنة</translation>
     </message>
     <message>
@@ -316,7 +318,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>قائمة كلمات: "list الاسم: عنصر | عنصر". في الجملة يُستبدل {الاسم} بأحد عناصرها.</translation>
+        <translation>قائمة كلمات: &quot;list الاسم: عنصر | عنصر&quot;. في الجملة يُستبدل {الاسم} بأحد عناصرها.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -326,7 +328,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>الصيغة كاملة: قسم "Your own sentences" في ملف README، أو "man quorvel".</translation>
+        <translation>الصيغة كاملة: قسم &quot;Your own sentences&quot; في ملف README، أو &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -274,10 +274,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Neue Satzsammlung</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Kopie der mitgelieferten Sätze</translation>
     </message>
     <message>
@@ -300,7 +302,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Eine Wortliste: "list NAME: Eintrag | Eintrag". In einem Satz wird {NAME} mit einem ihrer Einträge gefüllt.</translation>
+        <translation>Eine Wortliste: &quot;list NAME: Eintrag | Eintrag&quot;. In einem Satz wird {NAME} mit einem ihrer Einträge gefüllt.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -310,7 +312,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Das ganze Format: der Abschnitt "Your own sentences" der README-Datei, oder "man quorvel".</translation>
+        <translation>Das ganze Format: der Abschnitt &quot;Your own sentences&quot; der README-Datei, oder &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

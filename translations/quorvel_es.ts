@@ -274,10 +274,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Nuevo banco de frases</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Copia de las frases incorporadas</translation>
     </message>
     <message>
@@ -300,7 +302,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Una lista de palabras: "list NOMBRE: entrada | entrada". En una frase, {NOMBRE} se rellena con una de sus entradas.</translation>
+        <translation>Una lista de palabras: &quot;list NOMBRE: entrada | entrada&quot;. En una frase, {NOMBRE} se rellena con una de sus entradas.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -310,7 +312,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>El formato completo: la sección "Your own sentences" del README, o "man quorvel".</translation>
+        <translation>El formato completo: la sección &quot;Your own sentences&quot; del README, o &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     <message>
         <source>&amp;Use in the drill</source>
         <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
-        <translation>&amp;Utiliser dans l'exercice</translation>
+        <translation>&amp;Utiliser dans l&apos;exercice</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The sentence bank was not saved; the file stays as it was.</source>
         <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
-        <translation>La banque de phrases n'a pas été enregistrée ; le fichier reste tel qu'il était.</translation>
+        <translation>La banque de phrases n&apos;a pas été enregistrée ; le fichier reste tel qu&apos;il était.</translation>
     </message>
     <message>
         <source>The sentence bank %1 has changes that are not saved.</source>
@@ -274,10 +274,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Nouvelle banque de phrases</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Copie des phrases intégrées</translation>
     </message>
     <message>
@@ -300,7 +302,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Une liste de mots : "list NOM: entrée | entrée". Dans une phrase, {NOM} est remplacé par une de ses entrées.</translation>
+        <translation>Une liste de mots : &quot;list NOM: entrée | entrée&quot;. Dans une phrase, {NOM} est remplacé par une de ses entrées.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -310,7 +312,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Le format complet : la section "Your own sentences" du README, ou "man quorvel".</translation>
+        <translation>Le format complet : la section &quot;Your own sentences&quot; du README, ou &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     <message>
         <source>&amp;Use in the drill</source>
         <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
-        <translation>&amp;Usa nell'esercizio</translation>
+        <translation>&amp;Usa nell&apos;esercizio</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -262,7 +262,7 @@
     <message>
         <source>The sentence bank was not saved; the file stays as it was.</source>
         <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
-        <translation>La raccolta di frasi non è stata salvata; il file resta com'era.</translation>
+        <translation>La raccolta di frasi non è stata salvata; il file resta com&apos;era.</translation>
     </message>
     <message>
         <source>The sentence bank %1 has changes that are not saved.</source>
@@ -274,10 +274,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Nuova raccolta di frasi</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Copia delle frasi predefinite</translation>
     </message>
     <message>
@@ -300,7 +302,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Una lista di parole: "list NOME: voce | voce". In una frase, {NOME} viene sostituito da una delle sue voci.</translation>
+        <translation>Una lista di parole: &quot;list NOME: voce | voce&quot;. In una frase, {NOME} viene sostituito da una delle sue voci.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -310,7 +312,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Il formato completo: la sezione "Your own sentences" del README, oppure "man quorvel".</translation>
+        <translation>Il formato completo: la sezione &quot;Your own sentences&quot; del README, oppure &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -270,10 +270,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>新しい例文集</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>組み込みの例文のコピー</translation>
     </message>
     <message>
@@ -296,7 +298,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>単語リスト: "list 名前: 項目 | 項目"。文の中の {名前} はその項目のひとつで埋められます。</translation>
+        <translation>単語リスト: &quot;list 名前: 項目 | 項目&quot;。文の中の {名前} はその項目のひとつで埋められます。</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -306,7 +308,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>形式の全体: README の "Your own sentences" の節、または "man quorvel"。</translation>
+        <translation>形式の全体: README の &quot;Your own sentences&quot; の節、または &quot;man quorvel&quot;。</translation>
     </message>
 </context>
 <context>

@@ -278,10 +278,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Nowy bank zdań</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Kopia wbudowanych zdań</translation>
     </message>
     <message>
@@ -304,7 +306,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Lista słów: "list NAZWA: pozycja | pozycja". W zdaniu {NAZWA} zostaje zastąpione jedną z jej pozycji.</translation>
+        <translation>Lista słów: &quot;list NAZWA: pozycja | pozycja&quot;. W zdaniu {NAZWA} zostaje zastąpione jedną z jej pozycji.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -314,7 +316,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Pełny opis formatu: rozdział "Your own sentences" w pliku README lub "man quorvel".</translation>
+        <translation>Pełny opis formatu: rozdział &quot;Your own sentences&quot; w pliku README lub &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -274,10 +274,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Novo banco de frases</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Cópia das frases integradas</translation>
     </message>
     <message>
@@ -300,7 +302,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Uma lista de palavras: "list NOME: entrada | entrada". Numa frase, {NOME} é preenchido com uma de suas entradas.</translation>
+        <translation>Uma lista de palavras: &quot;list NOME: entrada | entrada&quot;. Numa frase, {NOME} é preenchido com uma de suas entradas.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -310,7 +312,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>O formato completo: a seção "Your own sentences" do README, ou "man quorvel".</translation>
+        <translation>O formato completo: a seção &quot;Your own sentences&quot; do README, ou &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

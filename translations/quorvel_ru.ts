@@ -278,10 +278,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Новый банк предложений</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Копия встроенных предложений</translation>
     </message>
     <message>
@@ -304,7 +306,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Список слов: "list ИМЯ: элемент | элемент". В предложении {ИМЯ} заменяется одним из его элементов.</translation>
+        <translation>Список слов: &quot;list ИМЯ: элемент | элемент&quot;. В предложении {ИМЯ} заменяется одним из его элементов.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -314,7 +316,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Полное описание формата: раздел "Your own sentences" в README или "man quorvel".</translation>
+        <translation>Полное описание формата: раздел &quot;Your own sentences&quot; в README или &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

@@ -270,10 +270,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Yeni cümle bankası</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Yerleşik cümlelerin kopyası</translation>
     </message>
     <message>
@@ -296,7 +298,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Bir kelime listesi: "list AD: öğe | öğe". Bir cümlede {AD}, listenin öğelerinden biriyle doldurulur.</translation>
+        <translation>Bir kelime listesi: &quot;list AD: öğe | öğe&quot;. Bir cümlede {AD}, listenin öğelerinden biriyle doldurulur.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -306,7 +308,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Biçimin tamamı: README dosyasının "Your own sentences" bölümü ya da "man quorvel".</translation>
+        <translation>Biçimin tamamı: README dosyasının &quot;Your own sentences&quot; bölümü ya da &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

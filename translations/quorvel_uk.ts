@@ -209,7 +209,7 @@
     <message>
         <source>The counts come once the faults are mended.</source>
         <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
-        <translation>Підсумки з'являться, коли помилки буде виправлено.</translation>
+        <translation>Підсумки з&apos;являться, коли помилки буде виправлено.</translation>
     </message>
     <message>
         <source>1 sentence</source>
@@ -278,10 +278,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>Новий банк речень</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>Копія вбудованих речень</translation>
     </message>
     <message>
@@ -304,7 +306,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>Список слів: "list НАЗВА: елемент | елемент". У реченні {НАЗВА} замінюється одним з його елементів.</translation>
+        <translation>Список слів: &quot;list НАЗВА: елемент | елемент&quot;. У реченні {НАЗВА} замінюється одним з його елементів.</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -314,7 +316,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>Повний опис формату: розділ "Your own sentences" у README або "man quorvel".</translation>
+        <translation>Повний опис формату: розділ &quot;Your own sentences&quot; у README або &quot;man quorvel&quot;.</translation>
     </message>
 </context>
 <context>

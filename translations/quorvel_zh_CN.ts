@@ -270,10 +270,12 @@
     <name>BankEditors</name>
     <message>
         <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
         <translation>新句库</translation>
     </message>
     <message>
         <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
         <translation>内置句子的副本</translation>
     </message>
     <message>
@@ -296,7 +298,7 @@
     <message>
         <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
         <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
-        <translation>词表："list 名称: 条目 | 条目"。句子中的 {名称} 会被替换为其中一个条目。</translation>
+        <translation>词表：&quot;list 名称: 条目 | 条目&quot;。句子中的 {名称} 会被替换为其中一个条目。</translation>
     </message>
     <message>
         <source>A sentence: each preposition to find stands in brackets.</source>
@@ -306,7 +308,7 @@
     <message>
         <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
         <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
-        <translation>完整格式：见 README 的 "Your own sentences" 一节，或 "man quorvel"。</translation>
+        <translation>完整格式：见 README 的 &quot;Your own sentences&quot; 一节，或 &quot;man quorvel&quot;。</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,7 @@ private slots:
     void bankInUseOpensFromItsFile();
     void newBankTemplatePassesTheCheckInEveryLanguage();
     void everyLanguageHasAcceleratorsAndAccessibleNames();
+    void anOpenEditorFollowsAChangeOfLanguage();
 
 private:
     BankEditor* editorOn(const QByteArray& bytes, const QString& name = "bank.qvbank");
@@ -512,6 +513,20 @@ void BankEditorTest::everyLanguageHasAcceleratorsAndAccessibleNames()
         }
         editor->closeAnswered();
     }
+}
+
+void BankEditorTest::anOpenEditorFollowsAChangeOfLanguage()
+{
+    auto* editor = openEditor(Command::TestNewBank);
+    QVERIFY(editor);
+    const auto text = editor->bankBytes();
+    languageAction(QStringLiteral("de"))->trigger();
+    QCOMPARE(editor->saveAction()->text(), QStringLiteral("&Speichern"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Neue Satzsammlung[*] – Satzsammlungs-Editor"));
+    QCOMPARE(editor->counts()->text(), QStringLiteral("2 Sätze, 1 Liste, 4 Präpositionsgruppen"));
+    // The teacher's text stays as it was written.
+    QCOMPARE(editor->bankBytes(), text);
+    quorvel::ui::saveLanguage(QString());
 }
 
 QTEST_MAIN(BankEditorTest)

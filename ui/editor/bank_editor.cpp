@@ -51,11 +51,12 @@ QLabel* captionFor(QWidget* field, QWidget* parent)
 
 }  // namespace
 
-BankEditor::BankEditor(const QString& text, const QString& path, const QString& untitledName,
-                       Hooks hooks, QWidget* parent, std::optional<unsigned> seed)
+BankEditor::BankEditor(const QString& text, const QString& path,
+                       std::function<QString()> untitledName, Hooks hooks, QWidget* parent,
+                       std::optional<unsigned> seed)
     : QMainWindow(parent),
       path_(path),
-      untitledName_(untitledName),
+      untitledName_(std::move(untitledName)),
       hooks_(std::move(hooks)),
       engine_(
           seed ? *seed
@@ -348,7 +349,8 @@ void BankEditor::drawPreview()
 
 void BankEditor::showTitle()
 {
-    const auto name = path_.isEmpty() ? untitledName_ : QFileInfo(path_).fileName();
+    const auto name =
+        path_.isEmpty() && untitledName_ ? untitledName_() : QFileInfo(path_).fileName();
     setWindowTitle(faults_.empty()
                        //: Title of the sentence-bank editor; %1 is the bank's file name. Keep [*]:
                        //: it shows whether there are unsaved changes.
@@ -404,7 +406,8 @@ void BankEditor::useInDrill()
 bool BankEditor::mayClose()
 {
     if (!text_->document()->isModified()) return true;
-    const auto name = path_.isEmpty() ? untitledName_ : QFileInfo(path_).fileName();
+    const auto name =
+        path_.isEmpty() && untitledName_ ? untitledName_() : QFileInfo(path_).fileName();
     raise();
     activateWindow();
     QMessageBox box(QMessageBox::Question, quorvel::ui::dialogCaption(),

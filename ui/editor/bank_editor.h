@@ -38,9 +38,9 @@ public:
     static constexpr int kCheckPauseMs = 300;
 
     // `path` is the file the text came from; empty for a bank not yet saved,
-    // which goes by `untitledName` until it is.
-    BankEditor(const QString& text, const QString& path, const QString& untitledName, Hooks hooks,
-               QWidget* parent = nullptr, std::optional<unsigned> seed = std::nullopt);
+    // which goes by `untitledName` (in the language of the moment) until it is.
+    BankEditor(const QString& text, const QString& path, std::function<QString()> untitledName,
+               Hooks hooks, QWidget* parent = nullptr, std::optional<unsigned> seed = std::nullopt);
     ~BankEditor() override;
 
     const QString& path() const { return path_; }
@@ -93,7 +93,7 @@ private:
     void goToNextFault();
 
     QString path_;
-    QString untitledName_;
+    std::function<QString()> untitledName_;
     Hooks hooks_;
     quorvel::bank::RandomEngine engine_;
     QTimer checkTimer_;

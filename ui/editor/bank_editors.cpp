@@ -24,8 +24,10 @@ BankEditors::BankEditors(quorvel::session::Session& session, QWidget* window,
 
 BankEditor* BankEditors::newBank()
 {
-    //: Sentence-bank editor: the name of a new bank until it is saved.
-    return open(newBankTemplate(), {}, tr("New sentence bank"));
+    return open(newBankTemplate(), {}, [] {
+        //: Sentence-bank editor: the name of a new bank until it is saved.
+        return tr("New sentence bank");
+    });
 }
 
 BankEditor* BankEditors::editBankInUse()
@@ -33,8 +35,10 @@ BankEditor* BankEditors::editBankInUse()
     const auto& banks = session_.banks();
     if (banks.builtIn()) {
         const auto text = quorvel::bank::bankFileText(quorvel::bank::sentenceBank());
-        //: Sentence-bank editor: the name of the built-in sentences' copy until it is saved.
-        return open(QString::fromStdString(text), {}, tr("Copy of the built-in sentences"));
+        return open(QString::fromStdString(text), {}, [] {
+            //: Sentence-bank editor: the name of the built-in sentences' copy until it is saved.
+            return tr("Copy of the built-in sentences");
+        });
     }
     const auto path = QFileInfo(banks.loadedPath()).absoluteFilePath();
     for (auto* editor : editors()) {
@@ -65,10 +69,12 @@ BankEditor* BankEditors::editBankInUse()
     return open(text, path, {});
 }
 
-BankEditor* BankEditors::open(const QString& text, const QString& path, const QString& untitledName)
+BankEditor* BankEditors::open(const QString& text, const QString& path,
+                              std::function<QString()> untitledName)
 {
     BankEditor::Hooks hooks{[this] { return session_.bankFolder(); }, useBank_};
-    auto* editor = new BankEditor(text, path, untitledName, std::move(hooks), window_, seed_);
+    auto* editor =
+        new BankEditor(text, path, std::move(untitledName), std::move(hooks), window_, seed_);
     editors_.removeAll(nullptr);
     editors_ << editor;
     // The main window takes the focus back once its menu command returns;

@@ -44,7 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    BankEditor* open(const QString& text, const QString& path, const QString& untitledName);
+    BankEditor* open(const QString& text, const QString& path,
+                     std::function<QString()> untitledName);
 
     quorvel::session::Session& session_;
     QWidget* window_;
