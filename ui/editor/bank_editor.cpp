@@ -7,6 +7,7 @@
 #include "ui/dialogs/bank_dialogs.h"
 #include "ui/editor/bank_highlighter.h"
 #include "ui/editor/fault_list.h"
+#include "ui/editor/fault_places.h"
 #include "ui/editor/sentence_preview.h"
 #include "ui/editor/word_list_panel.h"
 #include "ui/texts/drill_texts.h"
@@ -29,18 +30,6 @@
 #include <chrono>
 
 namespace {
-
-// Where a fault's column (in characters) stands in its line's UTF-16 text.
-int offsetOfColumn(const QString& line, std::size_t column)
-{
-    qsizetype at = 0;
-    for (std::size_t c = 1; c < column && at < line.size(); ++c)
-        at += line[at].isHighSurrogate() && at + 1 < line.size() ? 2 : 1;
-    return static_cast<int>(at);
-}
-
-// More underlines than a screen holds only slow the typing down.
-constexpr std::size_t kMostUnderlines = 2000;
 
 QLabel* captionFor(QWidget* field, QWidget* parent)
 {
@@ -279,33 +268,7 @@ void BankEditor::check()
 
 void BankEditor::underlineFaults()
 {
-    QList<QTextEdit::ExtraSelection> underlines;
-    auto* document = text_->document();
-    for (const auto& fault : faults_) {
-        if (static_cast<std::size_t>(underlines.size()) == kMostUnderlines) break;
-        const auto block = document->findBlockByNumber(static_cast<int>(fault.line) - 1);
-        if (!block.isValid()) continue;
-        const auto line = block.text();
-        int start = offsetOfColumn(line, fault.column);
-        // The word the fault stands at; at a line's end its last character.
-        auto end = line.indexOf(u' ', start);
-        if (end < 0) end = line.size();
-        if (end == start) {
-            if (start == 0) continue;
-            --start;
-        }
-        QTextEdit::ExtraSelection underline;
-        underline.cursor = QTextCursor(document);
-        underline.cursor.setPosition(block.position() + start);
-        underline.cursor.setPosition(
-            block.position() + static_cast<int>(std::max<qsizetype>(end, start + 1)),
-            QTextCursor::KeepAnchor);
-        underline.format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-        underline.format.setUnderlineColor(Qt::red);
-        underline.format.setToolTip(QString::fromStdString(fault.message));
-        underlines << underline;
-    }
-    text_->setExtraSelections(underlines);
+    text_->setExtraSelections(faultUnderlines(text_->document(), faults_));
 }
 
 void BankEditor::showCounts()
@@ -444,13 +407,8 @@ void BankEditor::closeEvent(QCloseEvent* event)
 
 void BankEditor::goTo(int line, int column)
 {
-    auto block = text_->document()->findBlockByNumber(line - 1);
-    if (!block.isValid()) block = text_->document()->lastBlock();
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() +
-                       std::min(offsetOfColumn(block.text(), static_cast<std::size_t>(column)),
-                                static_cast<int>(block.text().size())));
-    text_->setTextCursor(cursor);
+    text_->setTextCursor(cursorAt(text_->document(), static_cast<std::size_t>(line),
+                                  static_cast<std::size_t>(column)));
     text_->ensureCursorVisible();
     text_->setFocus(Qt::OtherFocusReason);
 }
