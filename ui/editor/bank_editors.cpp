@@ -42,12 +42,7 @@ BankEditor* BankEditors::editBankInUse()
     }
     const auto path = QFileInfo(banks.loadedPath()).absoluteFilePath();
     for (auto* editor : editors()) {
-        if (QFileInfo(editor->path()).absoluteFilePath() == path) {
-            editor->show();
-            editor->raise();
-            editor->activateWindow();
-            return editor;
-        }
+        if (QFileInfo(editor->path()).absoluteFilePath() == path) return bringUp(editor);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -77,12 +72,18 @@ BankEditor* BankEditors::open(const QString& text, const QString& path,
         new BankEditor(text, path, std::move(untitledName), std::move(hooks), window_, seed_);
     editors_.removeAll(nullptr);
     editors_ << editor;
+    editor->textEdit()->setFocus(Qt::OtherFocusReason);
+    return bringUp(editor);
+}
+
+BankEditor* BankEditors::bringUp(BankEditor* editor)
+{
     // The main window takes the focus back once its menu command returns;
     // the editor comes up after that.
     QTimer::singleShot(0, editor, [editor] {
         editor->show();
+        editor->raise();
         editor->activateWindow();
-        editor->textEdit()->setFocus(Qt::OtherFocusReason);
     });
     return editor;
 }

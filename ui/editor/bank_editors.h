@@ -48,6 +48,8 @@ private:
                      std::function<QString()> untitledName);
 
     quorvel::session::Session& session_;
+    BankEditor* bringUp(BankEditor* editor);
+
     QWidget* window_;
     std::function<bool(const QString&)> useBank_;
     std::optional<unsigned> seed_;
