@@ -4,6 +4,8 @@
 #include "bank/bank_parser.h"
 #include "bank/bank_text.h"
 
+#include <algorithm>
+
 namespace quorvel::bank {
 namespace {
 
@@ -40,6 +42,12 @@ std::vector<std::pair<std::size_t, std::size_t>> prepositionsIn(
     return places;
 }
 
+bool shownBefore(const std::vector<Drawing>& drawings, const Question& question)
+{
+    return std::any_of(drawings.begin(), drawings.end(),
+                       [&](const Drawing& drawing) { return drawing.answer == question.answer; });
+}
+
 }  // namespace
 
 SentenceDrawings drawSentence(std::string_view bytes, std::size_t line, std::size_t count,
@@ -66,7 +74,11 @@ SentenceDrawings drawSentence(std::string_view bytes, std::size_t line, std::siz
     const auto groups = groupsOf(bank.templates.front());
     result.state = DrawingsState::Drawn;
     for (std::size_t k = 0; k < count; ++k) {
+        // A few draws more to show words not shown yet, where the lists have them.
+        constexpr int kTries = 32;
         auto question = fillTemplate(bank, 0, kBlankStyleInteractive, engine);
+        for (int attempt = 1; attempt < kTries && shownBefore(result.drawings, question); ++attempt)
+            question = fillTemplate(bank, 0, kBlankStyleInteractive, engine);
         auto places = prepositionsIn(question.question, groups);
         result.drawings.push_back(
             {std::move(question.question), std::move(question.answer), std::move(places)});

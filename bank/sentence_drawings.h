@@ -30,7 +30,8 @@ struct SentenceDrawings {
 };
 
 // The sentence on `line` (from 1) of a bank's bytes, filled `count` times
-// with words drawn afresh from the bank's lists. Faults elsewhere in the
+// with words drawn afresh from the bank's lists, each filling unlike the
+// others where the lists allow. Faults elsewhere in the
 // file do not keep it from being drawn.
 SentenceDrawings drawSentence(std::string_view bytes, std::size_t line, std::size_t count,
                               RandomEngine& engine);

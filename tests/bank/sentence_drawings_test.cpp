@@ -83,6 +83,27 @@ TEST(SentenceDrawings, TheLineAskedForWithFreshWordsAndItsPrepositions)
               (std::vector<std::pair<std::size_t, std::size_t>>{{0, 6}}));
 }
 
+TEST(SentenceDrawings, ThreeUnlikeOneAnotherFromAShortList)
+{
+    const std::string bank =
+        "Quorvel sentence bank 1\nlist day: Monday | Friday | Sunday\nWe met [on] {day}\n";
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        RandomEngine engine(seed);
+        const auto drawn = drawSentence(bank, 3, 3, engine);
+        ASSERT_EQ(drawn.drawings.size(), 3u);
+        std::set<std::string> answers;
+        for (const auto& drawing : drawn.drawings)
+            answers.insert(drawing.answer);
+        EXPECT_EQ(answers.size(), 3u) << "seed " << seed;
+    }
+    // A list of one entry can only repeat it.
+    RandomEngine engine(1);
+    const auto one = drawSentence("Quorvel sentence bank 1\nlist day: Monday\nWe met [on] {day}\n",
+                                  3, 3, engine);
+    ASSERT_EQ(one.drawings.size(), 3u);
+    EXPECT_EQ(one.drawings[2].answer, "We met on Monday.");
+}
+
 TEST(SentenceDrawings, NothingOffASentenceOrOnAFaultyOne)
 {
     RandomEngine engine(5);
