@@ -1,5 +1,6 @@
 #include "bank/bank_parser.h"
 
+#include "bank/bank_lines.h"
 #include "bank/bank_text.h"
 
 #include <algorithm>
@@ -102,15 +103,19 @@ public:
         for (std::size_t i = 1; i < lines_.size(); ++i) {
             const Line& line = lines_[i];
             if (!isText(line)) continue;
-            const auto text = trimmed(line.raw);
-            if (text.empty() || text.front() == '#') continue;
-            if (text.starts_with("title:")) {
-                readTitle(line, text);
-            } else if (text.starts_with("list") &&
-                       (text.size() == 4 || text[4] == ' ' || text[4] == '\t' || text[4] == ':')) {
-                readList(line, text);
-            } else {
-                sentences.push_back(&line);
+            switch (lineKind(line.raw)) {
+                case LineKind::Blank:
+                case LineKind::Comment:
+                    break;
+                case LineKind::Title:
+                    readTitle(line, trimmed(line.raw));
+                    break;
+                case LineKind::List:
+                    readList(line, trimmed(line.raw));
+                    break;
+                case LineKind::Sentence:
+                    sentences.push_back(&line);
+                    break;
             }
         }
         // Lists may be defined below the sentences that use them.
@@ -126,18 +131,8 @@ public:
 private:
     void splitLines()
     {
-        std::size_t start = 0;
-        while (start <= bytes_.size()) {
-            auto end = bytes_.find('\n', start);
-            if (end == std::string_view::npos) end = bytes_.size();
-            auto raw = bytes_.substr(start, end - start);
-            if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        for (const auto raw : bankLines(bytes_))
             lines_.push_back({raw, lines_.size() + 1});
-            if (end == bytes_.size()) break;
-            start = end + 1;
-        }
-        // A final line end closes the last line; it opens no empty one.
-        if (lines_.size() > 1 && lines_.back().raw.empty()) lines_.pop_back();
     }
 
     // Checks the encoding and control characters once per line.

@@ -124,6 +124,198 @@
     </message>
 </context>
 <context>
+    <name>BankEditor</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Sentence-bank editor: the File menu.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Sentence-bank editor: the Edit menu.</extracomment>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Sentence-bank editor, File menu.</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <extracomment>Sentence-bank editor, File menu: save under another name.</extracomment>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the drill</source>
+        <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
+        <translation>In der Übung &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Sentence-bank editor, File menu: close the editor window.</extracomment>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Next fault</source>
+        <extracomment>Sentence-bank editor, Edit menu: moves the cursor to the next fault the check found.</extracomment>
+        <translation>&amp;Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Bank text:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s text.</extracomment>
+        <translation>&amp;Text der Sammlung:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ults:</source>
+        <extracomment>Sentence-bank editor: caption over the list of faults the check found.</extracomment>
+        <translation>&amp;Fehler:</translation>
+    </message>
+    <message>
+        <source>&amp;Word lists:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s word lists.</extracomment>
+        <translation>&amp;Wortlisten:</translation>
+    </message>
+    <message>
+        <source>Text of the sentence bank</source>
+        <extracomment>Sentence-bank editor: read out for the text of the bank.</extracomment>
+        <translation>Text der Satzsammlung</translation>
+    </message>
+    <message>
+        <source>Faults the check found, with line and column</source>
+        <extracomment>Sentence-bank editor: read out for the list of faults.</extracomment>
+        <translation>Fehler, die die Prüfung gefunden hat, mit Zeile und Spalte</translation>
+    </message>
+    <message>
+        <source>Word lists, each with the number of its entries</source>
+        <extracomment>Sentence-bank editor: read out for the word lists.</extracomment>
+        <translation>Wortlisten, jeweils mit der Zahl ihrer Einträge</translation>
+    </message>
+    <message>
+        <source>Counts of the bank</source>
+        <extracomment>Sentence-bank editor: read out for the counts of the bank.</extracomment>
+        <translation>Zahlen der Sammlung</translation>
+    </message>
+    <message>
+        <source>The counts come once the faults are mended.</source>
+        <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
+        <translation>Die Zahlen kommen, sobald die Fehler behoben sind.</translation>
+    </message>
+    <message>
+        <source>1 sentence</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s sentences.</extracomment>
+        <translation>1 Satz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences</source>
+        <translation>
+            <numerusform>%n Satz</numerusform>
+            <numerusform>%n Sätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s word lists.</extracomment>
+        <translation>1 Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n Liste</numerusform>
+            <numerusform>%n Listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 preposition group</source>
+        <extracomment>Sentence-bank editor: count of the [preposition] groups of all sentences.</extracomment>
+        <translation>1 Präpositionsgruppe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preposition groups</source>
+        <translation>
+            <numerusform>%n Präpositionsgruppe</numerusform>
+            <numerusform>%n Präpositionsgruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>Sentence-bank editor: the counts of a bank without faults, as &quot;26 sentences, 4 lists, 44 preposition groups&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1[*] - Sentence bank editor</source>
+        <translation>%1[*] – Satzsammlungs-Editor</translation>
+    </message>
+    <message>
+        <source>%1[*] (has faults) - Sentence bank editor</source>
+        <translation>%1[*] (fehlerhaft) – Satzsammlungs-Editor</translation>
+    </message>
+    <message>
+        <source>The sentence bank was not saved; the file stays as it was.</source>
+        <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
+        <translation>Die Satzsammlung wurde nicht gespeichert; die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 has changes that are not saved.</source>
+        <extracomment>Sentence-bank editor, on closing; %1 is the bank&apos;s file name.</extracomment>
+        <translation>Die Satzsammlung %1 hat Änderungen, die nicht gespeichert sind.</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditors</name>
+    <message>
+        <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
+        <translation>Neue Satzsammlung</translation>
+    </message>
+    <message>
+        <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
+        <translation>Kopie der mitgelieferten Sätze</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be read: %2</source>
+        <extracomment>Sentence-bank editor: the bank in use cannot be read again; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Satzsammlung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BankTemplate</name>
+    <message>
+        <source>My sentences</source>
+        <extracomment>Title of a new sentence bank, shown above the drill while it is in use.</extracomment>
+        <translation>Meine Sätze</translation>
+    </message>
+    <message>
+        <source>A line starting with # is a comment; blank lines are left out.</source>
+        <translation>Eine Zeile, die mit # beginnt, ist ein Kommentar; leere Zeilen werden übergangen.</translation>
+    </message>
+    <message>
+        <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
+        <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
+        <translation>Eine Wortliste: &quot;list NAME: Eintrag | Eintrag&quot;. In einem Satz wird {NAME} mit einem ihrer Einträge gefüllt.</translation>
+    </message>
+    <message>
+        <source>A sentence: each preposition to find stands in brackets.</source>
+        <extracomment>Comment in a new sentence bank.</extracomment>
+        <translation>Ein Satz: Jede zu findende Präposition steht in eckigen Klammern.</translation>
+    </message>
+    <message>
+        <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
+        <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
+        <translation>Das ganze Format: der Abschnitt &quot;Your own sentences&quot; der README-Datei, oder &quot;man quorvel&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoal</name>
     <message>
         <source>&amp;Questions a day</source>
@@ -867,6 +1059,39 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>SentencePreview</name>
+    <message>
+        <source>Pre&amp;view of the sentence:</source>
+        <extracomment>Sentence-bank editor: caption over the drawings of the sentence under the cursor.</extracomment>
+        <translation>&amp;Vorschau des Satzes:</translation>
+    </message>
+    <message>
+        <source>Three &amp;more</source>
+        <extracomment>Sentence-bank editor: draws the sentence under the cursor three more times.</extracomment>
+        <translation>&amp;Noch drei</translation>
+    </message>
+    <message>
+        <source>Preview: the sentence under the cursor, drawn three times</source>
+        <extracomment>Sentence-bank editor: read out for the preview of the sentence under the cursor.</extracomment>
+        <translation>Vorschau: der Satz unter dem Cursor, dreimal gezogen</translation>
+    </message>
+    <message>
+        <source>Draw the sentence three more times</source>
+        <extracomment>Sentence-bank editor: read out for the button that draws three more.</extracomment>
+        <translation>Den Satz noch dreimal ziehen</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a sentence to see it drawn.</source>
+        <extracomment>Sentence-bank editor: the preview when the cursor stands on no sentence.</extracomment>
+        <translation>Setzen Sie den Cursor auf einen Satz, um ihn gezogen zu sehen.</translation>
+    </message>
+    <message>
+        <source>This sentence, or a list it draws from, has a fault; see the faults below.</source>
+        <extracomment>Sentence-bank editor: the preview of a sentence the check finds a fault in.</extracomment>
+        <translation>Dieser Satz oder eine Liste, aus der er zieht, hat einen Fehler; siehe die Fehler unten.</translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -1361,6 +1586,16 @@ Version %1</translation>
         <source>The rest of the sentence was changed too: %1.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
         <translation>Auch der übrige Satz wurde verändert: %1.</translation>
+    </message>
+    <message>
+        <source>New sentence ban&amp;k...</source>
+        <extracomment>Test menu: opens the editor on a new sentence bank.</extracomment>
+        <translation>Neue Satzsamm&amp;lung...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit sentence bank...</source>
+        <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
+        <translation>Satzsammlung bearbeit&amp;en...</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,198 @@
     </message>
 </context>
 <context>
+    <name>BankEditor</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Sentence-bank editor: the File menu.</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Sentence-bank editor: the Edit menu.</extracomment>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Sentence-bank editor, File menu.</extracomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <extracomment>Sentence-bank editor, File menu: save under another name.</extracomment>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the drill</source>
+        <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
+        <translation>&amp;Utiliser dans l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Sentence-bank editor, File menu: close the editor window.</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Next fault</source>
+        <extracomment>Sentence-bank editor, Edit menu: moves the cursor to the next fault the check found.</extracomment>
+        <translation>Erreur &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Bank text:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s text.</extracomment>
+        <translation>&amp;Texte de la banque :</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ults:</source>
+        <extracomment>Sentence-bank editor: caption over the list of faults the check found.</extracomment>
+        <translation>E&amp;rreurs :</translation>
+    </message>
+    <message>
+        <source>&amp;Word lists:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s word lists.</extracomment>
+        <translation>&amp;Listes de mots :</translation>
+    </message>
+    <message>
+        <source>Text of the sentence bank</source>
+        <extracomment>Sentence-bank editor: read out for the text of the bank.</extracomment>
+        <translation>Texte de la banque de phrases</translation>
+    </message>
+    <message>
+        <source>Faults the check found, with line and column</source>
+        <extracomment>Sentence-bank editor: read out for the list of faults.</extracomment>
+        <translation>Erreurs trouvées par la vérification, avec ligne et colonne</translation>
+    </message>
+    <message>
+        <source>Word lists, each with the number of its entries</source>
+        <extracomment>Sentence-bank editor: read out for the word lists.</extracomment>
+        <translation>Listes de mots, chacune avec le nombre de ses entrées</translation>
+    </message>
+    <message>
+        <source>Counts of the bank</source>
+        <extracomment>Sentence-bank editor: read out for the counts of the bank.</extracomment>
+        <translation>Décomptes de la banque</translation>
+    </message>
+    <message>
+        <source>The counts come once the faults are mended.</source>
+        <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
+        <translation>Les décomptes viendront une fois les erreurs corrigées.</translation>
+    </message>
+    <message>
+        <source>1 sentence</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s sentences.</extracomment>
+        <translation>1 phrase</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences</source>
+        <translation>
+            <numerusform>%n phrase</numerusform>
+            <numerusform>%n phrases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s word lists.</extracomment>
+        <translation>1 liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n liste</numerusform>
+            <numerusform>%n listes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 preposition group</source>
+        <extracomment>Sentence-bank editor: count of the [preposition] groups of all sentences.</extracomment>
+        <translation>1 groupe de prépositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preposition groups</source>
+        <translation>
+            <numerusform>%n groupe de prépositions</numerusform>
+            <numerusform>%n groupes de prépositions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>Sentence-bank editor: the counts of a bank without faults, as &quot;26 sentences, 4 lists, 44 preposition groups&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1[*] - Sentence bank editor</source>
+        <translation>%1[*] – Éditeur de banque de phrases</translation>
+    </message>
+    <message>
+        <source>%1[*] (has faults) - Sentence bank editor</source>
+        <translation>%1[*] (avec erreurs) – Éditeur de banque de phrases</translation>
+    </message>
+    <message>
+        <source>The sentence bank was not saved; the file stays as it was.</source>
+        <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
+        <translation>La banque de phrases n&apos;a pas été enregistrée ; le fichier reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 has changes that are not saved.</source>
+        <extracomment>Sentence-bank editor, on closing; %1 is the bank&apos;s file name.</extracomment>
+        <translation>La banque de phrases %1 a des modifications non enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditors</name>
+    <message>
+        <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
+        <translation>Nouvelle banque de phrases</translation>
+    </message>
+    <message>
+        <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
+        <translation>Copie des phrases intégrées</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be read: %2</source>
+        <extracomment>Sentence-bank editor: the bank in use cannot be read again; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>La banque de phrases %1 ne peut pas être lue : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BankTemplate</name>
+    <message>
+        <source>My sentences</source>
+        <extracomment>Title of a new sentence bank, shown above the drill while it is in use.</extracomment>
+        <translation>Mes phrases</translation>
+    </message>
+    <message>
+        <source>A line starting with # is a comment; blank lines are left out.</source>
+        <translation>Une ligne commençant par # est un commentaire ; les lignes vides sont ignorées.</translation>
+    </message>
+    <message>
+        <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
+        <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
+        <translation>Une liste de mots : &quot;list NOM: entrée | entrée&quot;. Dans une phrase, {NOM} est remplacé par une de ses entrées.</translation>
+    </message>
+    <message>
+        <source>A sentence: each preposition to find stands in brackets.</source>
+        <extracomment>Comment in a new sentence bank.</extracomment>
+        <translation>Une phrase : chaque préposition à trouver est entre crochets.</translation>
+    </message>
+    <message>
+        <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
+        <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
+        <translation>Le format complet : la section &quot;Your own sentences&quot; du README, ou &quot;man quorvel&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoal</name>
     <message>
         <source>&amp;Questions a day</source>
@@ -867,6 +1059,39 @@ Cette opération est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>SentencePreview</name>
+    <message>
+        <source>Pre&amp;view of the sentence:</source>
+        <extracomment>Sentence-bank editor: caption over the drawings of the sentence under the cursor.</extracomment>
+        <translation>&amp;Aperçu de la phrase :</translation>
+    </message>
+    <message>
+        <source>Three &amp;more</source>
+        <extracomment>Sentence-bank editor: draws the sentence under the cursor three more times.</extracomment>
+        <translation>Trois de &amp;plus</translation>
+    </message>
+    <message>
+        <source>Preview: the sentence under the cursor, drawn three times</source>
+        <extracomment>Sentence-bank editor: read out for the preview of the sentence under the cursor.</extracomment>
+        <translation>Aperçu : la phrase sous le curseur, tirée trois fois</translation>
+    </message>
+    <message>
+        <source>Draw the sentence three more times</source>
+        <extracomment>Sentence-bank editor: read out for the button that draws three more.</extracomment>
+        <translation>Tirer la phrase trois fois de plus</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a sentence to see it drawn.</source>
+        <extracomment>Sentence-bank editor: the preview when the cursor stands on no sentence.</extracomment>
+        <translation>Placez le curseur sur une phrase pour la voir tirée.</translation>
+    </message>
+    <message>
+        <source>This sentence, or a list it draws from, has a fault; see the faults below.</source>
+        <extracomment>Sentence-bank editor: the preview of a sentence the check finds a fault in.</extracomment>
+        <translation>Cette phrase, ou une liste dont elle tire ses mots, contient une erreur ; voir les erreurs ci-dessous.</translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -1361,6 +1586,16 @@ Version %1</translation>
         <source>The rest of the sentence was changed too: %1.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
         <translation>Le reste de la phrase a aussi été modifié : %1.</translation>
+    </message>
+    <message>
+        <source>New sentence ban&amp;k...</source>
+        <extracomment>Test menu: opens the editor on a new sentence bank.</extracomment>
+        <translation>Nouvelle &amp;banque de phrases...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit sentence bank...</source>
+        <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
+        <translation>&amp;Modifier la banque de phrases...</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,195 @@
     </message>
 </context>
 <context>
+    <name>BankEditor</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Sentence-bank editor: the File menu.</extracomment>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Sentence-bank editor: the Edit menu.</extracomment>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Sentence-bank editor, File menu.</extracomment>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <extracomment>Sentence-bank editor, File menu: save under another name.</extracomment>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the drill</source>
+        <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
+        <translation>ドリルで使う(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Sentence-bank editor, File menu: close the editor window.</extracomment>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Next fault</source>
+        <extracomment>Sentence-bank editor, Edit menu: moves the cursor to the next fault the check found.</extracomment>
+        <translation>次のエラー(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Bank text:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s text.</extracomment>
+        <translation>例文集のテキスト(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ults:</source>
+        <extracomment>Sentence-bank editor: caption over the list of faults the check found.</extracomment>
+        <translation>エラー(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Word lists:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s word lists.</extracomment>
+        <translation>単語リスト(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Text of the sentence bank</source>
+        <extracomment>Sentence-bank editor: read out for the text of the bank.</extracomment>
+        <translation>例文集のテキスト本文</translation>
+    </message>
+    <message>
+        <source>Faults the check found, with line and column</source>
+        <extracomment>Sentence-bank editor: read out for the list of faults.</extracomment>
+        <translation>チェックで見つかったエラー（行と列つき）</translation>
+    </message>
+    <message>
+        <source>Word lists, each with the number of its entries</source>
+        <extracomment>Sentence-bank editor: read out for the word lists.</extracomment>
+        <translation>単語リスト（それぞれの項目数つき）</translation>
+    </message>
+    <message>
+        <source>Counts of the bank</source>
+        <extracomment>Sentence-bank editor: read out for the counts of the bank.</extracomment>
+        <translation>例文集の集計</translation>
+    </message>
+    <message>
+        <source>The counts come once the faults are mended.</source>
+        <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
+        <translation>エラーを直すと集計が表示されます。</translation>
+    </message>
+    <message>
+        <source>1 sentence</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s sentences.</extracomment>
+        <translation>1 文</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences</source>
+        <translation>
+            <numerusform>%n 文</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s word lists.</extracomment>
+        <translation>1 リスト</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n リスト</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 preposition group</source>
+        <extracomment>Sentence-bank editor: count of the [preposition] groups of all sentences.</extracomment>
+        <translation>1 前置詞グループ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preposition groups</source>
+        <translation>
+            <numerusform>%n 前置詞グループ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>Sentence-bank editor: the counts of a bank without faults, as &quot;26 sentences, 4 lists, 44 preposition groups&quot;.</extracomment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>%1[*] - Sentence bank editor</source>
+        <translation>%1[*] - 例文集エディター</translation>
+    </message>
+    <message>
+        <source>%1[*] (has faults) - Sentence bank editor</source>
+        <translation>%1[*]（エラーあり）- 例文集エディター</translation>
+    </message>
+    <message>
+        <source>The sentence bank was not saved; the file stays as it was.</source>
+        <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
+        <translation>例文集は保存されませんでした。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 has changes that are not saved.</source>
+        <extracomment>Sentence-bank editor, on closing; %1 is the bank&apos;s file name.</extracomment>
+        <translation>例文集 %1 には保存されていない変更があります。</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditors</name>
+    <message>
+        <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
+        <translation>新しい例文集</translation>
+    </message>
+    <message>
+        <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
+        <translation>組み込みの例文のコピー</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be read: %2</source>
+        <extracomment>Sentence-bank editor: the bank in use cannot be read again; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>例文集 %1 を読み込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BankTemplate</name>
+    <message>
+        <source>My sentences</source>
+        <extracomment>Title of a new sentence bank, shown above the drill while it is in use.</extracomment>
+        <translation>私の例文</translation>
+    </message>
+    <message>
+        <source>A line starting with # is a comment; blank lines are left out.</source>
+        <translation># で始まる行はコメントです。空行は無視されます。</translation>
+    </message>
+    <message>
+        <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
+        <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
+        <translation>単語リスト: &quot;list 名前: 項目 | 項目&quot;。文の中の {名前} はその項目のひとつで埋められます。</translation>
+    </message>
+    <message>
+        <source>A sentence: each preposition to find stands in brackets.</source>
+        <extracomment>Comment in a new sentence bank.</extracomment>
+        <translation>文: 見つける前置詞はそれぞれ角かっこで囲みます。</translation>
+    </message>
+    <message>
+        <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
+        <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
+        <translation>形式の全体: README の &quot;Your own sentences&quot; の節、または &quot;man quorvel&quot;。</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoal</name>
     <message>
         <source>&amp;Questions a day</source>
@@ -865,6 +1054,39 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>SentencePreview</name>
+    <message>
+        <source>Pre&amp;view of the sentence:</source>
+        <extracomment>Sentence-bank editor: caption over the drawings of the sentence under the cursor.</extracomment>
+        <translation>文のプレビュー(&amp;V):</translation>
+    </message>
+    <message>
+        <source>Three &amp;more</source>
+        <extracomment>Sentence-bank editor: draws the sentence under the cursor three more times.</extracomment>
+        <translation>さらに3つ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Preview: the sentence under the cursor, drawn three times</source>
+        <extracomment>Sentence-bank editor: read out for the preview of the sentence under the cursor.</extracomment>
+        <translation>プレビュー: カーソル位置の文を3回抽選したもの</translation>
+    </message>
+    <message>
+        <source>Draw the sentence three more times</source>
+        <extracomment>Sentence-bank editor: read out for the button that draws three more.</extracomment>
+        <translation>文をさらに3回抽選する</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a sentence to see it drawn.</source>
+        <extracomment>Sentence-bank editor: the preview when the cursor stands on no sentence.</extracomment>
+        <translation>カーソルを文の上に置くと抽選結果が表示されます。</translation>
+    </message>
+    <message>
+        <source>This sentence, or a list it draws from, has a fault; see the faults below.</source>
+        <extracomment>Sentence-bank editor: the preview of a sentence the check finds a fault in.</extracomment>
+        <translation>この文、またはこの文が単語を取るリストにエラーがあります。下のエラーを見てください。</translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -1359,6 +1581,16 @@ Version %1</source>
         <source>The rest of the sentence was changed too: %1.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
         <translation>文のほかの部分も変更されています：%1。</translation>
+    </message>
+    <message>
+        <source>New sentence ban&amp;k...</source>
+        <extracomment>Test menu: opens the editor on a new sentence bank.</extracomment>
+        <translation>新しい例文集(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit sentence bank...</source>
+        <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
+        <translation>例文集を編集(&amp;E)...</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,195 @@
     </message>
 </context>
 <context>
+    <name>BankEditor</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Sentence-bank editor: the File menu.</extracomment>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Sentence-bank editor: the Edit menu.</extracomment>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Sentence-bank editor, File menu.</extracomment>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <extracomment>Sentence-bank editor, File menu: save under another name.</extracomment>
+        <translation>&amp;Farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the drill</source>
+        <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
+        <translation>Alıştırmada k&amp;ullan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Sentence-bank editor, File menu: close the editor window.</extracomment>
+        <translation>Ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>&amp;Next fault</source>
+        <extracomment>Sentence-bank editor, Edit menu: moves the cursor to the next fault the check found.</extracomment>
+        <translation>&amp;Sonraki hata</translation>
+    </message>
+    <message>
+        <source>&amp;Bank text:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s text.</extracomment>
+        <translation>&amp;Banka metni:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ults:</source>
+        <extracomment>Sentence-bank editor: caption over the list of faults the check found.</extracomment>
+        <translation>&amp;Hatalar:</translation>
+    </message>
+    <message>
+        <source>&amp;Word lists:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s word lists.</extracomment>
+        <translation>&amp;Kelime listeleri:</translation>
+    </message>
+    <message>
+        <source>Text of the sentence bank</source>
+        <extracomment>Sentence-bank editor: read out for the text of the bank.</extracomment>
+        <translation>Cümle bankasının metni</translation>
+    </message>
+    <message>
+        <source>Faults the check found, with line and column</source>
+        <extracomment>Sentence-bank editor: read out for the list of faults.</extracomment>
+        <translation>Denetimin bulduğu hatalar, satır ve sütunuyla</translation>
+    </message>
+    <message>
+        <source>Word lists, each with the number of its entries</source>
+        <extracomment>Sentence-bank editor: read out for the word lists.</extracomment>
+        <translation>Kelime listeleri, her biri öğe sayısıyla</translation>
+    </message>
+    <message>
+        <source>Counts of the bank</source>
+        <extracomment>Sentence-bank editor: read out for the counts of the bank.</extracomment>
+        <translation>Bankanın sayıları</translation>
+    </message>
+    <message>
+        <source>The counts come once the faults are mended.</source>
+        <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
+        <translation>Sayılar, hatalar düzeltilince gelir.</translation>
+    </message>
+    <message>
+        <source>1 sentence</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s sentences.</extracomment>
+        <translation>1 cümle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences</source>
+        <translation>
+            <numerusform>%n cümle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s word lists.</extracomment>
+        <translation>1 liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 preposition group</source>
+        <extracomment>Sentence-bank editor: count of the [preposition] groups of all sentences.</extracomment>
+        <translation>1 edat grubu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preposition groups</source>
+        <translation>
+            <numerusform>%n edat grubu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>Sentence-bank editor: the counts of a bank without faults, as &quot;26 sentences, 4 lists, 44 preposition groups&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1[*] - Sentence bank editor</source>
+        <translation>%1[*] - Cümle bankası düzenleyicisi</translation>
+    </message>
+    <message>
+        <source>%1[*] (has faults) - Sentence bank editor</source>
+        <translation>%1[*] (hatalı) - Cümle bankası düzenleyicisi</translation>
+    </message>
+    <message>
+        <source>The sentence bank was not saved; the file stays as it was.</source>
+        <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
+        <translation>Cümle bankası kaydedilmedi; dosya olduğu gibi kalıyor.</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 has changes that are not saved.</source>
+        <extracomment>Sentence-bank editor, on closing; %1 is the bank&apos;s file name.</extracomment>
+        <translation>%1 cümle bankasında kaydedilmemiş değişiklikler var.</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditors</name>
+    <message>
+        <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
+        <translation>Yeni cümle bankası</translation>
+    </message>
+    <message>
+        <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
+        <translation>Yerleşik cümlelerin kopyası</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be read: %2</source>
+        <extracomment>Sentence-bank editor: the bank in use cannot be read again; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 cümle bankası okunamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BankTemplate</name>
+    <message>
+        <source>My sentences</source>
+        <extracomment>Title of a new sentence bank, shown above the drill while it is in use.</extracomment>
+        <translation>Cümlelerim</translation>
+    </message>
+    <message>
+        <source>A line starting with # is a comment; blank lines are left out.</source>
+        <translation># ile başlayan satır bir yorumdur; boş satırlar atlanır.</translation>
+    </message>
+    <message>
+        <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
+        <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
+        <translation>Bir kelime listesi: &quot;list AD: öğe | öğe&quot;. Bir cümlede {AD}, listenin öğelerinden biriyle doldurulur.</translation>
+    </message>
+    <message>
+        <source>A sentence: each preposition to find stands in brackets.</source>
+        <extracomment>Comment in a new sentence bank.</extracomment>
+        <translation>Bir cümle: bulunacak her edat köşeli parantez içinde durur.</translation>
+    </message>
+    <message>
+        <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
+        <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
+        <translation>Biçimin tamamı: README dosyasının &quot;Your own sentences&quot; bölümü ya da &quot;man quorvel&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoal</name>
     <message>
         <source>&amp;Questions a day</source>
@@ -865,6 +1054,39 @@ Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>
+    <name>SentencePreview</name>
+    <message>
+        <source>Pre&amp;view of the sentence:</source>
+        <extracomment>Sentence-bank editor: caption over the drawings of the sentence under the cursor.</extracomment>
+        <translation>Cümlenin ö&amp;nizlemesi:</translation>
+    </message>
+    <message>
+        <source>Three &amp;more</source>
+        <extracomment>Sentence-bank editor: draws the sentence under the cursor three more times.</extracomment>
+        <translation>Üç t&amp;ane daha</translation>
+    </message>
+    <message>
+        <source>Preview: the sentence under the cursor, drawn three times</source>
+        <extracomment>Sentence-bank editor: read out for the preview of the sentence under the cursor.</extracomment>
+        <translation>Önizleme: imlecin altındaki cümle, üç kez çekilmiş</translation>
+    </message>
+    <message>
+        <source>Draw the sentence three more times</source>
+        <extracomment>Sentence-bank editor: read out for the button that draws three more.</extracomment>
+        <translation>Cümleyi üç kez daha çek</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a sentence to see it drawn.</source>
+        <extracomment>Sentence-bank editor: the preview when the cursor stands on no sentence.</extracomment>
+        <translation>Çekilmiş hâlini görmek için imleci bir cümleye koyun.</translation>
+    </message>
+    <message>
+        <source>This sentence, or a list it draws from, has a fault; see the faults below.</source>
+        <extracomment>Sentence-bank editor: the preview of a sentence the check finds a fault in.</extracomment>
+        <translation>Bu cümlede ya da kelime çektiği bir listede hata var; aşağıdaki hatalara bakın.</translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -1359,6 +1581,16 @@ Sürüm %1</translation>
         <source>The rest of the sentence was changed too: %1.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
         <translation>Cümlenin geri kalanı da değiştirilmiş: %1.</translation>
+    </message>
+    <message>
+        <source>New sentence ban&amp;k...</source>
+        <extracomment>Test menu: opens the editor on a new sentence bank.</extracomment>
+        <translation>Yeni cümle &amp;bankası...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit sentence bank...</source>
+        <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
+        <translation>Cümle bankasını &amp;düzenle...</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,195 @@
     </message>
 </context>
 <context>
+    <name>BankEditor</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Sentence-bank editor: the File menu.</extracomment>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Sentence-bank editor: the Edit menu.</extracomment>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Sentence-bank editor, File menu.</extracomment>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <extracomment>Sentence-bank editor, File menu: save under another name.</extracomment>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the drill</source>
+        <extracomment>Sentence-bank editor, File menu: the saved bank becomes the bank the drill asks from.</extracomment>
+        <translation>用于练习(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Sentence-bank editor, File menu: close the editor window.</extracomment>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Sentence-bank editor, Edit menu.</extracomment>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Next fault</source>
+        <extracomment>Sentence-bank editor, Edit menu: moves the cursor to the next fault the check found.</extracomment>
+        <translation>下一个错误(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Bank text:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s text.</extracomment>
+        <translation>句库文本(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ults:</source>
+        <extracomment>Sentence-bank editor: caption over the list of faults the check found.</extracomment>
+        <translation>错误(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>&amp;Word lists:</source>
+        <extracomment>Sentence-bank editor: caption over the bank&apos;s word lists.</extracomment>
+        <translation>词表(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>Text of the sentence bank</source>
+        <extracomment>Sentence-bank editor: read out for the text of the bank.</extracomment>
+        <translation>句库的文本</translation>
+    </message>
+    <message>
+        <source>Faults the check found, with line and column</source>
+        <extracomment>Sentence-bank editor: read out for the list of faults.</extracomment>
+        <translation>检查发现的错误，附行号和列号</translation>
+    </message>
+    <message>
+        <source>Word lists, each with the number of its entries</source>
+        <extracomment>Sentence-bank editor: read out for the word lists.</extracomment>
+        <translation>词表，每个附有条目数</translation>
+    </message>
+    <message>
+        <source>Counts of the bank</source>
+        <extracomment>Sentence-bank editor: read out for the counts of the bank.</extracomment>
+        <translation>句库的统计</translation>
+    </message>
+    <message>
+        <source>The counts come once the faults are mended.</source>
+        <extracomment>Sentence-bank editor: in place of the bank&apos;s counts while the check finds faults.</extracomment>
+        <translation>错误改正后将显示统计。</translation>
+    </message>
+    <message>
+        <source>1 sentence</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s sentences.</extracomment>
+        <translation>1 个句子</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sentences</source>
+        <translation>
+            <numerusform>%n 个句子</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 list</source>
+        <extracomment>Sentence-bank editor: count of a bank&apos;s word lists.</extracomment>
+        <translation>1 个词表</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists</source>
+        <translation>
+            <numerusform>%n 个词表</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 preposition group</source>
+        <extracomment>Sentence-bank editor: count of the [preposition] groups of all sentences.</extracomment>
+        <translation>1 个介词组</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n preposition groups</source>
+        <translation>
+            <numerusform>%n 个介词组</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>Sentence-bank editor: the counts of a bank without faults, as &quot;26 sentences, 4 lists, 44 preposition groups&quot;.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>%1[*] - Sentence bank editor</source>
+        <translation>%1[*] - 句库编辑器</translation>
+    </message>
+    <message>
+        <source>%1[*] (has faults) - Sentence bank editor</source>
+        <translation>%1[*]（有错误）- 句库编辑器</translation>
+    </message>
+    <message>
+        <source>The sentence bank was not saved; the file stays as it was.</source>
+        <extracomment>Sentence-bank editor: saving failed; the reason follows.</extracomment>
+        <translation>句库未保存；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 has changes that are not saved.</source>
+        <extracomment>Sentence-bank editor, on closing; %1 is the bank&apos;s file name.</extracomment>
+        <translation>句库 %1 有未保存的更改。</translation>
+    </message>
+</context>
+<context>
+    <name>BankEditors</name>
+    <message>
+        <source>New sentence bank</source>
+        <extracomment>Sentence-bank editor: the name of a new bank until it is saved.</extracomment>
+        <translation>新句库</translation>
+    </message>
+    <message>
+        <source>Copy of the built-in sentences</source>
+        <extracomment>Sentence-bank editor: the name of the built-in sentences&apos; copy until it is saved.</extracomment>
+        <translation>内置句子的副本</translation>
+    </message>
+    <message>
+        <source>The sentence bank %1 cannot be read: %2</source>
+        <extracomment>Sentence-bank editor: the bank in use cannot be read again; %1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation>无法读取句库 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>BankTemplate</name>
+    <message>
+        <source>My sentences</source>
+        <extracomment>Title of a new sentence bank, shown above the drill while it is in use.</extracomment>
+        <translation>我的句子</translation>
+    </message>
+    <message>
+        <source>A line starting with # is a comment; blank lines are left out.</source>
+        <translation>以 # 开头的行是注释；空行会被忽略。</translation>
+    </message>
+    <message>
+        <source>A word list: &quot;list NAME: entry | entry&quot;. In a sentence, {NAME} is filled with one of its entries.</source>
+        <extracomment>Comment in a new sentence bank; keep list, NAME and {NAME} as they are.</extracomment>
+        <translation>词表：&quot;list 名称: 条目 | 条目&quot;。句子中的 {名称} 会被替换为其中一个条目。</translation>
+    </message>
+    <message>
+        <source>A sentence: each preposition to find stands in brackets.</source>
+        <extracomment>Comment in a new sentence bank.</extracomment>
+        <translation>句子：每个要找的介词放在方括号里。</translation>
+    </message>
+    <message>
+        <source>The whole format: the section &quot;Your own sentences&quot; of the README, or &quot;man quorvel&quot;.</source>
+        <extracomment>Comment in a new sentence bank: where the format is told in full.</extracomment>
+        <translation>完整格式：见 README 的 &quot;Your own sentences&quot; 一节，或 &quot;man quorvel&quot;。</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoal</name>
     <message>
         <source>&amp;Questions a day</source>
@@ -865,6 +1054,39 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>SentencePreview</name>
+    <message>
+        <source>Pre&amp;view of the sentence:</source>
+        <extracomment>Sentence-bank editor: caption over the drawings of the sentence under the cursor.</extracomment>
+        <translation>句子预览(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>Three &amp;more</source>
+        <extracomment>Sentence-bank editor: draws the sentence under the cursor three more times.</extracomment>
+        <translation>再来三个(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Preview: the sentence under the cursor, drawn three times</source>
+        <extracomment>Sentence-bank editor: read out for the preview of the sentence under the cursor.</extracomment>
+        <translation>预览：光标所在的句子，抽取三次</translation>
+    </message>
+    <message>
+        <source>Draw the sentence three more times</source>
+        <extracomment>Sentence-bank editor: read out for the button that draws three more.</extracomment>
+        <translation>将句子再抽取三次</translation>
+    </message>
+    <message>
+        <source>Put the cursor on a sentence to see it drawn.</source>
+        <extracomment>Sentence-bank editor: the preview when the cursor stands on no sentence.</extracomment>
+        <translation>把光标放在句子上即可看到抽取结果。</translation>
+    </message>
+    <message>
+        <source>This sentence, or a list it draws from, has a fault; see the faults below.</source>
+        <extracomment>Sentence-bank editor: the preview of a sentence the check finds a fault in.</extracomment>
+        <translation>这个句子或它取词的词表有错误；请看下方的错误。</translation>
+    </message>
+</context>
+<context>
     <name>TfPrepositions</name>
     <message>
         <source>English Grammar</source>
@@ -1359,6 +1581,16 @@ Version %1</source>
         <source>The rest of the sentence was changed too: %1.</source>
         <extracomment>Note under the correct sentence when the learner changed more than the blanks; %1 says what changed, for example &quot;the full stop is missing&quot;.</extracomment>
         <translation>句子的其他部分也被改动了：%1。</translation>
+    </message>
+    <message>
+        <source>New sentence ban&amp;k...</source>
+        <extracomment>Test menu: opens the editor on a new sentence bank.</extracomment>
+        <translation>新建句库(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit sentence bank...</source>
+        <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
+        <translation>编辑句库(&amp;E)...</translation>
     </message>
 </context>
 <context>

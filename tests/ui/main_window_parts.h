@@ -47,6 +47,8 @@ enum class Command {
     ViewDark,
     OptionsGoal,
     OptionsSecondTry,
+    TestNewBank,
+    TestEditBank,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -151,8 +153,9 @@ private:
             "mExtrasQuiz",      "mExtrasAnki",      "mExtrasSaveBank",
             "mExtrasProgress",  "mHelpAbout",       "mViewLarger",
             "mViewSmaller",     "mViewNormal",      "mViewDark",
-            "mOptionsGoal",     "mOptionsSecondTry"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsSecondTry) + 1);
+            "mOptionsGoal",     "mOptionsSecondTry", "mTestNewBank",
+            "mTestEditBank"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::TestEditBank) + 1);
         return names[static_cast<int>(command)];
     }
 

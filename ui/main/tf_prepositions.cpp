@@ -89,6 +89,8 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
         [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
     goal_ = new DailyGoal(*record_, ui->laToday, this);
     record_->setChangeHandler([this] { goal_->show(); });
+    editors_ = new BankEditors(
+        session_, this, [this](const QString& path) { return openBank(path); }, seed);
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
@@ -139,6 +141,8 @@ void TfPrepositions::connectCommands()
         {&Form::mTestOpenBank, &TfPrepositions::mTestOpenBankClick},
         {&Form::mTestBuiltIn, &TfPrepositions::mTestBuiltInClick},
         {&Form::mTestLoadedBank, &TfPrepositions::mTestLoadedBankClick},
+        {&Form::mTestNewBank, &TfPrepositions::mTestNewBankClick},
+        {&Form::mTestEditBank, &TfPrepositions::mTestEditBankClick},
         {&Form::mTestExit, &TfPrepositions::mTestExitClick},
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
         {&Form::mOptionsGoal, &TfPrepositions::mOptionsGoalClick},
@@ -223,6 +227,16 @@ void TfPrepositions::mTestBuiltInClick()
 void TfPrepositions::mTestLoadedBankClick()
 {
     bankChosen(banks_.useLoaded());
+}
+
+void TfPrepositions::mTestNewBankClick()
+{
+    editors_->newBank();
+}
+
+void TfPrepositions::mTestEditBankClick()
+{
+    editors_->editBankInUse();
 }
 
 void TfPrepositions::bankChosen(bool changed)

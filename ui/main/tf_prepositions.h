@@ -2,6 +2,7 @@
 
 #include "drill/drill.h"
 #include "session/session.h"
+#include "ui/editor/bank_editors.h"
 #include "ui/main/bank_menu.h"
 #include "ui/main/drill_options.h"
 #include "ui/main/drill_screen.h"
@@ -49,6 +50,8 @@ private:
     void mTestOpenBankClick();
     void mTestBuiltInClick();
     void mTestLoadedBankClick();
+    void mTestNewBankClick();
+    void mTestEditBankClick();
     void mExtrasSaveBankClick();
     void mExtrasAnkiClick();
     void mTestPractiseClick();
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
     DailyGoal* goal_ = nullptr;  // a child of the window
+    BankEditors* editors_;
     std::function<void(int)> exitProgram_;
     DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;
 };
