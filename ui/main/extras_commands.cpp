@@ -3,6 +3,7 @@
 #include "history/record_mistakes.h"
 #include "modules/module_loader.h"
 #include "modules/printer_chooser.h"
+#include "modules/progress_window_factory.h"
 #include "session/session.h"
 #include "ui/dialogs/anki_export_dialog.h"
 #include "ui/dialogs/bank_dialogs.h"
@@ -115,6 +116,13 @@ void ExtrasCommands::ankiDeck()
     } else {
         report(session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request)));
     }
+}
+
+void ExtrasCommands::progress()
+{
+    const auto module = quorvel::modules::loadModule<quorvel::modules::ProgressWindowFactory>();
+    if (!module) return window_.reportError(quorvel::ui::failureMessage(module.error()));
+    (*module)->progressWindow(record_, window_.widget)->exec();
 }
 
 void ExtrasCommands::saveBank()

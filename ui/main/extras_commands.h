@@ -44,6 +44,7 @@ public:
     void quiz();
     void ankiDeck();
     void saveBank();
+    void progress();
 
     // Asks before files in the way are replaced.
     bool mayReplace(const std::vector<std::string>& existing) const;

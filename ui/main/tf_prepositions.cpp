@@ -1,10 +1,8 @@
 #include "ui/main/tf_prepositions.h"
 
-#include "drill/answer_options.h"
-#include "modules/module_loader.h"
-#include "modules/progress_window_factory.h"
 #include "ui/main/answer_choices.h"
 #include "ui/main/bank_menu.h"
+#include "ui/main/choosing.h"
 #include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
 #include "ui/main/held_keys.h"
@@ -13,7 +11,6 @@
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
 #include "ui/texts/drill_texts.h"
-#include "ui/texts/failure_texts.h"
 #include "ui/texts/language_menu.h"
 #include "ui/texts/languages.h"
 #include "ui_tf_prepositions.h"
@@ -49,7 +46,10 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
       session_(seed),
       screen_(
           *this, *ui,
-          {.buttonsSet = [this] { showChoices(); },
+          {.buttonsSet =
+               [this] {
+                   if (choosing_) choosing_->showOptions();
+               },
            .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
       drill_(session_.bank(), session_.engine(), screen_),
@@ -77,6 +77,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     new QuestionKeys(
         *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this);
     QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
+    choosing_ = std::make_unique<Choosing>(drill_, session_, *ui, *record_);
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });
@@ -107,7 +108,8 @@ void TfPrepositions::setProgramExit(std::function<void(int status)> exitProgram)
 void TfPrepositions::FormCreate()
 {
     ui->mOptionsChoosing->setChecked(ui::savedChoosing());
-    applyChoosing();
+    choosing_->apply();
+    screen_.showHeading();
     options_.restore();
     options_.showFormulas();
     showBankInUse();
@@ -248,7 +250,7 @@ void TfPrepositions::bankChosen(bool changed)
 void TfPrepositions::showBankInUse()
 {
     banks_.show();
-    bankPrepositions_ = drill::bankPrepositions(session_.bank());
+    choosing_->takeBank();
 }
 
 void TfPrepositions::mExtrasSaveBankClick()
@@ -291,7 +293,8 @@ void TfPrepositions::mOptionsEvalClick(QAction* formula)
 void TfPrepositions::mOptionsChoosingClick()
 {
     ui::saveChoosing(ui->mOptionsChoosing->isChecked());
-    applyChoosing();
+    choosing_->apply();
+    screen_.showHeading();
 }
 
 void TfPrepositions::mOptionsForgiveClick()
@@ -302,34 +305,6 @@ void TfPrepositions::mOptionsForgiveClick()
 void TfPrepositions::mOptionsSecondTryClick()
 {
     options_.takeSecondTry();
-}
-
-void TfPrepositions::applyChoosing()
-{
-    const bool on = ui->mOptionsChoosing->isChecked();
-    drill_.setChoosing(on);
-    ui->choicesRow->setVisible(on);
-    showChoices();
-    screen_.showHeading();
-}
-
-void TfPrepositions::showChoices()
-{
-    auto* row = ui->choicesRow;
-    if (!drill_.choosing() || !drill::buttonsFor(drill_.phase()).answer) {
-        row->clearQuestion();
-        return;
-    }
-    if (row->hasQuestion()) return;
-    const auto& fields = drill_.fields();
-    const auto bankName = drill_.bankName();
-    const auto confusions = [this, &bankName](const std::string& preposition) {
-        return record_->confusions(bankName, preposition);
-    };
-    row->setQuestion(
-        fields.CurrentQuestion,
-        drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
-                                  bankPrepositions_, session_.optionEngine()));
 }
 
 void TfPrepositions::mExtrasExClick()
@@ -359,9 +334,7 @@ void TfPrepositions::mExtrasAnkiClick()
 
 void TfPrepositions::mExtrasProgressClick()
 {
-    const auto progress = modules::loadModule<modules::ProgressWindowFactory>();
-    if (!progress) return reportError(ui::failureMessage(progress.error()));
-    (*progress)->progressWindow(*record_, this)->exec();
+    extras_->progress();
 }
 
 void TfPrepositions::mHelpAboutClick()

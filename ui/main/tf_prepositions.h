@@ -4,6 +4,7 @@
 #include "session/session.h"
 #include "ui/editor/bank_editors.h"
 #include "ui/main/bank_menu.h"
+#include "ui/main/choosing.h"
 #include "ui/main/drill_options.h"
 #include "ui/main/drill_screen.h"
 #include "ui/main/extras_commands.h"
@@ -75,10 +76,6 @@ private:
     void changeEvent(QEvent* event) override;
     void retranslate();
     void connectCommands();
-    // Shows or hides the option row as the Answer by choosing check says.
-    void applyChoosing();
-    // Gives the row the options of the question being asked, or clears it.
-    void showChoices();
     // Does what the learner chose in the finished message, once the drill
     // has returned from the answer or question that ended the test.
     void runAfterFinish();
@@ -91,14 +88,13 @@ private:
 
     std::unique_ptr<Ui::TfPrepositions> ui;
     quorvel::session::Session session_;
-    // The groups the bank in use asks, which the options are drawn from.
-    std::vector<std::string> bankPrepositions_;
     DrillScreen screen_;
     quorvel::drill::Drill drill_;
     BankMenu banks_;
     DrillOptions options_;
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
+    std::unique_ptr<Choosing> choosing_;
     DailyGoal* goal_ = nullptr;  // a child of the window
     BankEditors* editors_;
     std::function<void(int)> exitProgram_;
