@@ -220,14 +220,14 @@
         <translation>جملة واحدة</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n جملة</numerusform>
+            <numerusform>%Ln جملة</numerusform>
             <numerusform>جملة واحدة</numerusform>
             <numerusform>جملتان</numerusform>
-            <numerusform>%n جمل</numerusform>
-            <numerusform>%n جملة</numerusform>
-            <numerusform>%n جملة</numerusform>
+            <numerusform>%Ln جمل</numerusform>
+            <numerusform>%Ln جملة</numerusform>
+            <numerusform>%Ln جملة</numerusform>
         </translation>
     </message>
     <message>
@@ -236,14 +236,14 @@
         <translation>قائمة واحدة</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n قائمة</numerusform>
+            <numerusform>%Ln قائمة</numerusform>
             <numerusform>قائمة واحدة</numerusform>
             <numerusform>قائمتان</numerusform>
-            <numerusform>%n قوائم</numerusform>
-            <numerusform>%n قائمة</numerusform>
-            <numerusform>%n قائمة</numerusform>
+            <numerusform>%Ln قوائم</numerusform>
+            <numerusform>%Ln قائمة</numerusform>
+            <numerusform>%Ln قائمة</numerusform>
         </translation>
     </message>
     <message>
@@ -252,14 +252,14 @@
         <translation>مجموعة حروف جر واحدة</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n مجموعة حروف جر</numerusform>
+            <numerusform>%Ln مجموعة حروف جر</numerusform>
             <numerusform>مجموعة حروف جر واحدة</numerusform>
             <numerusform>مجموعتا حروف جر</numerusform>
-            <numerusform>%n مجموعات حروف جر</numerusform>
-            <numerusform>%n مجموعة حروف جر</numerusform>
-            <numerusform>%n مجموعة حروف جر</numerusform>
+            <numerusform>%Ln مجموعات حروف جر</numerusform>
+            <numerusform>%Ln مجموعة حروف جر</numerusform>
+            <numerusform>%Ln مجموعة حروف جر</numerusform>
         </translation>
     </message>
     <message>

@@ -216,10 +216,10 @@
         <translation>1 Satz</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n Satz</numerusform>
-            <numerusform>%n Sätze</numerusform>
+            <numerusform>%Ln Satz</numerusform>
+            <numerusform>%Ln Sätze</numerusform>
         </translation>
     </message>
     <message>
@@ -228,10 +228,10 @@
         <translation>1 Liste</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n Liste</numerusform>
-            <numerusform>%n Listen</numerusform>
+            <numerusform>%Ln Liste</numerusform>
+            <numerusform>%Ln Listen</numerusform>
         </translation>
     </message>
     <message>
@@ -240,10 +240,10 @@
         <translation>1 Präpositionsgruppe</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n Präpositionsgruppe</numerusform>
-            <numerusform>%n Präpositionsgruppen</numerusform>
+            <numerusform>%Ln Präpositionsgruppe</numerusform>
+            <numerusform>%Ln Präpositionsgruppen</numerusform>
         </translation>
     </message>
     <message>

@@ -216,10 +216,10 @@
         <translation>1 frase</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n frase</numerusform>
-            <numerusform>%n frases</numerusform>
+            <numerusform>%Ln frase</numerusform>
+            <numerusform>%Ln frases</numerusform>
         </translation>
     </message>
     <message>
@@ -228,10 +228,10 @@
         <translation>1 lista</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n lista</numerusform>
-            <numerusform>%n listas</numerusform>
+            <numerusform>%Ln lista</numerusform>
+            <numerusform>%Ln listas</numerusform>
         </translation>
     </message>
     <message>
@@ -240,10 +240,10 @@
         <translation>1 grupo de preposiciones</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n grupo de preposiciones</numerusform>
-            <numerusform>%n grupos de preposiciones</numerusform>
+            <numerusform>%Ln grupo de preposiciones</numerusform>
+            <numerusform>%Ln grupos de preposiciones</numerusform>
         </translation>
     </message>
     <message>

@@ -216,10 +216,10 @@
         <translation>1 phrase</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n phrase</numerusform>
-            <numerusform>%n phrases</numerusform>
+            <numerusform>%Ln phrase</numerusform>
+            <numerusform>%Ln phrases</numerusform>
         </translation>
     </message>
     <message>
@@ -228,10 +228,10 @@
         <translation>1 liste</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n liste</numerusform>
-            <numerusform>%n listes</numerusform>
+            <numerusform>%Ln liste</numerusform>
+            <numerusform>%Ln listes</numerusform>
         </translation>
     </message>
     <message>
@@ -240,10 +240,10 @@
         <translation>1 groupe de prépositions</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n groupe de prépositions</numerusform>
-            <numerusform>%n groupes de prépositions</numerusform>
+            <numerusform>%Ln groupe de prépositions</numerusform>
+            <numerusform>%Ln groupes de prépositions</numerusform>
         </translation>
     </message>
     <message>

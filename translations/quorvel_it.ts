@@ -216,10 +216,10 @@
         <translation>1 frase</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n frase</numerusform>
-            <numerusform>%n frasi</numerusform>
+            <numerusform>%Ln frase</numerusform>
+            <numerusform>%Ln frasi</numerusform>
         </translation>
     </message>
     <message>
@@ -228,10 +228,10 @@
         <translation>1 lista</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n lista</numerusform>
-            <numerusform>%n liste</numerusform>
+            <numerusform>%Ln lista</numerusform>
+            <numerusform>%Ln liste</numerusform>
         </translation>
     </message>
     <message>
@@ -240,10 +240,10 @@
         <translation>1 gruppo di preposizioni</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n gruppo di preposizioni</numerusform>
-            <numerusform>%n gruppi di preposizioni</numerusform>
+            <numerusform>%Ln gruppo di preposizioni</numerusform>
+            <numerusform>%Ln gruppi di preposizioni</numerusform>
         </translation>
     </message>
     <message>

@@ -215,9 +215,9 @@
         <translation>1 文</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n 文</numerusform>
+            <numerusform>%Ln 文</numerusform>
         </translation>
     </message>
     <message>
@@ -226,9 +226,9 @@
         <translation>1 リスト</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n リスト</numerusform>
+            <numerusform>%Ln リスト</numerusform>
         </translation>
     </message>
     <message>
@@ -237,9 +237,9 @@
         <translation>1 前置詞グループ</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n 前置詞グループ</numerusform>
+            <numerusform>%Ln 前置詞グループ</numerusform>
         </translation>
     </message>
     <message>

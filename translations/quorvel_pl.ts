@@ -217,11 +217,11 @@
         <translation>1 zdanie</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n zdanie</numerusform>
-            <numerusform>%n zdania</numerusform>
-            <numerusform>%n zdań</numerusform>
+            <numerusform>%Ln zdanie</numerusform>
+            <numerusform>%Ln zdania</numerusform>
+            <numerusform>%Ln zdań</numerusform>
         </translation>
     </message>
     <message>
@@ -230,11 +230,11 @@
         <translation>1 lista</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n lista</numerusform>
-            <numerusform>%n listy</numerusform>
-            <numerusform>%n list</numerusform>
+            <numerusform>%Ln lista</numerusform>
+            <numerusform>%Ln listy</numerusform>
+            <numerusform>%Ln list</numerusform>
         </translation>
     </message>
     <message>
@@ -243,11 +243,11 @@
         <translation>1 grupa przyimków</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n grupa przyimków</numerusform>
-            <numerusform>%n grupy przyimków</numerusform>
-            <numerusform>%n grup przyimków</numerusform>
+            <numerusform>%Ln grupa przyimków</numerusform>
+            <numerusform>%Ln grupy przyimków</numerusform>
+            <numerusform>%Ln grup przyimków</numerusform>
         </translation>
     </message>
     <message>

@@ -217,11 +217,11 @@
         <translation>1 предложение</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n предложение</numerusform>
-            <numerusform>%n предложения</numerusform>
-            <numerusform>%n предложений</numerusform>
+            <numerusform>%Ln предложение</numerusform>
+            <numerusform>%Ln предложения</numerusform>
+            <numerusform>%Ln предложений</numerusform>
         </translation>
     </message>
     <message>
@@ -230,11 +230,11 @@
         <translation>1 список</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n список</numerusform>
-            <numerusform>%n списка</numerusform>
-            <numerusform>%n списков</numerusform>
+            <numerusform>%Ln список</numerusform>
+            <numerusform>%Ln списка</numerusform>
+            <numerusform>%Ln списков</numerusform>
         </translation>
     </message>
     <message>
@@ -243,11 +243,11 @@
         <translation>1 группа предлогов</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n группа предлогов</numerusform>
-            <numerusform>%n группы предлогов</numerusform>
-            <numerusform>%n групп предлогов</numerusform>
+            <numerusform>%Ln группа предлогов</numerusform>
+            <numerusform>%Ln группы предлогов</numerusform>
+            <numerusform>%Ln групп предлогов</numerusform>
         </translation>
     </message>
     <message>

@@ -215,9 +215,9 @@
         <translation>1 cümle</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n cümle</numerusform>
+            <numerusform>%Ln cümle</numerusform>
         </translation>
     </message>
     <message>
@@ -226,9 +226,9 @@
         <translation>1 liste</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n liste</numerusform>
+            <numerusform>%Ln liste</numerusform>
         </translation>
     </message>
     <message>
@@ -237,9 +237,9 @@
         <translation>1 edat grubu</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n edat grubu</numerusform>
+            <numerusform>%Ln edat grubu</numerusform>
         </translation>
     </message>
     <message>

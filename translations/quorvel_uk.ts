@@ -217,11 +217,11 @@
         <translation>1 речення</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n речення</numerusform>
-            <numerusform>%n речення</numerusform>
-            <numerusform>%n речень</numerusform>
+            <numerusform>%Ln речення</numerusform>
+            <numerusform>%Ln речення</numerusform>
+            <numerusform>%Ln речень</numerusform>
         </translation>
     </message>
     <message>
@@ -230,11 +230,11 @@
         <translation>1 список</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n список</numerusform>
-            <numerusform>%n списки</numerusform>
-            <numerusform>%n списків</numerusform>
+            <numerusform>%Ln список</numerusform>
+            <numerusform>%Ln списки</numerusform>
+            <numerusform>%Ln списків</numerusform>
         </translation>
     </message>
     <message>
@@ -243,11 +243,11 @@
         <translation>1 група прийменників</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n група прийменників</numerusform>
-            <numerusform>%n групи прийменників</numerusform>
-            <numerusform>%n груп прийменників</numerusform>
+            <numerusform>%Ln група прийменників</numerusform>
+            <numerusform>%Ln групи прийменників</numerusform>
+            <numerusform>%Ln груп прийменників</numerusform>
         </translation>
     </message>
     <message>

@@ -215,9 +215,9 @@
         <translation>1 个句子</translation>
     </message>
     <message numerus="yes">
-        <source>%n sentences</source>
+        <source>%Ln sentences</source>
         <translation>
-            <numerusform>%n 个句子</numerusform>
+            <numerusform>%Ln 个句子</numerusform>
         </translation>
     </message>
     <message>
@@ -226,9 +226,9 @@
         <translation>1 个词表</translation>
     </message>
     <message numerus="yes">
-        <source>%n lists</source>
+        <source>%Ln lists</source>
         <translation>
-            <numerusform>%n 个词表</numerusform>
+            <numerusform>%Ln 个词表</numerusform>
         </translation>
     </message>
     <message>
@@ -237,9 +237,9 @@
         <translation>1 个介词组</translation>
     </message>
     <message numerus="yes">
-        <source>%n preposition groups</source>
+        <source>%Ln preposition groups</source>
         <translation>
-            <numerusform>%n 个介词组</numerusform>
+            <numerusform>%Ln 个介词组</numerusform>
         </translation>
     </message>
     <message>

@@ -284,19 +284,19 @@ void BankEditor::showCounts()
                                //: Sentence-bank editor: count of a bank's sentences.
                                ? tr("1 sentence")
                                //: Sentence-bank editor: count of a bank's sentences.
-                               : tr("%n sentences", nullptr, number(summary.sentences));
+                               : tr("%Ln sentences", nullptr, number(summary.sentences));
     const auto lists = summary.lists == 1
                            //: Sentence-bank editor: count of a bank's word lists.
                            ? tr("1 list")
                            //: Sentence-bank editor: count of a bank's word lists.
-                           : tr("%n lists", nullptr, number(summary.lists));
+                           : tr("%Ln lists", nullptr, number(summary.lists));
     const auto groups = summary.groups == 1
                             //: Sentence-bank editor: count of the [preposition] groups of all
                             //: sentences.
                             ? tr("1 preposition group")
                             //: Sentence-bank editor: count of the [preposition] groups of all
                             //: sentences.
-                            : tr("%n preposition groups", nullptr, number(summary.groups));
+                            : tr("%Ln preposition groups", nullptr, number(summary.groups));
     //: Sentence-bank editor: the counts of a bank without faults, as "26 sentences, 4 lists,
     //: 44 preposition groups".
     counts_->setText(tr("%1, %2, %3").arg(sentences, lists, groups));
