@@ -39,7 +39,7 @@ bool BankMenu::useLoaded()
 void BankMenu::show()
 {
     const auto& banks = session_.banks();
-    // Choosing the bank in use again took the check away; it comes back.
+    // Choosing the bank in use again keeps it checked; the group unchecks the other.
     form_.mTestBuiltIn->setChecked(banks.builtIn());
     form_.mTestLoadedBank->setVisible(banks.loaded() != nullptr);
     form_.mTestLoadedBank->setChecked(!banks.builtIn());

@@ -166,7 +166,11 @@ void TfPrepositions::connectCommands()
                     guarded([this, handler] { (this->*handler)(); });
                 });
     }
-    // The three formulas are one choice.
+    // The built-in sentences or the file's are one choice, as are the three
+    // formulas.
+    auto* banks = new QActionGroup(this);
+    banks->addAction(ui->mTestBuiltIn);
+    banks->addAction(ui->mTestLoadedBank);
     auto* formulas = new QActionGroup(this);
     for (auto* formula : {ui->mOptionsEval1, ui->mOptionsEval2, ui->mOptionsEval3})
         formulas->addAction(formula);
