@@ -48,8 +48,9 @@ struct ExportOptions {
                                 "(default %1, or all of a smaller bank; anki: every sentence "
                                 "once).")
                      .arg(drill::kMinQuestions),
-        .versions = QStringLiteral("Different versions, %1 to %2 (default 1), each in a category "
-                                   "or section of its own; not for anki.")
+        .versions = QStringLiteral("Different versions, %1 to %2 (default 1), of which each "
+                                   "learner is given one: in Moodle one question per version, "
+                                   "in QTI one section per version; not for anki.")
                         .arg(exercise::kMinVersions)
                         .arg(exercise::kMaxVersions),
         .seed = QStringLiteral("Draw from this seed: the same options give the same sentences as "
@@ -113,6 +114,12 @@ ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions&
     request.choices = parser.isSet(options.choices);
     if (arguments.isEmpty() || arguments.front().isEmpty()) {
         usageError(QStringLiteral("give the file to write"));
+    }
+    if (request.format->quiz == exchange::QuizFormat::Qti &&
+        !arguments.front().endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+        usageError(
+            QStringLiteral("a QTI package is a .zip file: give FILE a name that ends in "
+                           "\".zip\""));
     }
     request.path = arguments.front().toStdString();
     return request;

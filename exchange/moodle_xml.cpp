@@ -32,9 +32,14 @@ std::string categoryName(std::string_view name)
     return escaped;
 }
 
-std::string gap(const QuizBlank& blank)
+// Moodle makes a typed gap as wide as its longest answer, so a wrong answer worth nothing, of
+// the quiz's gap width, gives every box one width whatever its preposition.
+std::string gap(const QuizBlank& blank, int width)
 {
-    if (blank.choices.empty()) return "{1:SHORTANSWER:=" + clozeAnswerText(blank.answer) + '}';
+    if (blank.choices.empty()) {
+        return "{1:SHORTANSWER:=" + clozeAnswerText(blank.answer) + "~%0%" +
+               std::string(static_cast<std::size_t>(width), '_') + '}';
+    }
     std::string options;
     for (const auto& choice : blank.choices) {
         if (!options.empty()) options += '~';
@@ -59,14 +64,14 @@ std::string textBetweenGaps(std::string_view text)
     return html;
 }
 
-std::string questionHtml(const QuizSentence& sentence)
+std::string sentenceHtml(const QuizSentence& sentence, int width)
 {
-    std::string html = "<p>";
+    std::string html;
     for (std::size_t i = 0; i < sentence.texts.size(); ++i) {
         html += textBetweenGaps(sentence.texts[i]);
-        if (i < sentence.blanks.size()) html += gap(sentence.blanks[i]);
+        if (i < sentence.blanks.size()) html += gap(sentence.blanks[i], width);
     }
-    return html + "</p>";
+    return html;
 }
 
 void writeText(QXmlStreamWriter& xml, const QString& element, const std::string& text,
@@ -92,17 +97,40 @@ void writeCategory(QXmlStreamWriter& xml, const std::string& path)
     xml.writeEndElement();
 }
 
-void writeCloze(QXmlStreamWriter& xml, const QuizSentence& sentence, int number, int count)
+void writeCloze(QXmlStreamWriter& xml, const std::string& name, const std::string& text,
+                const std::string& feedback)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
-    writeText(xml, QStringLiteral("name"), questionName(sentence, number, count));
-    writeText(xml, QStringLiteral("questiontext"), questionHtml(sentence), true);
-    writeText(xml, QStringLiteral("generalfeedback"), "<p>" + htmlText(sentence.sentence) + "</p>",
-              true);
+    writeText(xml, QStringLiteral("name"), name);
+    writeText(xml, QStringLiteral("questiontext"), text, true);
+    writeText(xml, QStringLiteral("generalfeedback"), feedback, true);
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
     xml.writeEndElement();
+}
+
+void writeSentence(QXmlStreamWriter& xml, const QuizSentence& sentence, int number, int count,
+                   int width)
+{
+    writeCloze(xml, questionName(sentence, number, count),
+               "<p>" + sentenceHtml(sentence, width) + "</p>",
+               "<p>" + htmlText(sentence.sentence) + "</p>");
+}
+
+// A whole version as one question, its sentences numbered as on the sheet, so that one random
+// question drawn from the category gives a learner one version and nothing else.
+void writeVersion(QXmlStreamWriter& xml, const std::vector<QuizSentence>& sentences, int version,
+                  int width)
+{
+    std::string text;
+    std::string feedback;
+    for (std::size_t n = 0; n < sentences.size(); ++n) {
+        const auto number = std::to_string(n + 1) + ". ";
+        text += "<p>" + number + sentenceHtml(sentences[n], width) + "</p>";
+        feedback += "<p>" + number + htmlText(sentences[n].sentence) + "</p>";
+    }
+    writeCloze(xml, "Version " + std::to_string(version), text, feedback);
 }
 
 }  // namespace
@@ -126,13 +154,17 @@ QByteArray moodleXml(const Quiz& quiz)
     xml.writeStartElement(QStringLiteral("quiz"));
     const auto top = "$course$/top/Quorvel/" + categoryName(quiz.title);
     writeCategory(xml, top);
+    const int width = gapWidth(quiz);
     const int versions = static_cast<int>(quiz.versions.size());
     for (int version = 1; version <= versions; ++version) {
         const auto& sentences = quiz.versions[version - 1];
-        if (versions > 1) writeCategory(xml, top + "/Version " + std::to_string(version));
+        if (versions > 1) {
+            writeVersion(xml, sentences, version, width);
+            continue;
+        }
         const int count = static_cast<int>(sentences.size());
         for (int number = 1; number <= count; ++number)
-            writeCloze(xml, sentences[number - 1], number, count);
+            writeSentence(xml, sentences[number - 1], number, count, width);
     }
     xml.writeEndElement();
     xml.writeEndDocument();

@@ -17,9 +17,6 @@ const QString kPackageNamespace = QStringLiteral("http://www.imsglobal.org/xsd/i
 const QString kPackageSchema = QStringLiteral("http://www.imsglobal.org/xsd/imscp_v1p1.xsd");
 const QString kSchemaInstance = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
-// Room for the longest answer, and for "between" at least.
-constexpr int kMinExpectedLength = 8;
-
 struct ItemFile {
     QString identifier;
     QString href;
@@ -147,7 +144,8 @@ void writeResponseProcessing(QXmlStreamWriter& xml, std::size_t blanks)
     xml.writeEndElement();
 }
 
-QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, const QString& title)
+QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, const QString& title,
+                   int expectedLength)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -156,13 +154,8 @@ QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, cons
     xml.writeAttribute(QStringLiteral("title"), title);
     xml.writeAttribute(QStringLiteral("adaptive"), QStringLiteral("false"));
     xml.writeAttribute(QStringLiteral("timeDependent"), QStringLiteral("false"));
-    int expectedLength = kMinExpectedLength;
-    for (std::size_t blank = 0; blank < sentence.blanks.size(); ++blank) {
+    for (std::size_t blank = 0; blank < sentence.blanks.size(); ++blank)
         writeResponseDeclaration(xml, sentence.blanks[blank], blank);
-        expectedLength = std::max(
-            expectedLength,
-            static_cast<int>(QString::fromStdString(sentence.blanks[blank].answer).size()));
-    }
     writeFloatOutcome(xml, QStringLiteral("SCORE"), 0);
     writeFloatOutcome(xml, QStringLiteral("MAXSCORE"), sentence.blanks.size());
     xml.writeStartElement(QStringLiteral("itemBody"));
@@ -182,13 +175,20 @@ QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, cons
     return bytes;
 }
 
-void writeSection(QXmlStreamWriter& xml, const QString& identifier, const QString& title,
-                  const std::vector<ItemFile>& items)
+void startSection(QXmlStreamWriter& xml, const QString& identifier, const QString& title,
+                  bool visible)
 {
     xml.writeStartElement(QStringLiteral("assessmentSection"));
     xml.writeAttribute(QStringLiteral("identifier"), identifier);
     xml.writeAttribute(QStringLiteral("title"), title);
-    xml.writeAttribute(QStringLiteral("visible"), QStringLiteral("true"));
+    xml.writeAttribute(QStringLiteral("visible"),
+                       visible ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void writeSection(QXmlStreamWriter& xml, const QString& identifier, const QString& title,
+                  const std::vector<ItemFile>& items)
+{
+    startSection(xml, identifier, title, true);
     for (const auto& item : items) {
         xml.writeEmptyElement(QStringLiteral("assessmentItemRef"));
         xml.writeAttribute(QStringLiteral("identifier"), item.identifier);
@@ -210,10 +210,18 @@ QByteArray testXml(const Quiz& quiz, const QString& identifier,
     xml.writeAttribute(QStringLiteral("identifier"), QStringLiteral("part"));
     xml.writeAttribute(QStringLiteral("navigationMode"), QStringLiteral("nonlinear"));
     xml.writeAttribute(QStringLiteral("submissionMode"), QStringLiteral("simultaneous"));
+    // Several versions are the choices of one section that gives each candidate one of them.
+    const bool several = versions.size() > 1;
+    if (several) {
+        startSection(xml, QStringLiteral("versions"), QStringLiteral("Versions"), false);
+        xml.writeEmptyElement(QStringLiteral("selection"));
+        xml.writeAttribute(QStringLiteral("select"), QStringLiteral("1"));
+    }
     for (std::size_t version = 0; version < versions.size(); ++version) {
         writeSection(xml, QStringLiteral("version-") + number2(static_cast<int>(version) + 1),
                      QStringLiteral("Version %1").arg(version + 1), versions[version]);
     }
+    if (several) xml.writeEndElement();
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("outcomeProcessing"));
     xml.writeStartElement(QStringLiteral("setOutcomeValue"));
@@ -282,6 +290,7 @@ QByteArray manifestXml(const QString& tag, const ItemFile& test,
 std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz)
 {
     const auto tag = quizTag(quiz);
+    const int expectedLength = gapWidth(quiz);
     std::vector<ZipEntry> items;
     std::vector<std::vector<ItemFile>> versions;
     for (std::size_t version = 0; version < quiz.versions.size(); ++version) {
@@ -293,7 +302,8 @@ std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz)
             const ItemFile file{tag + u'-' + name, QStringLiteral("items/%1.xml").arg(name)};
             const auto title = xmlText(questionName(sentences[number - 1], static_cast<int>(number),
                                                     static_cast<int>(sentences.size())));
-            items.push_back({file.href, itemXml(sentences[number - 1], file.identifier, title)});
+            items.push_back({file.href, itemXml(sentences[number - 1], file.identifier, title,
+                                                expectedLength)});
             files.push_back(file);
         }
     }

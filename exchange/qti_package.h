@@ -12,8 +12,9 @@
 namespace quorvel::exchange {
 
 // The files of an IMS content package of QTI 2.1: imsmanifest.xml, an assessmentTest with one
-// section per version, and one assessmentItem per sentence, a text entry (or, with choices, an
-// inline choice) per blank worth one point, case-insensitive.
+// section per version (several inside one section that selects one of them for each
+// candidate), and one assessmentItem per sentence, a text entry as wide as every other (or,
+// with choices, an inline choice) per blank worth one point, case-insensitive.
 std::vector<ZipEntry> qtiPackageFiles(const Quiz& quiz);
 
 // Those files as one zip.

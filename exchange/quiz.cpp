@@ -3,11 +3,16 @@
 #include "drill/answer_options.h"
 #include "drill/correction.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <filesystem>
 
 namespace quorvel::exchange {
 namespace {
+
+// Room for "between", the longest of the built-in prepositions.
+constexpr int kMinGapWidth = 8;
 
 // Names stay short enough to read in a platform's question list.
 constexpr std::size_t kNameLength = 40;
@@ -70,6 +75,19 @@ Quiz quizOf(const bank::Bank& bank, const exercise::ClassSet& set, bool choices,
         }
     }
     return quiz;
+}
+
+int gapWidth(const Quiz& quiz)
+{
+    int width = kMinGapWidth;
+    for (const auto& version : quiz.versions) {
+        for (const auto& sentence : version) {
+            for (const auto& blank : sentence.blanks)
+                width =
+                    std::max(width, static_cast<int>(QString::fromStdString(blank.answer).size()));
+        }
+    }
+    return width;
 }
 
 std::string questionName(const QuizSentence& sentence, int number, int count)

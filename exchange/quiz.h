@@ -52,6 +52,10 @@ std::string quizTitle(const bank::Bank& bank, const std::string& bankFile = {});
 Quiz quizOf(const bank::Bank& bank, const exercise::ClassSet& set, bool choices,
             bank::RandomEngine& engine);
 
+// The width every typed gap of the quiz is given, in characters: room for its longest answer
+// and for "between" at least, the same for all, so that no box gives its answer's length away.
+int gapWidth(const Quiz& quiz);
+
 // A question's name: its number (two digits at least, as many as the largest number needs)
 // and the sentence's first words, each blank as "___".
 std::string questionName(const QuizSentence& sentence, int number, int count);

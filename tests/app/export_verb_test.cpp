@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 // Failures show the text, not its bytes.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -128,6 +130,12 @@ TEST_F(ExportVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         {{"--format=anki", "--choices", "Deck.apkg"},
          "--versions and --choices make quizzes; a deck has neither"},
         {{"--format=anki", "--count=360", "Deck.apkg"}, "--count takes a number from 1 to 359"},
+        {{"--format=qti", "q.xml"},
+         "a QTI package is a .zip file: give FILE a name that ends in \".zip\""},
+        {{"--format=qti", "--versions=3", "Quiz"},
+         "a QTI package is a .zip file: give FILE a name that ends in \".zip\""},
+        {{"--format=qti", "Quiz.zip.xml"},
+         "a QTI package is a .zip file: give FILE a name that ends in \".zip\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -136,6 +144,8 @@ TEST_F(ExportVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: ") + c.message))
             << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+        // The message is one line, then the hint.
+        EXPECT_EQ(run.err.count(u'\n'), 2) << run.err.toStdString();
     }
     EXPECT_EQ(files(), QStringList());
 }
@@ -151,7 +161,8 @@ TEST_F(ExportVerbTest, HelpDocumentsTheCommand)
 }
 
 // Each Moodle question is the sheet's entry: its words around the gaps, its key in the gaps
-// and as the feedback, versions in categories of their own.
+// and as the feedback; with several versions each question is a whole version, its entries
+// numbered as on the sheet, all in one category.
 TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
 {
     struct Case {
@@ -163,6 +174,7 @@ TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
     const Case cases[] = {
         {{"--seed=23", "--count=20"}, 1, false, "Built-in sentences"},
         {{"--seed=5", "--count=25", "--versions=3"}, 3, true, "Built-in sentences"},
+        {{"--seed=7", "--count=20", "--versions=3"}, 3, false, "Built-in sentences"},
         {{"--seed=5", "--bank", kBank, "--count=6"}, 1, false, "Marks & signs <3B> // \"quiz\""},
         {{"--seed=6", "--bank", kBank, "--count=6", "--versions=2"},
          2,
@@ -183,50 +195,68 @@ TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
         const auto questions =
             quorvel::fixtures::readMoodleXml(fileBytes(path(QStringLiteral("Quiz.xml"))));
         ASSERT_FALSE(questions.empty());
-        const auto top = QStringLiteral("$course$/top/Quorvel/") + c.title;
-        EXPECT_EQ(QString::fromStdString(questions.front().category), top);
+        EXPECT_EQ(QString::fromStdString(questions.front().category),
+                  QStringLiteral("$course$/top/Quorvel/") + c.title);
 
-        std::size_t at = 1;
+        const bool several = c.versions > 1;
+        const auto expected = several ? 1u + c.versions : 1u + keys.front().size();
+        ASSERT_EQ(questions.size(), expected);
+        std::set<std::size_t> widths;
         for (int v = 0; v < c.versions; ++v) {
-            if (c.versions > 1) {
-                ASSERT_LT(at, questions.size());
-                EXPECT_EQ(QString::fromStdString(questions[at++].category),
-                          top + QStringLiteral("/Version %1").arg(v + 1));
-            }
-            for (std::size_t n = 0; n < keys[v].size(); ++n, ++at) {
-                ASSERT_LT(at, questions.size());
-                const auto& question = questions[at];
-                const auto& entry = keys[v][n];
-                SCOPED_TRACE(entry.answer.toStdString());
+            // A version's entries: the paragraphs of its question, or one question each.
+            std::vector<std::string> texts;
+            std::vector<std::string> feedback;
+            for (std::size_t n = 0; n < keys[v].size(); ++n) {
+                const auto& question = questions[several ? 1 + v : 1 + n];
                 EXPECT_EQ(question.type, "cloze");
+                if (several) {
+                    EXPECT_EQ(question.name, "Version " + std::to_string(v + 1));
+                    texts = quorvel::fixtures::paragraphs(question.questionText);
+                    feedback = quorvel::fixtures::paragraphs(question.generalFeedback);
+                    break;
+                }
                 EXPECT_TRUE(QString::fromStdString(question.name)
                                 .startsWith(QStringLiteral("%1 ").arg(n + 1, 2, 10, QChar(u'0'))));
-                const auto cloze = quorvel::fixtures::parseCloze(question.questionText);
+                texts.push_back(
+                    std::string(quorvel::fixtures::paragraphContent(question.questionText)));
+                feedback.push_back(
+                    std::string(quorvel::fixtures::paragraphContent(question.generalFeedback)));
+            }
+            ASSERT_EQ(texts.size(), keys[v].size());
+            ASSERT_EQ(feedback.size(), keys[v].size());
+            for (std::size_t n = 0; n < keys[v].size(); ++n) {
+                const auto& entry = keys[v][n];
+                SCOPED_TRACE(entry.answer.toStdString());
+                const auto number = several ? QStringLiteral("%1. ").arg(n + 1) : QString();
+                const auto cloze = quorvel::fixtures::parseCloze(texts[n]);
                 ASSERT_TRUE(cloze.wellFormed);
-                QStringList texts;
+                QStringList words;
                 for (const auto& text : cloze.texts)
-                    texts << QString::fromStdString(text);
-                EXPECT_EQ(texts.join(kBlank), entry.question);
-                QString filled = texts.front();
+                    words << QString::fromStdString(text);
+                EXPECT_EQ(words.join(kBlank), number + entry.question);
+                QString filled = words.front();
                 for (std::size_t g = 0; g < cloze.gaps.size(); ++g) {
                     const auto& gap = cloze.gaps[g];
                     EXPECT_EQ(gap.weight, 1);
                     EXPECT_EQ(gap.type, c.choices ? "MULTICHOICE_S" : "SHORTANSWER");
-                    ASSERT_EQ(gap.options.size(), c.choices ? 4u : 1u);
+                    ASSERT_EQ(gap.options.size(), c.choices ? 4u : 2u);
                     std::vector<std::string> correct;
                     for (const auto& option : gap.options) {
                         if (option.correct) correct.push_back(option.text);
                     }
                     ASSERT_EQ(correct.size(), 1u);
-                    filled += QString::fromStdString(correct.front()) + texts[g + 1];
+                    filled += QString::fromStdString(correct.front()) + words[g + 1];
+                    if (!c.choices) widths.insert(quorvel::fixtures::clozeBoxWidth(gap));
                 }
-                EXPECT_EQ(filled, entry.answer);
-                EXPECT_EQ(QString::fromStdString(quorvel::fixtures::decodedHtml(
-                              quorvel::fixtures::paragraphContent(question.generalFeedback))),
-                          entry.answer);
+                EXPECT_EQ(filled, number + entry.answer);
+                EXPECT_EQ(QString::fromStdString(quorvel::fixtures::decodedHtml(feedback[n])),
+                          number + entry.answer);
             }
         }
-        EXPECT_EQ(at, questions.size());
+        // Every typed box of the file is one width.
+        if (!c.choices) {
+            EXPECT_EQ(widths.size(), 1u);
+        }
     }
 }
 
@@ -252,15 +282,15 @@ TEST_F(ExportVerbTest, TheSameOptionsGiveTheSameBytes)
         const QStringList options{QStringLiteral("--format=") + QLatin1String(format),
                                   QStringLiteral("--seed=9"), QStringLiteral("--versions=2"),
                                   QStringLiteral("--choices"), QStringLiteral("--force")};
-        for (const char* name : {"first", "second"})
+        for (const char* name : {"first.zip", "second.zip"})
             ASSERT_EQ(exportQuiz(options + QStringList{QLatin1String(name)}).status, 0);
-        const auto first = fileBytes(path(QStringLiteral("first")));
-        EXPECT_EQ(first, fileBytes(path(QStringLiteral("second"))));
+        const auto first = fileBytes(path(QStringLiteral("first.zip")));
+        EXPECT_EQ(first, fileBytes(path(QStringLiteral("second.zip"))));
         EXPECT_TRUE(first.startsWith(qstrcmp(format, "qti") == 0 ? "PK\x03\x04" : "<?xml"));
         auto other = options;
         other[1] = QStringLiteral("--seed=10");
-        ASSERT_EQ(exportQuiz(other + QStringList{QStringLiteral("second")}).status, 0);
-        EXPECT_NE(first, fileBytes(path(QStringLiteral("second"))));
+        ASSERT_EQ(exportQuiz(other + QStringList{QStringLiteral("second.zip")}).status, 0);
+        EXPECT_NE(first, fileBytes(path(QStringLiteral("second.zip"))));
     }
 }
 
@@ -268,19 +298,19 @@ TEST_F(ExportVerbTest, AnExistingFileNeedsForce)
 {
     for (const char* format : {"moodle", "qti"}) {
         SCOPED_TRACE(format);
-        ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("Quiz")), "old quiz"));
+        ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("Quiz.ZIP")), "old quiz"));
         const QStringList arguments{QStringLiteral("--format=") + QLatin1String(format),
-                                    QStringLiteral("Quiz")};
+                                    QStringLiteral("Quiz.ZIP")};
         auto run = exportQuiz(arguments);
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.contains(QStringLiteral("Quiz"))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("--force"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(fileBytes(path(QStringLiteral("Quiz"))), "old quiz");
+        EXPECT_EQ(fileBytes(path(QStringLiteral("Quiz.ZIP"))), "old quiz");
 
         run = exportQuiz(arguments + QStringList{QStringLiteral("--force")});
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_NE(fileBytes(path(QStringLiteral("Quiz"))), "old quiz");
+        EXPECT_NE(fileBytes(path(QStringLiteral("Quiz.ZIP"))), "old quiz");
     }
 }
 
@@ -288,7 +318,7 @@ TEST_F(ExportVerbTest, FailedWritesExitWithOneAndChangeNothing)
 {
     ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("file")), "a file"));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.zip")));
-    const QString cases[] = {QStringLiteral("missing/Quiz.xml"), QStringLiteral("file/Quiz.zip"),
+    const QString cases[] = {QStringLiteral("missing/Quiz.zip"), QStringLiteral("file/Quiz.zip"),
                              QStringLiteral("Folder.zip")};
     const auto before = files();
     for (const auto& target : cases) {

@@ -58,8 +58,14 @@ TEST(MoodleXmlTest, AnswersAndSentencesComeBackWhateverTheyHold)
             const auto& gap = cloze.gaps.front();
             EXPECT_EQ(gap.weight, 1);
             EXPECT_EQ(gap.type, choices ? "MULTICHOICE_S" : "SHORTANSWER");
-            ASSERT_EQ(gap.options.size(), choices ? 4u : 1u);
+            // A typed gap's second answer only widens its box: it is worth nothing.
+            ASSERT_EQ(gap.options.size(), choices ? 4u : 2u);
             for (std::size_t i = 0; i < gap.options.size(); ++i) {
+                if (!choices && i == 1) {
+                    EXPECT_EQ(gap.options[i].percent, 0);
+                    EXPECT_FALSE(gap.options[i].correct);
+                    continue;
+                }
                 EXPECT_EQ(gap.options[i].text, choices ? blank.choices[i] : blank.answer);
                 EXPECT_EQ(gap.options[i].correct, gap.options[i].text == answer);
             }
@@ -89,11 +95,13 @@ TEST(MoodleXmlTest, ASentenceThatStartsWithItsPrepositionAndHasSeveralBlanks)
     const auto question = onlyQuestion(sentence);
     EXPECT_EQ(question.name, "01 ___ first the queue ___ gate 3 moved");
     EXPECT_EQ(question.questionText,
-              "<p>{1:SHORTANSWER:=At} first the queue {1:SHORTANSWER:=at} gate 3 moved "
-              "slowly.</p>");
+              "<p>{1:SHORTANSWER:=At~%0%________} first the queue "
+              "{1:SHORTANSWER:=at~%0%________} gate 3 moved slowly.</p>");
 }
 
-TEST(MoodleXmlTest, ACategoryFirstAndOnePerVersionWhenThereAreSeveral)
+// One version: a question per sentence. Several: a question per version, all in one category,
+// so that one random question of it gives a learner one whole version.
+TEST(MoodleXmlTest, OneCategoryThenAQuestionPerSentenceOrPerVersion)
 {
     const auto sentence = sentenceOf({"We met ", "."}, {{"at", {}}});
     for (const int versions : {1, 3}) {
@@ -101,18 +109,86 @@ TEST(MoodleXmlTest, ACategoryFirstAndOnePerVersionWhenThereAreSeveral)
         exchange::Quiz quiz{"Marks / signs", {}};
         quiz.versions.assign(versions, {sentence, sentence});
         const auto questions = readMoodleXml(exchange::moodleXml(quiz));
-        const std::string top = "$course$/top/Quorvel/Marks // signs";
-        std::vector<std::string> expected{"category " + top};
-        for (int v = 1; v <= versions; ++v) {
-            if (versions > 1)
-                expected.push_back("category " + top + "/Version " + std::to_string(v));
-            expected.insert(expected.end(), 2, "cloze");
-        }
+        std::vector<std::string> expected{"category $course$/top/Quorvel/Marks // signs"};
+        if (versions == 1)
+            expected.insert(expected.end(), {"cloze 01 We met ___", "cloze 02 We met ___"});
+        for (int v = 1; versions > 1 && v <= versions; ++v)
+            expected.push_back("cloze Version " + std::to_string(v));
         std::vector<std::string> seen;
         for (const auto& question : questions)
-            seen.push_back(question.type == "category" ? "category " + question.category
-                                                       : question.type);
+            seen.push_back(question.type + ' ' +
+                           (question.type == "category" ? question.category : question.name));
         EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST(MoodleXmlTest, AVersionsQuestionHoldsItsSentencesNumberedAndNoOthers)
+{
+    exchange::Quiz quiz{"Title", {}};
+    quiz.versions = {
+        {sentenceOf({"We met ", " noon."}, {{"at", {}}}),
+         sentenceOf({"", " first the queue ", " gate 3 moved."}, {{"At", {}}, {"at", {}}})},
+        {sentenceOf({"It is ", " the table."}, {{"on", {}}}),
+         sentenceOf({"She waited ", " an hour."}, {{"for", {}}})},
+    };
+    const auto questions = readMoodleXml(exchange::moodleXml(quiz));
+    ASSERT_EQ(questions.size(), 3u);
+    for (std::size_t v = 0; v < quiz.versions.size(); ++v) {
+        SCOPED_TRACE(v);
+        const auto& question = questions[v + 1];
+        const auto& sentences = quiz.versions[v];
+        const auto texts = fixtures::paragraphs(question.questionText);
+        const auto feedback = fixtures::paragraphs(question.generalFeedback);
+        ASSERT_EQ(texts.size(), sentences.size()) << question.questionText;
+        ASSERT_EQ(feedback.size(), sentences.size()) << question.generalFeedback;
+        for (std::size_t n = 0; n < sentences.size(); ++n) {
+            const auto number = std::to_string(n + 1) + ". ";
+            const auto cloze = parseCloze(texts[n]);
+            ASSERT_TRUE(cloze.wellFormed) << texts[n];
+            ASSERT_EQ(cloze.gaps.size(), sentences[n].blanks.size());
+            auto filled = cloze.texts.front();
+            for (std::size_t g = 0; g < cloze.gaps.size(); ++g) {
+                EXPECT_EQ(cloze.gaps[g].weight, 1);
+                EXPECT_TRUE(cloze.gaps[g].options.front().correct);
+                filled += cloze.gaps[g].options.front().text + cloze.texts[g + 1];
+            }
+            EXPECT_EQ(filled, number + sentences[n].sentence);
+            EXPECT_EQ(fixtures::decodedHtml(feedback[n]), number + sentences[n].sentence);
+        }
+    }
+}
+
+// Moodle sizes a typed gap by its longest answer: every gap of a quiz must come out as wide as
+// its longest preposition, or "between" when all are shorter.
+TEST(MoodleXmlTest, EveryTypedGapOfAQuizIsOneWidth)
+{
+    const struct {
+        std::vector<std::string> answers;
+        std::size_t width;
+    } cases[] = {
+        {{"on", "for", "at"}, 8u},
+        {{"on", "between", "out of"}, 8u},
+        {{"on", "notwithstanding", "for"}, 15u},
+        {{"in", "über", "Größe"}, 8u},
+    };
+    for (const auto& c : cases) {
+        for (const int versions : {1, 2}) {
+            SCOPED_TRACE(c.answers.back() + ' ' + std::to_string(versions));
+            exchange::Quiz quiz{"Title", {}};
+            for (int v = 0; v < versions; ++v) {
+                auto& sentences = quiz.versions.emplace_back();
+                for (const auto& answer : c.answers)
+                    sentences.push_back(sentenceOf({"We met ", " noon."}, {{answer, {}}}));
+            }
+            std::vector<std::size_t> widths;
+            for (const auto& question : readMoodleXml(exchange::moodleXml(quiz))) {
+                for (const auto& paragraph : fixtures::paragraphs(question.questionText)) {
+                    for (const auto& gap : parseCloze(paragraph).gaps)
+                        widths.push_back(fixtures::clozeBoxWidth(gap));
+                }
+            }
+            EXPECT_EQ(widths, std::vector<std::size_t>(c.answers.size() * versions, c.width));
+        }
     }
 }
 

@@ -126,7 +126,7 @@ TEST(QtiPackageTest, ManifestTestAndItemsListEachOtherAndEveryBlankScoresOnePoin
         const auto& testXml = byName[hrefs[test - types.begin()]];
         EXPECT_EQ(
             attributeValues(testXml, QStringLiteral("assessmentSection"), QStringLiteral("title")),
-            (std::vector<QString>{"Version 1", "Version 2"}));
+            (std::vector<QString>{"Versions", "Version 1", "Version 2"}));
         const auto refs =
             attributeValues(testXml, QStringLiteral("assessmentItemRef"), QStringLiteral("href"));
         ASSERT_EQ(refs.size(), 3u);
@@ -160,6 +160,89 @@ TEST(QtiPackageTest, ManifestTestAndItemsListEachOtherAndEveryBlankScoresOnePoin
         QXmlStreamReader root(manifest);
         root.readNextStartElement();
         EXPECT_EQ(root.namespaceUri(), kPackage);
+    }
+}
+
+// The test's sections as a tree: each as "title[select=N]{children}", its items as "item".
+QString sectionTree(const QByteArray& testXml)
+{
+    QString tree;
+    QXmlStreamReader xml(testXml);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        const auto name = xml.name();
+        if (token == QXmlStreamReader::StartElement && name == QLatin1String("assessmentSection")) {
+            tree += xml.attributes().value(QLatin1String("title")).toString() + u'{';
+        } else if (token == QXmlStreamReader::EndElement &&
+                   name == QLatin1String("assessmentSection")) {
+            tree += u'}';
+        } else if (token == QXmlStreamReader::StartElement && name == QLatin1String("selection")) {
+            tree += QStringLiteral("[select=%1]")
+                        .arg(xml.attributes().value(QLatin1String("select")).toString());
+        } else if (token == QXmlStreamReader::StartElement &&
+                   name == QLatin1String("assessmentItemRef")) {
+            tree += QStringLiteral("item ");
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return tree;
+}
+
+QByteArray testOf(const exchange::Quiz& quiz)
+{
+    for (const auto& file : exchange::qtiPackageFiles(quiz)) {
+        if (file.name == QLatin1String("test.xml")) return file.data;
+    }
+    ADD_FAILURE() << "no test.xml";
+    return {};
+}
+
+// Several versions are sections inside one that selects one of them, so a candidate is given
+// one whole version; one version is the test's only section, with nothing to select.
+TEST(QtiPackageTest, ACandidateIsGivenOneVersion)
+{
+    auto quiz = twoVersions(false);
+    EXPECT_EQ(sectionTree(testOf(quiz)),
+              QStringLiteral("Versions{[select=1]Version 1{item item }Version 2{item }}"));
+    quiz.versions.push_back(quiz.versions.front());
+    EXPECT_EQ(sectionTree(testOf(quiz)), QStringLiteral("Versions{[select=1]Version 1{item item "
+                                                        "}Version 2{item }Version 3{item item }}"));
+    quiz.versions.resize(1);
+    EXPECT_EQ(sectionTree(testOf(quiz)), QStringLiteral("Version 1{item item }"));
+}
+
+// No box may be wider for a longer preposition: every text entry of the package has the
+// expected length of the quiz's longest answer, or of "between" when all are shorter.
+TEST(QtiPackageTest, EveryTextEntryOfAPackageIsOneWidth)
+{
+    const struct {
+        std::vector<std::string> answers;
+        int width;
+    } cases[] = {
+        {{"on", "for", "at"}, 8},
+        {{"out of", "between"}, 8},
+        {{"on", "notwithstanding", "for"}, 15},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t versions : {1u, 2u}) {
+            SCOPED_TRACE(c.answers.back() + ' ' + std::to_string(versions));
+            exchange::Quiz quiz{"Title", {}};
+            for (std::size_t v = 0; v < versions; ++v) {
+                auto& sentences = quiz.versions.emplace_back();
+                for (const auto& answer : c.answers)
+                    sentences.push_back({{"We met ", " noon."}, {{answer, {}}}, {}});
+            }
+            std::vector<QString> lengths;
+            for (const auto& file : exchange::qtiPackageFiles(quiz)) {
+                if (!file.name.startsWith(QLatin1String("items/"))) continue;
+                const auto found =
+                    attributeValues(file.data, QStringLiteral("textEntryInteraction"),
+                                    QStringLiteral("expectedLength"));
+                lengths.insert(lengths.end(), found.begin(), found.end());
+            }
+            EXPECT_EQ(lengths,
+                      std::vector<QString>(c.answers.size() * versions, QString::number(c.width)));
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // Plays Quorvel's QTI 2.1 export as a learner would: the package goes through an open-source
 // converter to QTI 3 and its items are rendered by an open-source QTI player in headless
-// Chromium. The right prepositions, taken from the answer key of `quorvel sheet` with the same
+// Chromium; of several versions each candidate is given one. The right prepositions, taken from the answer key of `quorvel sheet` with the same
 // options, are typed (or chosen) into each blank and must give the full score; a wrong one
 // must give less.
 //   node qti_player_test.mjs QUORVEL_BINARY BANK_FILE
@@ -69,18 +69,47 @@ function sheetKeys(folder, name, options, versions) {
   return keys;
 }
 
-// The items of the converted package, section by section, as the test lists them.
-async function packageSections(zipFile) {
+// The converted package's test and a reader of its item files.
+async function packageTest(zipFile) {
   const zip = await JSZip.loadAsync(readFileSync(zipFile));
   const manifest = await zip.file('imsmanifest.xml').async('string');
   const testHref = /type="imsqti_test_xmlv3p0"\s+href="([^"]+)"/.exec(manifest)[1];
-  const test = await zip.file(testHref).async('string');
-  const sections = [];
-  for (const section of test.split('<qti-assessment-section').slice(1)) {
-    const hrefs = [...section.matchAll(/<qti-assessment-item-ref[^>]*href="([^"]+)"/g)].map((m) => m[1]);
-    sections.push(await Promise.all(hrefs.map((href) => zip.file(href).async('string'))));
-  }
-  return sections;
+  return { test: await zip.file(testHref).async('string'), item: (href) => zip.file(href).async('string') };
+}
+
+// The sections of items a candidate is given, in order. The player renders items only, so the
+// session is built here as QTI 2.1 builds one: a section with <selection select="N"/> keeps N of
+// its child parts, drawn without replacement from the seed, the others left out. Without a
+// seed nothing is left out: every section the test holds.
+async function candidateSections(page, testXml, seed) {
+  return page.evaluate(([xml, seed]) => {
+    // mulberry32: neighbouring seeds give unrelated draws.
+    let state = seed >>> 0;
+    const random = () => {
+      state = (state + 0x6d2b79f5) >>> 0;
+      let t = Math.imul(state ^ (state >>> 15), 1 | state);
+      t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+      return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+    };
+    const doc = new DOMParser().parseFromString(xml, 'application/xml');
+    const given = [];
+    const visit = (section) => {
+      const children = [...section.children];
+      let parts = children.filter((c) => ['qti-assessment-section', 'qti-assessment-item-ref'].includes(c.localName));
+      const selection = children.find((c) => c.localName === 'qti-selection');
+      if (selection && seed !== null) {
+        const kept = new Set();
+        const select = Math.min(Number(selection.getAttribute('select')), parts.length);
+        while (kept.size < select) kept.add(parts[Math.floor(random() * parts.length)]);
+        parts = parts.filter((part) => kept.has(part));
+      }
+      const hrefs = parts.filter((p) => p.localName === 'qti-assessment-item-ref').map((p) => p.getAttribute('href'));
+      if (hrefs.length) given.push({ title: section.getAttribute('title'), hrefs });
+      for (const part of parts) if (part.localName === 'qti-assessment-section') visit(part);
+    };
+    for (const part of doc.getElementsByTagName('qti-test-part')) visit(part);
+    return given;
+  }, [testXml, seed]);
 }
 
 function serve() {
@@ -132,8 +161,28 @@ async function checkCase(page, folder, name, options, versions, choices) {
   }
   const converted = join(folder, `${name}-qti3.zip`);
   await convertPackageFile(zipFile, converted);
-  const sections = await packageSections(converted);
-  assert.equal(sections.length, versions, 'one section per version');
+  const { test, item } = await packageTest(converted);
+  const all = await candidateSections(page, test, null);
+  assert.equal(all.length, versions, 'one section per version');
+  // Each candidate is given the items of exactly one version, and over many candidates every
+  // version is given to some.
+  const given = new Set();
+  for (let seed = 1; seed <= 12 * versions; seed++) {
+    const sections = await candidateSections(page, test, seed);
+    assert.equal(sections.length, 1, `one version for candidate ${seed}`);
+    const version = all.findIndex((section) => section.title === sections[0].title);
+    assert.deepEqual(sections[0].hrefs, all[version].hrefs, `whole version for candidate ${seed}`);
+    given.add(version);
+  }
+  assert.equal(given.size, versions, 'every version given to some candidate');
+  const sections = await Promise.all(all.map((section) => Promise.all(section.hrefs.map(item))));
+  // The same width for every box of the package, room for its longest answer.
+  const lengths = new Set(sections.flat().flatMap((xml) => [...xml.matchAll(/<qti-text-entry-interaction [^>]*expected-length="(\d+)"/g)].map((m) => Number(m[1]))));
+  const longest = Math.max(...keys.flat().flatMap((entry) => entry.prepositions.map((p) => p.length)));
+  if (!choices) {
+    assert.equal(lengths.size, 1, `one expected length: ${[...lengths]}`);
+    assert.ok([...lengths][0] >= longest, 'room for the longest answer');
+  }
   let items = 0;
   for (let v = 0; v < versions; v++) {
     assert.equal(sections[v].length, keys[v].length, `items of version ${v + 1}`);
@@ -183,6 +232,7 @@ try {
   const cases = [
     ['built-in-typed', ['--seed', '23', '--count', '20'], 1, false],
     ['built-in-chosen', ['--seed', '24', '--count', '20', '--versions', '2'], 2, true],
+    ['built-in-versions', ['--seed', '25', '--count', '20', '--versions', '3'], 3, false],
     ['bank-typed', ['--seed', '5', '--bank', bankFile, '--count', '6'], 1, false],
     ['bank-chosen', ['--seed', '6', '--bank', bankFile, '--count', '6'], 1, true],
   ];

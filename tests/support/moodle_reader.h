@@ -6,6 +6,7 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,8 @@ namespace quorvel::fixtures {
 
 struct ClozeOption {
     std::string text;
-    bool correct = false;
+    bool correct = false;  // worth full marks, written "=" or "%100%"
+    int percent = 0;       // its marks, from "%N%" or "="
 };
 
 struct ClozeGap {
@@ -105,6 +107,13 @@ inline ClozeGap parseGap(std::string_view body, bool& wellFormed)
             inFeedback = true;
         } else if (c == '=' && option.text.empty() && !option.correct && !inFeedback) {
             option.correct = true;
+            option.percent = 100;
+        } else if (c == '%' && option.text.empty() && !inFeedback &&
+                   body.find('%', i + 1) != std::string_view::npos) {
+            const auto end = body.find('%', i + 1);
+            option.percent = std::stoi(std::string(body.substr(i + 1, end - i - 1)));
+            option.correct = option.percent == 100;
+            i = end;
         } else if (!inFeedback) {
             option.text += c;
         }
@@ -137,6 +146,30 @@ inline ClozeText parseCloze(std::string_view html)
     }
     cloze.texts.push_back(decodedHtml(text));
     return cloze;
+}
+
+// The characters of a typed gap's box, as Moodle sizes it: those of its longest answer (before
+// the few it adds at random to every box).
+inline std::size_t clozeBoxWidth(const ClozeGap& gap)
+{
+    std::size_t width = 0;
+    for (const auto& option : gap.options)
+        width = std::max<std::size_t>(width, QString::fromStdString(option.text).size());
+    return width;
+}
+
+// The paragraphs of a question text, each without its <p> tags.
+inline std::vector<std::string> paragraphs(std::string_view html)
+{
+    std::vector<std::string> found;
+    while (html.starts_with("<p>")) {
+        const auto end = html.find("</p>");
+        if (end == std::string_view::npos) break;
+        found.emplace_back(html.substr(3, end - 3));
+        html.remove_prefix(end + 4);
+    }
+    if (!html.empty()) found.emplace_back(html);
+    return found;
 }
 
 // The text of the <text> child of the current element.

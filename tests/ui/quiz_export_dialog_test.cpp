@@ -140,8 +140,8 @@ void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
     modals->expect(fillQuizDialog({0, 5, 2, true, moodle}));
     action(Command::ExtrasQuiz)->trigger();
     const auto questions = quorvel::fixtures::readMoodleXml(quorvel::fixtures::fileBytes(moodle));
-    // The quiz's category, one per version, five questions in each.
-    QCOMPARE(questions.size(), std::size_t{1 + 2 + 10});
+    // The quiz's category, then one question per version, its five sentences in each.
+    QCOMPARE(questions.size(), std::size_t{1 + 2});
     // Offering choices, every gap is a menu of four.
     int gaps = 0;
     int menus = 0;
