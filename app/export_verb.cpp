@@ -67,8 +67,9 @@ void describe(QCommandLineParser& parser, const ExportOptions& options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Writes a quiz for a learning platform, or a deck of cloze flashcards for Anki: the "
-        "sentences quorvel sheet draws with the same options, one question or card per sentence, "
-        "one point per blank. An existing file is replaced "
+        "sentences quorvel sheet draws with the same options, one question or card per sentence "
+        "(in Moodle, of several versions, one question per version), one point per blank. An "
+        "existing file is replaced "
         "only with --force, and a failed write leaves it as it was."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to write."));
     parser.addOptions({options.format, options.run.count, options.run.versions, options.run.seed,
