@@ -90,10 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const auto& options = cloze.gaps[g].options;
         const auto expected =
             written(blank.choices.empty() ? std::vector<std::string>{blank.answer} : blank.choices);
-        FUZZ_CHECK(options.size() == expected.size());
-        for (std::size_t o = 0; o < options.size(); ++o) {
+        // A typed gap's last answer, worth nothing, only widens its box to the quiz's width.
+        const bool typed = blank.choices.empty();
+        FUZZ_CHECK(options.size() == expected.size() + (typed ? 1 : 0));
+        for (std::size_t o = 0; o < expected.size(); ++o) {
             FUZZ_CHECK(options[o].text == expected[o]);
             FUZZ_CHECK(options[o].correct == (expected[o] == written(blank.answer)));
+        }
+        if (typed) {
+            FUZZ_CHECK(options.back().percent == 0 && !options.back().correct);
+            FUZZ_CHECK(fixtures::clozeBoxWidth(cloze.gaps[g]) ==
+                       static_cast<std::size_t>(exchange::gapWidth({"Title", {{sentence}}})));
         }
     }
     FUZZ_CHECK(fixtures::decodedHtml(fixtures::paragraphContent(questions[1].generalFeedback)) ==
