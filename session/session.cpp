@@ -45,11 +45,11 @@ Result<std::string> deckBytes(const exchange::AnkiDeck& deck)
 }  // namespace
 
 Session::Session(std::optional<unsigned> seed)
-    : outputFolder_(QString::fromStdString(exercise::initialExerciseDir()))
+    : seed_(seed.value_or(clockSeed())),
+      outputFolder_(QString::fromStdString(exercise::initialExerciseDir()))
 {
-    const auto value = seed.value_or(clockSeed());
-    engine_.seed(value);
-    optionEngine_.seed(value + 1);
+    engine_.seed(seed_);
+    optionEngine_.seed(seed_ + 1);
 }
 
 QString Session::bankFolder() const
@@ -95,11 +95,16 @@ JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
                                      const exercise::PartsDone& progress)
 {
     if (auto refused = refusedFor({request.path})) return *refused;
-    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
-    const auto pdf =
-        exercise::classSetPdf(set, request.paper, request.texts, request.layout, progress);
+    // Every PDF is drawn from a seed of its own that it keeps, so that its
+    // keys can be made anew.
+    auto layout = request.layout;
+    if (!layout.seed) layout.seed = static_cast<unsigned>(engine_());
+    bank::RandomEngine engine(*layout.seed);
+    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine);
+    const auto pdf = exercise::classSetPdf(set, request.paper, request.texts, layout, progress);
     auto result = writeAll({{request.path, pdf.bytes}});
     result.pages = pdf.pages;
+    result.seed = layout.seed;
     return result;
 }
 

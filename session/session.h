@@ -33,6 +33,9 @@ public:
     // Without a seed the clock seeds, once.
     explicit Session(std::optional<unsigned> seed = std::nullopt);
 
+    // The seed the engines started from: a command's own --seed or the clock's.
+    unsigned seed() const { return seed_; }
+
     BankInUse& banks() { return banks_; }
     const BankInUse& banks() const { return banks_; }
     const bank::Bank& bank() const { return banks_.bank(); }
@@ -75,6 +78,7 @@ private:
     // Writes all files or none, and remembers their folder.
     JobResult writeAll(const std::vector<quorvel::FileContent>& files);
 
+    unsigned seed_;
     BankInUse banks_;
     bank::RandomEngine engine_;
     bank::RandomEngine optionEngine_;

@@ -204,7 +204,8 @@ TEST_F(SheetVerbTest, SameSeedGivesTheSameFilesAndEachVersionItsNumber)
     const auto written = QDir(path(QStringLiteral("first"))).entryList(QDir::Files);
     EXPECT_EQ(QSet<QString>(written.begin(), written.end()),
               QSet<QString>(expected.begin(), expected.end()));
-    EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).size(), 24);
+    EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).size(), 25);
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral(".txt\nSeed: 77\n"))) << run.out.toStdString();
     QSet<QByteArray> questionSheets;
     for (const auto& name : expected) {
         const auto first = quorvel::fixtures::fileBytes(path(QStringLiteral("first/") + name));
@@ -308,7 +309,9 @@ TEST_F(SheetVerbTest, PdfWithoutADisplayOnThePaperAskedFor)
                                       QStringLiteral("--versions=2"), QStringLiteral("--force")},
             c.environment);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, QStringLiteral("Class.pdf\n"));
+        EXPECT_TRUE(
+            run.out.contains(QRegularExpression(QStringLiteral("^Class.pdf\nSeed: \\d+\n$"))))
+            << run.out.toStdString();
         const auto boxes = quorvel::fixtures::pdfBoxes(path(QStringLiteral("Class.pdf")));
         ASSERT_GE(boxes.pageSizes.size(), 4u);  // two versions, each with its key
         for (const auto& [width, height] : boxes.pageSizes) {

@@ -1,4 +1,5 @@
 #include "exercise/sheet_document.h"
+#include "exercise/sheet_answers.h"
 #include "exercise/sheet_pages.h"
 
 #include "bank/bank.h"
@@ -438,9 +439,17 @@ TEST_F(SheetDocumentTest, CompactKeyHoldsTheFullKeysPrepositionsOnFewPages)
             if (version < 1 || version > kVersions) continue;
             const auto prepositions =
                 keyPrepositions(full[version - 1], full[kVersions + version - 1]);
+            // Each version's total closes its block.
+            static const QRegularExpression total(
+                QStringLiteral(" Version (\\d+): (\\d+) blanks$"));
+            const auto closing = total.match(block.trimmed());
+            ASSERT_TRUE(closing.hasMatch()) << block.toStdString();
+            EXPECT_EQ(closing.captured(1).toInt(), version);
+            EXPECT_EQ(closing.captured(2).toInt(), exercise::blankCount(set[version - 1]));
             std::vector<QStringList> compact;
             int number = 0;
-            for (const auto& match : item.globalMatch(block.trimmed())) {
+            for (const auto& match :
+                 item.globalMatch(block.trimmed().left(closing.capturedStart()))) {
                 EXPECT_EQ(match.captured(1).toInt(), ++number);
                 compact.push_back(match.captured(2).split(QStringLiteral(", ")));
             }
