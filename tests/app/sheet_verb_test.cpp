@@ -102,7 +102,8 @@ TEST_F(SheetVerbTest, HelpDocumentsTheCommand)
     for (const char* option :
          {"--count <N>", "--versions <K>", "--seed <S>", "--paper <a4|letter>",
           "--parts <questions|keys|both>", "--key <sentences|compact>", "--duplex", "--word-box",
-          "--force", "--pdf <FILE>", "--txt <FILE>"}) {
+          "--heading <TEXT>", "--instructions <TEXT>", "--school <TEXT>", "--font-size <PT>",
+          "--room <normal|more>", "--font <NAME>", "--force", "--pdf <FILE>", "--txt <FILE>"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
     }
 }
