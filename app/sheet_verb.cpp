@@ -8,6 +8,8 @@
 #include "exercise/class_set.h"
 #include "exercise/sheet_document.h"
 
+#include <QFontDatabase>
+
 #include <initializer_list>
 #include <utility>
 
@@ -22,6 +24,9 @@ struct SheetRequest {
     exercise::SheetLayout layout;
     Format format = Format::Pdf;
     std::string path;
+    QString heading;  // none: the bank's title
+    QString instructions;
+    QString school;
 };
 
 struct SheetOptions {
@@ -58,6 +63,33 @@ struct SheetOptions {
     QCommandLineOption wordBox{QStringLiteral("word-box"),
                                QStringLiteral("Print the prepositions of each sheet in a box "
                                               "under the name, to choose from.")};
+    QCommandLineOption heading{QStringLiteral("heading"),
+                               QStringLiteral("The PDF's header line instead of the title of the "
+                                              "bank."),
+                               QStringLiteral("TEXT")};
+    QCommandLineOption instructions{QStringLiteral("instructions"),
+                                    QStringLiteral("A line for the pupils under Name, Date and "
+                                                   "Score (default none)."),
+                                    QStringLiteral("TEXT")};
+    QCommandLineOption school{QStringLiteral("school"),
+                              QStringLiteral("A line at the top of every questions page, such as "
+                                             "the school and the class (default none)."),
+                              QStringLiteral("TEXT")};
+    QCommandLineOption fontSize{QStringLiteral("font-size"),
+                                QStringLiteral("Points of the PDF's sentences, %1 to %2 "
+                                               "(default %3).")
+                                    .arg(exercise::kMinFontPt)
+                                    .arg(exercise::kMaxFontPt)
+                                    .arg(exercise::kBodyPt),
+                                QStringLiteral("PT")};
+    QCommandLineOption room{QStringLiteral("room"),
+                            QStringLiteral("Spacing of the questions: normal, or more for larger "
+                                           "handwriting (default normal)."),
+                            QStringLiteral("normal|more")};
+    QCommandLineOption font{QStringLiteral("font"),
+                            QStringLiteral("Font family of the PDF, any installed one "
+                                           "(default DejaVu Sans)."),
+                            QStringLiteral("NAME")};
     QCommandLineOption pdf{QStringLiteral("pdf"),
                            QStringLiteral("Write one PDF: every version's questions, then "
                                           "every version's key."),
@@ -76,8 +108,10 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
                        "every pupil. Existing files are replaced only with --force, and a run "
                        "writes all its files or none."));
     parser.addOptions({options.run.count, options.run.versions, options.run.seed, options.paper,
-                       options.parts, options.key, options.duplex, options.wordBox,
-                       options.run.force, options.run.bank, options.pdf, options.txt});
+                       options.parts, options.key, options.duplex, options.wordBox, options.heading,
+                       options.instructions, options.school, options.fontSize, options.room,
+                       options.font, options.run.force, options.run.bank, options.pdf,
+                       options.txt});
 }
 
 // The value of an option that takes one of a few words; a usage error naming
@@ -95,6 +129,15 @@ Value choiceOption(const QCommandLineParser& parser, const QCommandLineOption& o
     const auto last = names.takeLast();
     usageError(QStringLiteral("--%1 takes %2 or %3")
                    .arg(option.names().constFirst(), names.join(QStringLiteral(", ")), last));
+}
+
+// Text sheets have no paper, type or layout: an option for them would be
+// ignored in silence.
+void refusePdfOnly(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    if (parser.isSet(option)) {
+        usageError(QStringLiteral("--%1 applies to PDF sheets").arg(option.names().constFirst()));
+    }
 }
 
 SheetRequest readRequest(const QCommandLineParser& parser, const SheetOptions& options,
@@ -125,10 +168,37 @@ SheetRequest readRequest(const QCommandLineParser& parser, const SheetOptions& o
     }
     request.layout.duplex = parser.isSet(options.duplex);
     request.layout.wordBox = parser.isSet(options.wordBox);
+    if (parser.isSet(options.fontSize)) {
+        request.layout.type.bodyPt =
+            numberOption(parser, options.fontSize, exercise::kMinFontPt, exercise::kMaxFontPt, 0);
+    }
+    if (parser.isSet(options.room)) {
+        request.layout.moreRoom =
+            choiceOption<bool>(parser, options.room, {{"normal", false}, {"more", true}});
+    }
+    if (parser.isSet(options.font)) {
+        const auto family = parser.value(options.font).trimmed();
+        if (!QFontDatabase::hasFamily(family)) {
+            usageError(QStringLiteral("--font takes an installed font family; \"%1\" is not "
+                                      "installed")
+                           .arg(family));
+        }
+        request.layout.type.family = family;
+    }
+    request.heading = parser.value(options.heading);
+    request.instructions = parser.value(options.instructions);
+    request.school = parser.value(options.school);
     if (parser.isSet(options.pdf) == parser.isSet(options.txt)) {
         usageError(QStringLiteral("give one of --pdf FILE and --txt FILE"));
     }
     request.format = parser.isSet(options.pdf) ? Format::Pdf : Format::Text;
+    if (request.format == Format::Text) {
+        for (const auto* option :
+             {&options.wordBox, &options.key, &options.parts, &options.duplex, &options.paper,
+              &options.heading, &options.instructions, &options.school, &options.fontSize,
+              &options.room, &options.font})
+            refusePdfOnly(parser, *option);
+    }
     const auto path = parser.value(request.format == Format::Pdf ? options.pdf : options.txt);
     if (path.isEmpty()) usageError(QStringLiteral("the file name is empty"));
     request.path = path.toStdString();
@@ -143,8 +213,14 @@ session::JobResult writeSheets(session::Session& session, const SheetRequest& re
     }
     auto texts = exercise::SheetTexts::translated();
     texts.titleBank(session.bank().title);
+    if (!request.heading.isEmpty()) texts.title = request.heading;
+    texts.instructions = request.instructions;
+    texts.school = request.school;
+    // The session's engine has drawn nothing yet: its seed draws the sheets.
+    auto layout = request.layout;
+    layout.seed = session.seed();
     return session.writeWorksheetPdf(
-        {run.count, run.versions, request.paper, request.layout, texts, request.path});
+        {run.count, run.versions, request.paper, layout, texts, request.path});
 }
 
 int makeSheets(session::Session& session, const SheetRequest& request)
@@ -154,6 +230,7 @@ int makeSheets(session::Session& session, const SheetRequest& request)
         case session::JobResult::Status::Written:
             for (const auto& path : result.files)
                 print(stdout, QString::fromStdString(path) + u'\n');
+            print(stdout, QStringLiteral("Seed: %1\n").arg(session.seed()));
             return kExitOk;
         case session::JobResult::Status::Kept: {
             QString told = QStringLiteral(

@@ -1,6 +1,7 @@
 #include "exercise/sheet_document.h"
 
 #include "drill/correction.h"
+#include "exercise/pdf_keywords.h"
 #include "exercise/sheet_answers.h"
 #include "exercise/sheet_pages.h"
 
@@ -9,7 +10,9 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quorvel::exercise {
 namespace {
@@ -24,6 +27,8 @@ constexpr double kScoreLineMm = 12;
 constexpr double kQuestionLeading = 1.6;
 constexpr double kKeyLeading = 1.2;
 constexpr double kQuestionGapPt = 6;
+constexpr double kMoreRoomLeading = 2.2;
+constexpr double kMoreRoomGapPt = 10;
 constexpr double kKeyGapPt = 5;
 constexpr double kCompactGapPt = 12;
 
@@ -54,24 +59,35 @@ QString versionText(const SheetTexts& texts, int version, int versions)
     return versions > 1 ? texts.version.arg(version).arg(versions) : QString();
 }
 
-// A part of the document: its header's words and its blocks.
+// A part of the document: its header's words, its blocks, and the lines
+// over its headers and at its pages' foot.
 struct Part {
     QString left;
     QStringList right;
     std::vector<SheetBlock> blocks;
+    QString top;
+    QString footer;
 };
+
+QString seedFooter(const SheetTexts& texts, const SheetLayout& layout)
+{
+    return layout.seed ? texts.seed.arg(*layout.seed) : QString();
+}
 
 Part questionsPart(SheetPages& pages, const std::vector<bank::Question>& entries,
                    const SheetTexts& texts, const SheetLayout& layout, int version, int versions)
 {
-    Part part{texts.title, {versionText(texts, version, versions)}, {}};
+    Part part{texts.title, {versionText(texts, version, versions)}, {}, texts.school, {}};
     const auto writingLine = pages.underscores(kWritingLineMm);
-    part.blocks.push_back(
-        pages.line(texts.name + u' ' + pages.underscores(kNameLineMm) + QStringLiteral("    ") +
-                       texts.date + u' ' + pages.underscores(kDateLineMm) + QStringLiteral("    ") +
-                       texts.score + u' ' + pages.underscores(kScoreLineMm) +
-                       QStringLiteral(" / ") + QString::number(blankCount(entries)),
-                   10));
+    // The form keeps its size, so that it stays one line in a larger type.
+    const double form = std::min(kBodyPt, layout.type.bodyPt);
+    part.blocks.push_back(pages.line(
+        texts.name + u' ' + pages.underscores(kNameLineMm, form) + QStringLiteral("    ") +
+            texts.date + u' ' + pages.underscores(kDateLineMm, form) + QStringLiteral("    ") +
+            texts.score + u' ' + pages.underscores(kScoreLineMm, form) + QStringLiteral(" / ") +
+            QString::number(blankCount(entries)),
+        10, form));
+    if (!texts.instructions.isEmpty()) part.blocks.push_back(pages.line(texts.instructions, 10));
     if (layout.wordBox) {
         QStringList words;
         for (const auto& word : wordBoxOf(entries))
@@ -82,15 +98,21 @@ Part questionsPart(SheetPages& pages, const std::vector<bank::Question>& entries
     for (const auto& entry : entries) {
         const auto text = fromUtf8(entry.question)
                               .replace(QString::fromLatin1(bank::kLongBlankText), writingLine);
-        part.blocks.push_back(pages.entry(++number, text, {}, kQuestionLeading, kQuestionGapPt));
+        part.blocks.push_back(pages.entry(++number, text, {},
+                                          layout.moreRoom ? kMoreRoomLeading : kQuestionLeading,
+                                          layout.moreRoom ? kMoreRoomGapPt : kQuestionGapPt));
     }
     return part;
 }
 
 Part keyPart(SheetPages& pages, const std::vector<bank::Question>& entries, const SheetTexts& texts,
-             int version, int versions)
+             const SheetLayout& layout, int version, int versions)
 {
-    Part part{texts.title, {texts.key, versionText(texts, version, versions)}, {}};
+    Part part{texts.title,
+              {texts.key, versionText(texts, version, versions)},
+              {},
+              {},
+              seedFooter(texts, layout)};
     int number = 0;
     for (const auto& entry : entries) {
         part.blocks.push_back(pages.entry(++number, fromUtf8(entry.answer),
@@ -113,13 +135,16 @@ QStringList compactAnswers(const std::vector<bank::Question>& entries)
     return items;
 }
 
-Part compactKeyPart(SheetPages& pages, const ClassSet& set, const SheetTexts& texts)
+Part compactKeyPart(SheetPages& pages, const ClassSet& set, const SheetTexts& texts,
+                    const SheetLayout& layout)
 {
-    Part part{texts.title, {texts.key}, {}};
+    Part part{texts.title, {texts.key}, {}, {}, seedFooter(texts, layout)};
     const int versions = static_cast<int>(set.size());
     for (int version = 1; version <= versions; ++version) {
+        const auto& entries = set[version - 1];
         part.blocks.push_back(pages.flow(texts.title, versionText(texts, version, versions),
-                                         compactAnswers(set[version - 1]), kCompactGapPt));
+                                         compactAnswers(entries), kCompactGapPt,
+                                         texts.blanks.arg(version).arg(blankCount(entries))));
     }
     return part;
 }
@@ -130,7 +155,7 @@ SheetTexts SheetTexts::translated()
 {
     SheetTexts texts;
     for (auto* text : {&texts.title, &texts.bankTitle, &texts.name, &texts.date, &texts.score,
-                       &texts.version, &texts.page, &texts.key})
+                       &texts.version, &texts.page, &texts.key, &texts.seed, &texts.blanks})
         *text = QCoreApplication::translate(kTextsContext, text->toUtf8().constData());
     return texts;
 }
@@ -142,7 +167,15 @@ void SheetTexts::titleBank(std::string_view bankTitleLine)
 
 Paper defaultPaper(const QLocale& locale)
 {
-    return locale.measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
+    // The countries that print on Letter, as the Unicode locale data has them.
+    using T = QLocale::Territory;
+    static constexpr T letter[] = {T::UnitedStates, T::Canada,    T::Mexico,    T::Philippines,
+                                   T::Chile,        T::Colombia,  T::Venezuela, T::CostaRica,
+                                   T::Guatemala,    T::Nicaragua, T::Panama,    T::PuertoRico,
+                                   T::ElSalvador,   T::Belize};
+    return std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter)
+               ? Paper::Letter
+               : Paper::A4;
 }
 
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
@@ -156,7 +189,7 @@ void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper)
 Result<int> paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const SheetTexts& texts,
                           const SheetLayout& layout, const PartsDone& progress)
 {
-    SheetPages pages(device, texts.page);
+    SheetPages pages(device, texts.page, layout.type);
     if (!pages.started()) return Failure{"Unable to start the printer"};
     const int versions = static_cast<int>(set.size());
     const bool questions = layout.parts != SheetParts::Keys;
@@ -165,14 +198,14 @@ Result<int> paintClassSet(QPagedPaintDevice& device, const ClassSet& set, const 
     const int total = (questions ? versions : 0) + (keys ? (compact ? 1 : versions) : 0);
     int done = 0;
     const auto print = [&](const Part& part) {
-        pages.printPart(part.left, part.right, part.blocks, layout.duplex);
+        pages.printPart(part.left, part.right, part.blocks, layout.duplex, part.top, part.footer);
         if (progress) progress(++done, total);
     };
     for (int version = 1; questions && version <= versions; ++version)
         print(questionsPart(pages, set[version - 1], texts, layout, version, versions));
-    if (keys && compact) print(compactKeyPart(pages, set, texts));
+    if (keys && compact) print(compactKeyPart(pages, set, texts, layout));
     for (int version = 1; keys && !compact && version <= versions; ++version)
-        print(keyPart(pages, set[version - 1], texts, version, versions));
+        print(keyPart(pages, set[version - 1], texts, layout, version, versions));
     return pages.count();
 }
 
@@ -190,7 +223,10 @@ ClassSetPdf classSetPdf(const ClassSet& set, Paper paper, const SheetTexts& text
         // A PDF drawn into memory always starts.
         pages = paintClassSet(writer, set, texts, layout, progress).value();
     }
-    return {buffer.data().toStdString(), pages};
+    auto bytes = buffer.data().toStdString();
+    if (layout.seed)
+        bytes = withKeywords(std::move(bytes), QStringLiteral("seed %1").arg(*layout.seed));
+    return {std::move(bytes), pages};
 }
 
 }  // namespace quorvel::exercise

@@ -2,6 +2,7 @@
 
 #include "core/result.h"
 #include "exercise/class_set.h"
+#include "exercise/sheet_pages.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -32,6 +33,14 @@ struct SheetTexts {
     // %1 the page within its part, %2 the pages of the part.
     QString page = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Page %1 of %2");
     QString key = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Answer key");
+    // On the keys' pages, so that a lost key can be made anew; %1 the seed.
+    QString seed = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Seed %1");
+    // Under a version's compact key; %1 the version, %2 its blanks.
+    QString blanks = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Version %1: %2 blanks");
+    // The teacher's own: a line under Name, Date and Score, and one at the
+    // top of every questions page. None when empty.
+    QString instructions;
+    QString school;
 
     // The same texts through the translation the application has loaded.
     static SheetTexts translated();
@@ -41,8 +50,11 @@ struct SheetTexts {
 
 enum class Paper { A4, Letter };
 
-// Letter where the locale measures in US units, A4 elsewhere.
+// Letter where the locale's country uses it, A4 elsewhere.
 Paper defaultPaper(const QLocale& locale = QLocale());
+
+inline constexpr int kMinFontPt = 10;
+inline constexpr int kMaxFontPt = 20;
 
 // The sheet's margins on the device, and its paper when one is given.
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper);
@@ -56,6 +68,11 @@ struct SheetLayout {
     KeyStyle key = KeyStyle::Sentences;
     bool duplex = false;   // every part starts on an odd page
     bool wordBox = false;  // the version's prepositions to choose from
+    SheetType type;
+    bool moreRoom = false;  // wider spacing, for larger handwriting
+    // The seed the set was drawn from: on the keys' pages and in the PDF's
+    // keywords.
+    std::optional<unsigned> seed;
 };
 
 // Told after each part drawn: parts done, parts in all.

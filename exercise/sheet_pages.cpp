@@ -36,18 +36,6 @@ bool needsShaping(const QString& text)
     return false;
 }
 
-// The type of a sheet for the text it sets.
-QFont sheetFont(double points, bool bold, const QString& text)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // Ligatures would reach copied and extracted text as single characters;
-    // Arabic is set shaped all the same, as its letters join.
-    if (!needsShaping(text)) font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
 // Where each item goes, left to right and line by line within the width,
 // relative to the top left; the height of all the lines.
 struct Flow {
@@ -75,10 +63,11 @@ Flow flowItems(const QStringList& items, const QFontMetricsF& metrics, double wi
 
 }  // namespace
 
-SheetPages::SheetPages(QPagedPaintDevice& device, QString pageText)
+SheetPages::SheetPages(QPagedPaintDevice& device, QString pageText, SheetType type)
     : device_(device),
       painter_(&device),
       pageText_(std::move(pageText)),
+      type_(std::move(type)),
       width_(device.width()),
       height_(device.height()),
       pixelsPerPt_(device.logicalDpiY() / 72.0),
@@ -87,21 +76,34 @@ SheetPages::SheetPages(QPagedPaintDevice& device, QString pageText)
     if (painter_.isActive()) painter_.setPen(Qt::black);
 }
 
-QString SheetPages::underscores(double millimetres) const
+// The type of a sheet for the text it sets.
+QFont SheetPages::font(double points, bool bold, const QString& text) const
 {
-    const QFontMetricsF metrics(sheetFont(kBodyPt, false, {}), &device_);
+    QFont font(type_.family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Ligatures would reach copied and extracted text as single characters;
+    // Arabic is set shaped all the same, as its letters join.
+    if (!needsShaping(text)) font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString SheetPages::underscores(double millimetres, double points) const
+{
+    const QFontMetricsF metrics(font(points > 0 ? points : type_.bodyPt, false, {}), &device_);
     const double each = metrics.horizontalAdvance(u'_');
     return QString(static_cast<qsizetype>(std::ceil(millimetres * pixelsPerMm_ / each)), u'_');
 }
 
-SheetBlock SheetPages::line(const QString& text, double gapPt)
+SheetBlock SheetPages::line(const QString& text, double gapPt, double points)
 {
-    return textBlock(text, sheetFont(kBodyPt, false, text), 0, {}, 1.0, gapPt, {});
+    return textBlock(text, font(points > 0 ? points : type_.bodyPt, false, text), 0, {}, 1.0, gapPt,
+                     {});
 }
 
 SheetBlock SheetPages::wordBox(const QStringList& words, double gapPt)
 {
-    const QFont font = sheetFont(kBodyPt, false, words.join(u' '));
+    const QFont font = this->font(type_.bodyPt, false, words.join(u' '));
     const QFontMetricsF metrics(font, &device_);
     const double padding = kBoxPaddingMm * pixelsPerMm_;
     auto flow = std::make_shared<Flow>(flowItems(
@@ -123,7 +125,7 @@ SheetBlock SheetPages::entry(int number, const QString& text,
                              const QList<QTextLayout::FormatRange>& formats, double leading,
                              double gapPt)
 {
-    const QFont font = sheetFont(kBodyPt, false, text);
+    const QFont font = this->font(type_.bodyPt, false, text);
     const QFontMetricsF metrics(font, &device_);
     const double column = metrics.horizontalAdvance(QStringLiteral("000. "));
     const QString numberText = QString::number(number) + u'.';
@@ -136,32 +138,56 @@ SheetBlock SheetPages::entry(int number, const QString& text,
 }
 
 SheetBlock SheetPages::flow(const QString& title, const QString& version, const QStringList& items,
-                            double gapPt)
+                            double gapPt, const QString& closing)
 {
     const QString heading = version.isEmpty() ? title : title + QStringLiteral("   ") + version;
-    const QFont bold = sheetFont(kBodyPt, true, heading);
-    const QFont font = sheetFont(kBodyPt, false, items.join(u' '));
+    const QFont bold = font(type_.bodyPt, true, heading);
+    const QFont font = this->font(type_.bodyPt, false, items.join(u' '));
     const QFontMetricsF headingMetrics(bold, &device_);
     const QFontMetricsF metrics(font, &device_);
-    const double headingHeight = headingMetrics.lineSpacing() * 1.2;
+    const QStringList headingLines = wrapped(heading, bold, width_);
+    const double headingHeight =
+        headingMetrics.lineSpacing() * 1.2 +
+        headingMetrics.lineSpacing() * static_cast<double>(headingLines.size() - 1);
     auto flow = std::make_shared<Flow>(
         flowItems(items, metrics, width_, metrics.horizontalAdvance(QStringLiteral("     "))));
-    return {headingHeight + flow->height, gapPt * pixelsPerPt_,
-            [this, bold, font, heading, items, flow, headingMetrics, headingHeight](double top) {
+    const double closingHeight = closing.isEmpty() ? 0 : metrics.lineSpacing();
+    return {headingHeight + flow->height + closingHeight, gapPt * pixelsPerPt_,
+            [this, bold, font, headingLines, items, flow, headingMetrics, headingHeight, closing,
+             metrics](double top) {
                 painter_.setFont(bold);
-                painter_.drawText(QPointF(0, top + headingMetrics.ascent()),
-                                  headingMetrics.elidedText(heading, Qt::ElideRight, width_));
+                for (qsizetype i = 0; i < headingLines.size(); ++i) {
+                    painter_.drawText(
+                        QPointF(0, top + headingMetrics.ascent() +
+                                       static_cast<double>(i) * headingMetrics.lineSpacing()),
+                        headingLines[i]);
+                }
                 painter_.setFont(font);
                 for (qsizetype i = 0; i < items.size(); ++i)
                     painter_.drawText(flow->baselines[i] + QPointF(0, top + headingHeight),
                                       items[i]);
+                if (!closing.isEmpty()) {
+                    painter_.drawText(
+                        QPointF(0, top + headingHeight + flow->height + metrics.ascent()), closing);
+                }
             }};
 }
 
 void SheetPages::printPart(const QString& left, const QStringList& right,
-                           const std::vector<SheetBlock>& blocks, bool duplex)
+                           const std::vector<SheetBlock>& blocks, bool duplex, const QString& top,
+                           const QString& footer)
 {
-    const double room = height_ - header(left, {}, false);
+    QStringList words;
+    for (const auto& text : right) {
+        if (!text.isEmpty()) words << text;
+    }
+    const auto rightText = [&](int page, int total) {
+        return (words + QStringList{pageText_.arg(page).arg(total)}).join(QStringLiteral("   "));
+    };
+    // A title that wraps beside the widest page numbers fits beside any.
+    const double above = edge(top, 0, false);
+    const double room = height_ - above - header(left, rightText(999, 999), false) -
+                        (footer.isEmpty() ? 0 : edge(footer, 0, false));
     std::vector<std::vector<const SheetBlock*>> pageBlocks(1);
     double y = 0;
     for (const auto& block : blocks) {
@@ -174,20 +200,22 @@ void SheetPages::printPart(const QString& left, const QStringList& right,
     }
     // The back of the last page stays blank, so the part starts on a front.
     if (duplex && pages_ % 2 == 1) newPage();
-    QStringList words;
-    for (const auto& text : right) {
-        if (!text.isEmpty()) words << text;
-    }
     const int total = static_cast<int>(pageBlocks.size());
     for (int page = 1; page <= total; ++page) {
         newPage();
-        y = header(
-            left, (words + QStringList{pageText_.arg(page).arg(total)}).join(QStringLiteral("   ")),
-            true);
+        edge(top, 0, true);
+        if (!footer.isEmpty()) edge(footer, height_ - edge(footer, 0, false), true);
+        // Moved only under a top line, so that other pages draw as they did.
+        if (above > 0) {
+            painter_.save();
+            painter_.translate(0, above);
+        }
+        y = header(left, rightText(page, total), true);
         for (const auto* block : pageBlocks[page - 1]) {
             block->draw(y);
             y += block->height + block->gap;
         }
+        if (above > 0) painter_.restore();
     }
 }
 
@@ -197,24 +225,63 @@ void SheetPages::newPage()
     ++pages_;
 }
 
-// The header line's height with the room under it; drawn when asked.
+// The text cut into the lines it takes within the width: itself when it fits.
+QStringList SheetPages::wrapped(const QString& text, const QFont& font, double width) const
+{
+    if (QFontMetricsF(font, &device_).horizontalAdvance(text) <= width) return {text};
+    QTextLayout layout(text, font, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    lay(layout, width, 1.0);
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const auto line = layout.lineAt(i);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines;
+}
+
+// A line of header type at the top or the foot of a page: its height with
+// the room between it and the page's body; drawn from y when asked. Nothing
+// for no text.
+double SheetPages::edge(const QString& text, double y, bool draw)
+{
+    if (text.isEmpty()) return 0;
+    const QFont font = this->font(kHeaderPt, false, text);
+    const QFontMetricsF metrics(font, &device_);
+    if (draw) {
+        painter_.setFont(font);
+        painter_.drawText(QPointF(0, y + metrics.ascent()),
+                          metrics.elidedText(text, Qt::ElideRight, width_));
+    }
+    return metrics.height() + kHeaderRuleGapPt * pixelsPerPt_;
+}
+
+// The header's height with the room under it; drawn when asked. A long
+// title wraps beside the version and the page, whole on every page.
 double SheetPages::header(const QString& left, const QString& right, bool draw)
 {
-    const QFont bold = sheetFont(kHeaderPt, true, left);
-    const QFont font = sheetFont(kHeaderPt, false, right);
+    const QFont bold = font(kHeaderPt, true, left);
+    const QFont font = this->font(kHeaderPt, false, right);
     const QFontMetricsF boldMetrics(bold, &device_);
     const QFontMetricsF metrics(font, &device_);
+    const double rightWidth = metrics.horizontalAdvance(right);
+    const QStringList lines = wrapped(
+        left, bold, width_ - rightWidth - metrics.horizontalAdvance(QStringLiteral("    ")));
     const double lineHeight = std::max(boldMetrics.height(), metrics.height());
-    const double rule = lineHeight + kHeaderRuleGapPt * pixelsPerPt_;
+    const double rule = lineHeight +
+                        boldMetrics.lineSpacing() * static_cast<double>(lines.size() - 1) +
+                        kHeaderRuleGapPt * pixelsPerPt_;
     if (draw) {
         const double ascent = std::max(boldMetrics.ascent(), metrics.ascent());
-        const double rightWidth = metrics.horizontalAdvance(right);
         painter_.setFont(font);
         painter_.drawText(QPointF(width_ - rightWidth, ascent), right);
         painter_.setFont(bold);
-        // A long bank title gives way to the version and the page.
-        const double room = width_ - rightWidth - metrics.horizontalAdvance(QStringLiteral("    "));
-        painter_.drawText(QPointF(0, ascent), boldMetrics.elidedText(left, Qt::ElideRight, room));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            painter_.drawText(
+                QPointF(0, ascent + static_cast<double>(i) * boldMetrics.lineSpacing()), lines[i]);
+        }
         painter_.save();
         painter_.setPen(QPen(Qt::black, kBoxLineWidthPt * pixelsPerPt_));
         painter_.drawLine(QPointF(0, rule), QPointF(width_, rule));

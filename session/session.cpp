@@ -45,11 +45,11 @@ Result<std::string> deckBytes(const exchange::AnkiDeck& deck)
 }  // namespace
 
 Session::Session(std::optional<unsigned> seed)
-    : outputFolder_(QString::fromStdString(exercise::initialExerciseDir()))
+    : seed_(seed.value_or(clockSeed())),
+      outputFolder_(QString::fromStdString(exercise::initialExerciseDir()))
 {
-    const auto value = seed.value_or(clockSeed());
-    engine_.seed(value);
-    optionEngine_.seed(value + 1);
+    engine_.seed(seed_);
+    optionEngine_.seed(seed_ + 1);
 }
 
 QString Session::bankFolder() const
@@ -91,26 +91,38 @@ JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
     return writeAll(files);
 }
 
+// Every PDF or print is drawn from a seed of its own that it keeps, so that
+// its keys can be made anew.
+exercise::ClassSet Session::seededSet(int sentences, int versions, exercise::SheetLayout& layout)
+{
+    if (!layout.seed) layout.seed = static_cast<unsigned>(engine_());
+    bank::RandomEngine engine(*layout.seed);
+    return exercise::drawClassSet(bank(), sentences, versions, engine);
+}
+
 JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
                                      const exercise::PartsDone& progress)
 {
     if (auto refused = refusedFor({request.path})) return *refused;
-    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
-    const auto pdf =
-        exercise::classSetPdf(set, request.paper, request.texts, request.layout, progress);
+    auto layout = request.layout;
+    const auto set = seededSet(request.sentences, request.versions, layout);
+    const auto pdf = exercise::classSetPdf(set, request.paper, request.texts, layout, progress);
     auto result = writeAll({{request.path, pdf.bytes}});
     result.pages = pdf.pages;
+    result.seed = layout.seed;
     return result;
 }
 
 JobResult Session::printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer)
 {
-    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    auto layout = request.layout;
+    const auto set = seededSet(request.sentences, request.versions, layout);
     exercise::setUpPage(printer, std::nullopt);
-    const auto pages = exercise::paintClassSet(printer, set, request.texts, request.layout);
+    const auto pages = exercise::paintClassSet(printer, set, request.texts, layout);
     if (!pages) return failed(pages.error());
     JobResult result;
     result.pages = *pages;
+    result.seed = layout.seed;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/generator.h"
+#include "exercise/class_set.h"
 #include "exercise/sheet_document.h"
 #include "session/bank_in_use.h"
 #include "session/job_result.h"
@@ -32,6 +33,9 @@ class Session {
 public:
     // Without a seed the clock seeds, once.
     explicit Session(std::optional<unsigned> seed = std::nullopt);
+
+    // The seed the engines started from: a command's own --seed or the clock's.
+    unsigned seed() const { return seed_; }
 
     BankInUse& banks() { return banks_; }
     const BankInUse& banks() const { return banks_; }
@@ -72,9 +76,13 @@ private:
     // Nothing when the files may be written, their folder then remembered;
     // the result to give otherwise.
     std::optional<JobResult> refusedFor(const std::vector<std::string>& paths);
+    // The sheets of a PDF or a print, from the layout's seed; one drawn from
+    // the engine goes into the layout when it has none.
+    exercise::ClassSet seededSet(int sentences, int versions, exercise::SheetLayout& layout);
     // Writes all files or none, and remembers their folder.
     JobResult writeAll(const std::vector<quorvel::FileContent>& files);
 
+    unsigned seed_;
     BankInUse banks_;
     bank::RandomEngine engine_;
     bank::RandomEngine optionEngine_;

@@ -1743,5 +1743,13 @@ Version %1</source>
         <source>Page %1 of %2</source>
         <translation>الصفحة %1 من %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>البذرة %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>النسخة %1: عدد الفراغات %2</translation>
+    </message>
 </context>
 </TS>

@@ -1723,5 +1723,13 @@ Version %1</translation>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Version %1: %2 Lücken</translation>
+    </message>
 </context>
 </TS>

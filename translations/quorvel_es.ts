@@ -1723,5 +1723,13 @@ Versión %1</translation>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Versión %1: %2 huecos</translation>
+    </message>
 </context>
 </TS>

@@ -1723,5 +1723,13 @@ Version %1</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Version %1 : %2 trous</translation>
+    </message>
 </context>
 </TS>

@@ -1723,5 +1723,13 @@ Versione %1</translation>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Seme %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Versione %1: %2 spazi vuoti</translation>
+    </message>
 </context>
 </TS>

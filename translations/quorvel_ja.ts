@@ -1718,5 +1718,13 @@ Version %1</source>
         <source>Page %1 of %2</source>
         <translation>%1 / %2 ページ</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>シード %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>バージョン %1：空欄 %2 個</translation>
+    </message>
 </context>
 </TS>

@@ -1728,5 +1728,13 @@ Wersja %1</translation>
         <source>Page %1 of %2</source>
         <translation>Strona %1 z %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Ziarno %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Wersja %1: luki: %2</translation>
+    </message>
 </context>
 </TS>

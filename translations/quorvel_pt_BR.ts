@@ -1723,5 +1723,13 @@ Versão %1</translation>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semente %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Versão %1: %2 lacunas</translation>
+    </message>
 </context>
 </TS>

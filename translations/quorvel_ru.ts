@@ -1728,5 +1728,13 @@ Version %1</source>
         <source>Page %1 of %2</source>
         <translation>Страница %1 из %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Зерно %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Вариант %1: пропусков: %2</translation>
+    </message>
 </context>
 </TS>

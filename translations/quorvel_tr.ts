@@ -1718,5 +1718,13 @@ Sürüm %1</translation>
         <source>Page %1 of %2</source>
         <translation>Sayfa %1 / %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Tohum %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Sürüm %1: %2 boşluk</translation>
+    </message>
 </context>
 </TS>

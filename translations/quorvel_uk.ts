@@ -1728,5 +1728,13 @@ Version %1</source>
         <source>Page %1 of %2</source>
         <translation>Сторінка %1 з %2</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Зерно %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>Варіант %1: пропусків: %2</translation>
+    </message>
 </context>
 </TS>

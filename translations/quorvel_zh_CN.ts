@@ -1718,5 +1718,13 @@ Version %1</source>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>种子 %1</translation>
+    </message>
+    <message>
+        <source>Version %1: %2 blanks</source>
+        <translation>第 %1 版：%2 个空</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,11 @@ TEST_F(SheetVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         {{pdf, "--parts=answers"}, "--parts takes questions, keys or both"},
         {{pdf, "--key=short"}, "--key takes sentences or compact"},
         {{pdf, "--bank=a.qvbank", "--bank=b.qvbank"}, "give one --bank"},
+        {{pdf, "--font-size=9"}, "--font-size takes a number from 10 to 20"},
+        {{pdf, "--font-size=21"}, "--font-size takes a number from 10 to 20"},
+        {{pdf, "--room=wide"}, "--room takes normal or more"},
+        {{pdf, "--font=No Such Family"},
+         "--font takes an installed font family; \"No Such Family\" is not installed"},
         {{pdf, "--colour=red"}, "Unknown option 'colour'."},
         {{pdf, "extra"}, "unexpected argument \"extra\""},
     };
@@ -97,7 +102,8 @@ TEST_F(SheetVerbTest, HelpDocumentsTheCommand)
     for (const char* option :
          {"--count <N>", "--versions <K>", "--seed <S>", "--paper <a4|letter>",
           "--parts <questions|keys|both>", "--key <sentences|compact>", "--duplex", "--word-box",
-          "--force", "--pdf <FILE>", "--txt <FILE>"}) {
+          "--heading <TEXT>", "--instructions <TEXT>", "--school <TEXT>", "--font-size <PT>",
+          "--room <normal|more>", "--font <NAME>", "--force", "--pdf <FILE>", "--txt <FILE>"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
     }
 }
@@ -204,7 +210,8 @@ TEST_F(SheetVerbTest, SameSeedGivesTheSameFilesAndEachVersionItsNumber)
     const auto written = QDir(path(QStringLiteral("first"))).entryList(QDir::Files);
     EXPECT_EQ(QSet<QString>(written.begin(), written.end()),
               QSet<QString>(expected.begin(), expected.end()));
-    EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).size(), 24);
+    EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts).size(), 25);
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral(".txt\nSeed: 77\n"))) << run.out.toStdString();
     QSet<QByteArray> questionSheets;
     for (const auto& name : expected) {
         const auto first = quorvel::fixtures::fileBytes(path(QStringLiteral("first/") + name));
@@ -300,6 +307,8 @@ TEST_F(SheetVerbTest, PdfWithoutADisplayOnThePaperAskedFor)
         {{"--paper=LETTER"}, {"LC_ALL=de_DE.UTF-8"}, 612, 792},
         {{}, {"LC_ALL=en_US.UTF-8"}, 612, 792},
         {{}, {"LC_ALL=de_DE.UTF-8"}, 595, 842},
+        {{}, {"LC_ALL=en_GB.UTF-8"}, 595, 842},
+        {{}, {"LC_ALL=C"}, 595, 842},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.arguments + c.environment).join(u' ').toStdString());
@@ -308,7 +317,9 @@ TEST_F(SheetVerbTest, PdfWithoutADisplayOnThePaperAskedFor)
                                       QStringLiteral("--versions=2"), QStringLiteral("--force")},
             c.environment);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out, QStringLiteral("Class.pdf\n"));
+        EXPECT_TRUE(
+            run.out.contains(QRegularExpression(QStringLiteral("^Class.pdf\nSeed: \\d+\n$"))))
+            << run.out.toStdString();
         const auto boxes = quorvel::fixtures::pdfBoxes(path(QStringLiteral("Class.pdf")));
         ASSERT_GE(boxes.pageSizes.size(), 4u);  // two versions, each with its key
         for (const auto& [width, height] : boxes.pageSizes) {
@@ -316,6 +327,94 @@ TEST_F(SheetVerbTest, PdfWithoutADisplayOnThePaperAskedFor)
             EXPECT_NEAR(height, c.height, 1);
         }
     }
+}
+
+// Options that only a PDF has are refused for text sheets, not ignored.
+TEST_F(SheetVerbTest, PdfOptionsAreRefusedForTextSheets)
+{
+    const QStringList cases[] = {
+        {"--word-box"},     {"--key=compact"},  {"--parts=keys"},         {"--duplex"},
+        {"--paper=a4"},     {"--heading=Test"}, {"--instructions=Write"}, {"--school=Hill"},
+        {"--font-size=14"}, {"--room=more"},    {"--font=DejaVu Serif"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const auto run = sheet(arguments + QStringList{QStringLiteral("--txt=Sheet.txt")});
+        EXPECT_EQ(run.status, 2);
+        const auto name = arguments.constFirst().section(u'=', 0, 0);
+        EXPECT_TRUE(run.err.endsWith(
+            QStringLiteral("quorvel: %1 applies to PDF sheets\nTry 'quorvel sheet --help'.\n")
+                .arg(name)))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(files(), QStringList());
+}
+
+// A seed drawn from the clock is told, kept in the PDF, and makes the same
+// keys again.
+TEST_F(SheetVerbTest, SeedIsToldKeptAndMakesTheKeysAgain)
+{
+    const QStringList options{QStringLiteral("--versions=3"), QStringLiteral("--count=20"),
+                              QStringLiteral("--key=compact")};
+    const auto first = sheet(options + QStringList{QStringLiteral("--pdf=Class.pdf")});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const auto told =
+        QRegularExpression(QStringLiteral("^Class.pdf\nSeed: (\\d+)\n$")).match(first.out);
+    ASSERT_TRUE(told.hasMatch()) << first.out.toStdString();
+    const auto seed = told.captured(1);
+    const auto info = quorvel::fixtures::popplerOutput(QStringLiteral("pdfinfo"), {},
+                                                       path(QStringLiteral("Class.pdf")));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Keywords: +seed %1$").arg(seed),
+                                                 QRegularExpression::MultilineOption)))
+        << info.toStdString();
+    const auto pages = quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Class.pdf")));
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages.constLast().trimmed().endsWith(QStringLiteral("Seed ") + seed));
+
+    const auto again = sheet(options + QStringList{QStringLiteral("--seed=") + seed,
+                                                   QStringLiteral("--parts=keys"),
+                                                   QStringLiteral("--pdf=Key.pdf")});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, QStringLiteral("Key.pdf\nSeed: %1\n").arg(seed));
+    EXPECT_EQ(quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Key.pdf"))),
+              QStringList{pages.constLast()});
+
+    // Another seed, other keys: the seed is what draws them.
+    const auto other = QString::number(seed.toUInt() + 1);
+    ASSERT_EQ(sheet(options + QStringList{QStringLiteral("--seed=") + other,
+                                          QStringLiteral("--parts=keys"),
+                                          QStringLiteral("--pdf=Other.pdf")})
+                  .status,
+              0);
+    EXPECT_NE(quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Other.pdf"))),
+              QStringList{pages.constLast()});
+}
+
+TEST_F(SheetVerbTest, TeacherShapesTheSheet)
+{
+    const auto run =
+        sheet({QStringLiteral("--seed=4"), QStringLiteral("--heading=Friday test"),
+               QStringLiteral("--instructions=Fill in the prepositions."),
+               QStringLiteral("--school=Hill School, class 4b"), QStringLiteral("--font-size=14"),
+               QStringLiteral("--room=more"), QStringLiteral("--font=DejaVu Serif"),
+               QStringLiteral("--pdf=Shaped.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto pages = quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Shaped.pdf")));
+    ASSERT_GE(pages.size(), 3);
+    const auto lines = pages.constFirst().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Hill School, class 4b"));
+    EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("Friday test ")))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[3].trimmed(), QStringLiteral("Fill in the prepositions."));
+    // 20 sentences in 14 points with room to write take more than a page.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral(" 20. ")));
+    EXPECT_TRUE(pages.constLast().trimmed().startsWith(QStringLiteral("Friday test ")));
+    const auto fonts = quorvel::fixtures::popplerOutput(QStringLiteral("pdffonts"), {},
+                                                        path(QStringLiteral("Shaped.pdf")));
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSerif "))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVuSans"))) << fonts.toStdString();
 }
 
 }  // namespace

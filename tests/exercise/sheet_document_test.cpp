@@ -1,4 +1,5 @@
 #include "exercise/sheet_document.h"
+#include "exercise/sheet_answers.h"
 #include "exercise/sheet_pages.h"
 
 #include "bank/bank.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -438,9 +442,17 @@ TEST_F(SheetDocumentTest, CompactKeyHoldsTheFullKeysPrepositionsOnFewPages)
             if (version < 1 || version > kVersions) continue;
             const auto prepositions =
                 keyPrepositions(full[version - 1], full[kVersions + version - 1]);
+            // Each version's total closes its block.
+            static const QRegularExpression total(
+                QStringLiteral(" Version (\\d+): (\\d+) blanks$"));
+            const auto closing = total.match(block.trimmed());
+            ASSERT_TRUE(closing.hasMatch()) << block.toStdString();
+            EXPECT_EQ(closing.captured(1).toInt(), version);
+            EXPECT_EQ(closing.captured(2).toInt(), exercise::blankCount(set[version - 1]));
             std::vector<QStringList> compact;
             int number = 0;
-            for (const auto& match : item.globalMatch(block.trimmed())) {
+            for (const auto& match :
+                 item.globalMatch(block.trimmed().left(closing.capturedStart()))) {
                 EXPECT_EQ(match.captured(1).toInt(), ++number);
                 compact.push_back(match.captured(2).split(QStringLiteral(", ")));
             }
@@ -582,11 +594,152 @@ TEST_F(SheetDocumentTest, PaperSizes)
             EXPECT_NEAR(height, size.second, 1);
         }
     }
-    const std::pair<const char*, exercise::Paper> locales[] = {{"en_US", exercise::Paper::Letter},
-                                                               {"en_GB", exercise::Paper::A4},
-                                                               {"de_DE", exercise::Paper::A4}};
+    const std::pair<const char*, exercise::Paper> locales[] = {
+        {"en_US", exercise::Paper::Letter},
+        {"en_GB", exercise::Paper::A4},
+        {"de_DE", exercise::Paper::A4},
+        {"C", exercise::Paper::A4},
+        // Metric, and on Letter all the same.
+        {"en_CA", exercise::Paper::Letter},
+        {"es_MX", exercise::Paper::Letter},
+        {"fr_FR", exercise::Paper::A4}};
     for (const auto& [name, paper] : locales)
         EXPECT_EQ(exercise::defaultPaper(QLocale(QString::fromLatin1(name))), paper) << name;
+}
+
+// The teacher's lines, type and spacing, where the pupils and the reader of
+// the PDF see them.
+TEST_F(SheetDocumentTest, TeachersLinesTypeAndRoom)
+{
+    bank::RandomEngine engine(8);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
+    SheetTexts texts;
+    texts.instructions = QStringLiteral("Fill in the prepositions.");
+    texts.school = QStringLiteral("Hill School, class 4b");
+    const auto pages = fixtures::pdfPageTexts(writePdf(set, exercise::Paper::A4, texts));
+    ASSERT_EQ(pages.size(), 4u);
+    for (int k = 0; k < 2; ++k) {
+        const auto lines = pages[k].split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0].trimmed(), texts.school);
+        EXPECT_TRUE(lines[1].trimmed().startsWith(texts.title)) << lines[1].toStdString();
+        EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Name:")));
+        EXPECT_EQ(lines[3].trimmed(), texts.instructions);
+    }
+    for (int k = 2; k < 4; ++k) {
+        EXPECT_FALSE(pages[k].contains(texts.school)) << "the school line is the questions'";
+        EXPECT_FALSE(pages[k].contains(texts.instructions));
+    }
+
+    // The height of the sentences' words and the distance between numbers.
+    const auto measure = [&](const exercise::SheetLayout& layout) {
+        const auto path = writePdf(set, exercise::Paper::A4, {}, layout);
+        const auto boxes = fixtures::pdfBoxes(path);
+        double wordHeight = 0;
+        std::vector<double> numbers;
+        for (const auto& word : boxes.words) {
+            if (word.page != 0) continue;
+            if (word.text == QStringLiteral("1.") || word.text == QStringLiteral("2."))
+                numbers.push_back(word.yMin);
+            if (word.text == QStringLiteral("the")) wordHeight = word.yMax - word.yMin;
+        }
+        EXPECT_EQ(numbers.size(), 2u);
+        const auto fonts = popplerOutput(QStringLiteral("pdffonts"), {}, path);
+        return std::tuple{wordHeight, numbers.size() == 2 ? numbers[1] - numbers[0] : 0.0, fonts};
+    };
+    const auto [normalHeight, normalStep, normalFonts] = measure({});
+    exercise::SheetLayout larger;
+    larger.type = {QStringLiteral("DejaVu Serif"), 14};
+    const auto [largerHeight, largerStep, largerFonts] = measure(larger);
+    EXPECT_NEAR(largerHeight / normalHeight, 14.0 / 11.0, 0.05);
+    EXPECT_TRUE(normalFonts.contains(QStringLiteral("DejaVuSans ")));
+    EXPECT_FALSE(normalFonts.contains(QStringLiteral("DejaVuSerif")));
+    EXPECT_TRUE(largerFonts.contains(QStringLiteral("DejaVuSerif ")));
+    EXPECT_FALSE(largerFonts.contains(QStringLiteral("DejaVuSans ")));
+    exercise::SheetLayout roomy;
+    roomy.moreRoom = true;
+    const auto [roomyHeight, roomyStep, roomyFonts] = measure(roomy);
+    EXPECT_EQ(roomyHeight, normalHeight);
+    EXPECT_GT(roomyStep, normalStep * 1.2);
+}
+
+// One version a page in the first type; in a larger one, how many pages a
+// version of 20 takes is what the README tells teachers.
+TEST_F(SheetDocumentTest, VersionsOfTwentyOnTheirPagesAtEachSize)
+{
+    bank::RandomEngine engine(14);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 10, engine);
+    SheetTexts texts;
+    texts.instructions = QStringLiteral("Fill in the prepositions.");
+    texts.school = QStringLiteral("Hill School, class 4b");
+    const std::tuple<double, bool, int> cases[] = {{11, false, 10}, {14, false, 20}};
+    for (const auto& [points, more, pages] : cases) {
+        SCOPED_TRACE(points);
+        exercise::SheetLayout layout;
+        layout.parts = exercise::SheetParts::Questions;
+        layout.type.bodyPt = points;
+        layout.moreRoom = more;
+        EXPECT_EQ(fixtures::pdfPageTexts(writePdf(set, exercise::Paper::A4, texts, layout)).size(),
+                  static_cast<qsizetype>(pages));
+    }
+}
+
+// A title longer than a line wraps, whole, on every page of every part.
+TEST_F(SheetDocumentTest, LongTitlesWrapWholeOnEveryPage)
+{
+    bank::RandomEngine engine(3);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
+    SheetTexts texts;
+    QStringList words;
+    for (int k = 1; k <= 24; ++k)
+        words << QStringLiteral("Chapter%1").arg(k);
+    texts.title = words.join(u' ');
+    for (const auto key : {exercise::KeyStyle::Sentences, exercise::KeyStyle::Compact}) {
+        exercise::SheetLayout layout;
+        layout.key = key;
+        const auto pages =
+            fixtures::pdfPageTexts(writePdf(set, exercise::Paper::A4, texts, layout));
+        ASSERT_GE(pages.size(), 3);
+        for (const auto& page : pages) {
+            for (const auto& word : words) {
+                EXPECT_TRUE(page.contains(
+                    QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b"))))
+                    << word.toStdString() << " missing from\n"
+                    << page.toStdString();
+            }
+            EXPECT_FALSE(page.contains(QChar(0x2026)));
+        }
+    }
+}
+
+// The seed a set was drawn from, on its keys' pages and in its keywords, in
+// a PDF whose cross-references still lead to its objects.
+TEST_F(SheetDocumentTest, SeedOnTheKeysAndInTheKeywords)
+{
+    bank::RandomEngine engine(48213);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 3, engine);
+    for (const auto key : {exercise::KeyStyle::Sentences, exercise::KeyStyle::Compact}) {
+        exercise::SheetLayout layout;
+        layout.key = key;
+        layout.seed = 48213;
+        const auto path = writePdf(set, exercise::Paper::A4, {}, layout);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_EQ(info.readAllStandardError(), QByteArray());
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QRegularExpression(QStringLiteral("^Keywords: +seed 48213$"),
+                                                     QRegularExpression::MultilineOption)));
+        const auto pages = fixtures::pdfPageTexts(path);
+        ASSERT_GE(pages.size(), 4);
+        for (qsizetype k = 0; k < pages.size(); ++k) {
+            const bool keyPage = k >= 3;
+            EXPECT_EQ(pages[k].trimmed().endsWith(QStringLiteral("\nSeed 48213")), keyPage)
+                << pages[k].toStdString();
+        }
+    }
+    const auto info = popplerOutput(QStringLiteral("pdfinfo"), {}, writePdf(set));
+    EXPECT_FALSE(info.contains(QStringLiteral("Keywords"))) << info.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "exercise/exercise_sheet.h"
 #include "history/history_store.h"
 #include "tests/support/files.h"
+#include "tests/support/pdf_text.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -140,6 +141,35 @@ TEST_F(SessionTest, PdfWorksheetsAndQuizzesOfOneSeedHoldTheSameSentences)
     const auto xml = fileBytes(QString::fromStdString(path("Class.xml")));
     const auto firstWords = set[1].back().answer.substr(0, 12);
     EXPECT_TRUE(xml.contains(QByteArray::fromStdString(firstWords))) << firstWords;
+}
+
+// The window gives no seed: each PDF draws one of its own and tells it, and
+// that seed draws the same sheets again, whatever the session drew before.
+TEST_F(SessionTest, APdfWithoutASeedTellsTheOneThatDrawsItAgain)
+{
+    Session window(kSeed);
+    WorksheetPdfRequest request{20, 2, exercise::Paper::A4, {}, {}, path("First.pdf")};
+    const auto first = window.writeWorksheetPdf(request);
+    ASSERT_TRUE(first.written()) << why(first);
+    ASSERT_TRUE(first.seed.has_value());
+    request.path = path("Second.pdf");
+    const auto second = window.writeWorksheetPdf(request);
+    ASSERT_TRUE(second.seed.has_value());
+    EXPECT_NE(*second.seed, *first.seed);
+
+    Session other(kSeed + 1);
+    ASSERT_TRUE(other.writeWorksheetText({5, 1, path("Drawn.txt")}).written());
+    request.layout.seed = first.seed;
+    request.path = path("Again.pdf");
+    const auto again = other.writeWorksheetPdf(request);
+    EXPECT_EQ(again.seed, first.seed);
+    const auto text = [&](const char* name) {
+        return fixtures::popplerOutput(QStringLiteral("pdftotext"), {},
+                                       QString::fromStdString(path(name)));
+    };
+    EXPECT_FALSE(text("First.pdf").isEmpty());
+    EXPECT_EQ(text("Again.pdf"), text("First.pdf"));
+    EXPECT_NE(text("Second.pdf"), text("First.pdf"));
 }
 
 TEST_F(SessionTest, DecksGoByTheBankInUse)
