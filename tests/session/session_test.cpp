@@ -123,24 +123,33 @@ TEST_F(SessionTest, AFailedWriteNamesTheFileAndWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(SessionTest, PdfWorksheetsAndQuizzesOfOneSeedHoldTheSameSentences)
+// The command line gives its --seed to both: a sheet and a quiz of one seed
+// hold the same sentences.
+TEST_F(SessionTest, APdfSheetAndAQuizOfOneSeedHoldTheSameSentences)
 {
+    bank::RandomEngine engine(kSeed);
+    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
+    // Two words of the last sentence of the second version: short enough to
+    // stand on one line of the PDF.
+    const auto& last = set[1].back().answer;
+    const auto words = last.substr(0, last.find(' ', last.find(' ') + 1));
+
     Session pdfSession(kSeed);
-    const auto pdf =
-        pdfSession.writeWorksheetPdf({20, 2, exercise::Paper::A4, {}, {}, path("Class.pdf")});
+    WorksheetPdfRequest sheet{20, 2, exercise::Paper::A4, {}, {}, path("Class.pdf")};
+    sheet.layout.seed = kSeed;
+    const auto pdf = pdfSession.writeWorksheetPdf(sheet);
     ASSERT_TRUE(pdf.written()) << why(pdf);
     EXPECT_GE(pdf.pages, 4);
-    EXPECT_TRUE(fileBytes(QString::fromStdString(path("Class.pdf"))).startsWith("%PDF-"));
+    const auto text = fixtures::popplerOutput(QStringLiteral("pdftotext"), {},
+                                              QString::fromStdString(path("Class.pdf")));
+    EXPECT_TRUE(text.contains(QString::fromStdString(words))) << words;
 
     Session quizSession(kSeed);
     const auto quiz =
         quizSession.writeQuiz({exchange::QuizFormat::Moodle, 20, 2, false, path("Class.xml")});
     ASSERT_TRUE(quiz.written()) << why(quiz);
-    bank::RandomEngine engine(kSeed);
-    const auto set = exercise::drawClassSet(bank::sentenceBank(), 20, 2, engine);
     const auto xml = fileBytes(QString::fromStdString(path("Class.xml")));
-    const auto firstWords = set[1].back().answer.substr(0, 12);
-    EXPECT_TRUE(xml.contains(QByteArray::fromStdString(firstWords))) << firstWords;
+    EXPECT_TRUE(xml.contains(QByteArray::fromStdString(words))) << words;
 }
 
 // The window gives no seed: each PDF draws one of its own and tells it, and
