@@ -52,6 +52,13 @@ expected="./usr/bin/quorvel
 ./usr/share/doc/quorvel/README.md
 ./usr/share/doc/quorvel/changelog.gz
 ./usr/share/doc/quorvel/copyright
+./usr/share/doc/quorvel/docs/choosing.png
+./usr/share/doc/quorvel/docs/class-sheet.png
+./usr/share/doc/quorvel/docs/editor.png
+./usr/share/doc/quorvel/docs/languages.png
+./usr/share/doc/quorvel/docs/progress.png
+./usr/share/doc/quorvel/docs/screenshot.png
+./usr/share/doc/quorvel/docs/windows.png
 ./usr/share/doc/quorvel/examples/travelling-by-train.qvbank
 ./usr/share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
 ./usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg

@@ -19,6 +19,13 @@ expected=(bin/quorvel
           share/doc/quorvel/README.md
           share/doc/quorvel/changelog.gz
           share/doc/quorvel/copyright
+          share/doc/quorvel/docs/choosing.png
+          share/doc/quorvel/docs/class-sheet.png
+          share/doc/quorvel/docs/editor.png
+          share/doc/quorvel/docs/languages.png
+          share/doc/quorvel/docs/progress.png
+          share/doc/quorvel/docs/screenshot.png
+          share/doc/quorvel/docs/windows.png
           share/doc/quorvel/examples/travelling-by-train.qvbank
           share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
           share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg
