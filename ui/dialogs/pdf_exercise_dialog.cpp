@@ -1,6 +1,8 @@
 #include "ui/dialogs/pdf_exercise_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/remembered_choice.h"
+#include "ui/settings/settings.h"
 #include "ui/texts/drill_texts.h"
 #include "ui_pdf_exercise_dialog.h"
 
@@ -22,7 +24,6 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     ui->setupUi(this);
     ui->sbSentences->setRange(1, templates);
     ui->sbSentences->setValue(sentences);
-    ui->cbPaper->setCurrentIndex(quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0);
     ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
     // The printer has a paper and a destination of its own.
     const bool pdf = output == Output::Pdf;
@@ -36,10 +37,47 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     // A compact key has nothing to do when no key is printed.
     connect(ui->cbParts, &QComboBox::currentIndexChanged, this,
             [this](int parts) { ui->cbKey->setEnabled(parts != 1); });
+    showRemembered();
     ui->sbVersions->setFocus(Qt::OtherFocusReason);
 }
 
 PdfExerciseDialog::~PdfExerciseDialog() = default;
+
+namespace {
+
+const quorvel::ui::settings::ClassSetSettings& rememberedFor(PdfExerciseDialog::Output output)
+{
+    using namespace quorvel::ui::settings;
+    return output == PdfExerciseDialog::Output::Pdf ? pdfSheets : printSheets;
+}
+
+}  // namespace
+
+void PdfExerciseDialog::showRemembered()
+{
+    using quorvel::ui::saved;
+    const auto& remembered = rememberedFor(output_);
+    ui->sbVersions->setValue(saved(remembered.versions));
+    const int localPaper = quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0;
+    showChoice(ui->cbPaper, saved(remembered.paper).value_or(localPaper));
+    showChoice(ui->cbParts, saved(remembered.parts));
+    showChoice(ui->cbKey, saved(remembered.key));
+    ui->chWordBox->setChecked(saved(remembered.wordBox));
+    ui->chDuplex->setChecked(saved(remembered.duplex));
+}
+
+void PdfExerciseDialog::accept()
+{
+    using quorvel::ui::save;
+    const auto& remembered = rememberedFor(output_);
+    save(remembered.versions, versions());
+    save(remembered.paper, ui->cbPaper->currentIndex());
+    save(remembered.parts, ui->cbParts->currentIndex());
+    save(remembered.key, ui->cbKey->currentIndex());
+    save(remembered.wordBox, ui->chWordBox->isChecked());
+    save(remembered.duplex, ui->chDuplex->isChecked());
+    QDialog::accept();
+}
 
 int PdfExerciseDialog::versions() const
 {

@@ -40,7 +40,12 @@ public:
     // desktop's viewer.
     static void tellWritten(QWidget* parent, const QString& path, int pages);
 
+    // Remembers the choices for the next class set of this output.
+    void accept() override;
+
 private:
+    void showRemembered();
+
     FileDialogSetup fileSetup() const;
 
     std::unique_ptr<Ui::PdfExerciseDialog> ui;
