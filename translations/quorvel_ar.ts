@@ -1647,6 +1647,55 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>إظهار في المجلد(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>لا يوجد على هذا الحاسوب برنامج يفتحه. الملف موجود هنا:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>تمت الكتابة: %1 (سؤال واحد).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الأسئلة: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>تمت الكتابة: %1 (بطاقة واحدة).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

@@ -1627,6 +1627,47 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Ningún programa de este equipo puede abrirlo. El archivo está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Escrito: %1 (1 pregunta).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Escrito: %1 (%Ln pregunta).</numerusform>
+            <numerusform>Escrito: %1 (%Ln preguntas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Escrito: %1 (1 tarjeta).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Escrito: %1 (%Ln tarjeta).</numerusform>
+            <numerusform>Escrito: %1 (%Ln tarjetas).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

@@ -1622,6 +1622,45 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>フォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>このコンピューターには開けるプログラムがありません。ファイルの場所:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>書き出しました: %1（1 問）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>書き出しました: %1（%Ln 問）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>書き出しました: %1（カード 1 枚）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>書き出しました: %1（カード %Ln 枚）。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

@@ -1632,6 +1632,49 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Pokaż w &amp;folderze</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Żaden program na tym komputerze nie może tego otworzyć. Plik znajduje się tutaj:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Zapisano: %1 (1 pytanie).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Zapisano: %1 (pytań: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (pytań: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (pytań: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Zapisano: %1 (1 fiszka).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Zapisano: %1 (fiszek: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (fiszek: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (fiszek: %Ln).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

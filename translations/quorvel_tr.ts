@@ -1622,6 +1622,45 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>&amp;Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Bu bilgisayarda bunu açabilecek bir program yok. Dosya burada:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Yazıldı: %1 (1 soru).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Yazıldı: %1 (%Ln soru).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Yazıldı: %1 (1 kart).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Yazıldı: %1 (%Ln kart).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

@@ -1632,6 +1632,49 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Показати в &amp;теці</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Жодна програма на цьому комп’ютері не може це відкрити. Файл розташовано тут:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Записано: %1 (1 запитання).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Записано: %1 (запитань: %Ln).</numerusform>
+            <numerusform>Записано: %1 (запитань: %Ln).</numerusform>
+            <numerusform>Записано: %1 (запитань: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Записано: %1 (1 картка).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Записано: %1 (карток: %Ln).</numerusform>
+            <numerusform>Записано: %1 (карток: %Ln).</numerusform>
+            <numerusform>Записано: %1 (карток: %Ln).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history</name>
     <message>
         <source>it is a folder</source>

@@ -63,7 +63,7 @@ ModalWatch::Handler readWritten(QString* seen)
         for (auto* button : box->buttons())
             buttons << button->text().remove(u'&');
         buttons.sort();
-        QCOMPARE(buttons, QStringList({"OK", "Open"}));
+        QCOMPARE(buttons, QStringList({"OK", "Open", "Show in folder"}));
         box->button(QMessageBox::Ok)->click();
     };
 }

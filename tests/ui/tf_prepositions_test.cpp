@@ -370,7 +370,11 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
 
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto testAnswer = window->drill().fields().CurrentAnswer;
-    chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")));
+    QString written;
+    chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")),
+                       pressOnMessage(&written, QMessageBox::Ok));
+    QCOMPARE(written, QStringLiteral("English grammar|Written: Exercise (Questions).txt, Exercise "
+                                     "(Answers).txt (20 questions)."));
     const auto questions =
         quorvel::fixtures::fileBytes(folder->filePath(QStringLiteral("Exercise (Questions).txt")));
     const auto answers =
@@ -392,7 +396,8 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
 void TfPrepositionsTest::exerciseAsksBeforeReplacing()
 {
     const auto chosen = folder->filePath(QStringLiteral("Twice.txt"));
-    chooseExerciseFile(chosen);
+    QString written;
+    chooseExerciseFile(chosen, pressOnMessage(&written, QMessageBox::Ok));
     const auto questionsPath = folder->filePath(QStringLiteral("Twice (Questions).txt"));
     const auto first = quorvel::fixtures::fileBytes(questionsPath);
     QVERIFY(first.startsWith("  1. "));

@@ -2,18 +2,15 @@
 
 #include "ui/dialogs/file_dialog.h"
 #include "ui/dialogs/remembered_choice.h"
+#include "ui/dialogs/written_message.h"
 #include "ui/settings/settings.h"
-#include "ui/texts/drill_texts.h"
 #include "ui_pdf_exercise_dialog.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 using quorvel::exercise::Paper;
 
@@ -141,12 +138,8 @@ FileDialogSetup PdfExerciseDialog::fileSetup() const
 void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)
 {
     const auto name = QFileInfo(path).fileName();
-    QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(),
-                    pages == 1 ? tr("Written: %1 (1 page).").arg(name)
-                               : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
-                    QMessageBox::Ok, parent);
-    auto* open = box.addButton(tr("&Open"), QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    WrittenMessage::tell(parent,
+                         pages == 1 ? tr("Written: %1 (1 page).").arg(name)
+                                    : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
+                         path, tr("&Open"));
 }
