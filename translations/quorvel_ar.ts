@@ -1272,12 +1272,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>اضغط «حسنًا» للمتابعة، أو «أجهض» لإنهاء البرنامج.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>قواعد اللغة الإنجليزية</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>ملف نصي (*.txt)</translation>

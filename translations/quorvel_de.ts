@@ -1252,12 +1252,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Klicken Sie auf „OK“, um fortzufahren, oder auf „Abbrechen“, um das Programm zu beenden.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Englische Grammatik</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Textdatei (*.txt)</translation>

@@ -1252,12 +1252,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Pulse Aceptar para continuar o Interrumpir para terminar el programa.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Gramática inglesa</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Archivo de texto (*.txt)</translation>

@@ -1252,12 +1252,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Cliquez sur «&#xa0;OK&#xa0;» pour continuer ou sur «&#xa0;Abandonner&#xa0;» pour quitter le programme.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Grammaire anglaise</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Fichier texte (*.txt)</translation>

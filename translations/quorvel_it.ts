@@ -1252,12 +1252,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Premere OK per continuare o Interrompi per terminare il programma.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Grammatica inglese</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>File di testo (*.txt)</translation>

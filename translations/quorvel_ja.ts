@@ -1247,12 +1247,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>続行するには [OK] を、プログラムを終了するには [中止] を押してください。</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>英文法</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>テキスト ファイル (*.txt)</translation>

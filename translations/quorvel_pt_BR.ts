@@ -1252,12 +1252,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Clique em OK para continuar ou em Abortar para encerrar o programa.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Gramática inglesa</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Arquivo de texto (*.txt)</translation>

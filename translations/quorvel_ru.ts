@@ -1257,12 +1257,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Нажмите «OK», чтобы продолжить, или «Прервать», чтобы завершить программу.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Английская грамматика</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Текстовый файл (*.txt)</translation>

@@ -1247,12 +1247,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Devam etmek için “Tamam” düğmesine, programı sonlandırmak için “İptal Et” düğmesine basın.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>İngilizce dilbilgisi</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Metin dosyası (*.txt)</translation>

@@ -1257,12 +1257,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Натисніть «OK», щоб продовжити, або «Перервати», щоб завершити роботу програми.</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Англійська граматика</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>Текстовий файл (*.txt)</translation>

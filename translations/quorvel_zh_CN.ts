@@ -1247,12 +1247,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>按“确定”继续，或按“中止”结束程序。</translation>
     </message>
     <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>英语语法</translation>
-    </message>
-    <message>
         <source>Text file (*.txt)</source>
         <extracomment>File type in the save dialog; keep the pattern in brackets as it is.</extracomment>
         <translation>文本文件 (*.txt)</translation>

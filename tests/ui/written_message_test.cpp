@@ -80,7 +80,7 @@ void WrittenMessageTest::showsTheFolderOfTheFileWritten()
     modals->expect(fillQuiz(path));
     modals->expect(pressOffer(&written, quorvel::fixtures::showFolderOffer));
     action(Command::ExtrasQuiz)->trigger();
-    QCOMPARE(written, QStringLiteral("English grammar|Written: Class.xml (6 questions)."));
+    QCOMPARE(written, QStringLiteral("English Grammar|Written: Class.xml (6 questions)."));
     QCOMPARE(desktop.opened,
              QList<QUrl>({QUrl::fromLocalFile(QDir(folder->path()).absolutePath())}));
 }
@@ -108,7 +108,7 @@ void WrittenMessageTest::saysWhereTheFileIsWhenNothingCanShowIt()
                                                     : quorvel::fixtures::showFolderOffer));
     modals->expect(quorvel::fixtures::pressOnMessage(&where, QMessageBox::Ok));
     action(pdf ? Command::ExtrasPdf : Command::ExtrasQuiz)->trigger();
-    QVERIFY2(written.startsWith(QStringLiteral("English grammar|Written: ") +
+    QVERIFY2(written.startsWith(QStringLiteral("English Grammar|Written: ") +
                                 QFileInfo(path).fileName() + QStringLiteral(" (")),
              qPrintable(written));
     const auto asked = openTheFile ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
