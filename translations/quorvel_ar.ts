@@ -1247,12 +1247,12 @@ Evaluation box: the score in percent.</extracomment>
         <translation>خروج(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
+        <source>&amp;Number of questions...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
         <translation>عدد الأسئلة(&amp;N)...</translation>
     </message>
     <message>
-        <source>&amp;Create exercise file</source>
+        <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>إنشاء ملف تمرين(&amp;C)...</translation>
     </message>

@@ -1222,12 +1222,12 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Çı&amp;kış</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
+        <source>&amp;Number of questions...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
         <translation>&amp;Soru sayısı...</translation>
     </message>
     <message>
-        <source>&amp;Create exercise file</source>
+        <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Alıştırma dosyası oluştur...</translation>
     </message>

@@ -1232,12 +1232,12 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Ви&amp;йти</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
+        <source>&amp;Number of questions...</source>
         <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
         <translation>&amp;Кількість запитань...</translation>
     </message>
     <message>
-        <source>&amp;Create exercise file</source>
+        <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Створити &amp;файл вправи...</translation>
     </message>

@@ -149,11 +149,11 @@ void TfPrepositionsTest::namesTextsAndAccessibility()
     const std::pair<Command, const char*> actions[] = {
         {Command::TestNew, "New"},
         {Command::TestExit, "Exit"},
-        {Command::OptionsQuestions, "Number of questions ..."},
+        {Command::OptionsQuestions, "Number of questions..."},
         {Command::OptionsEval1, "1  0"},
         {Command::OptionsEval2, "1 -1"},
         {Command::OptionsEval3, "1   0   -1"},
-        {Command::ExtrasEx, "Create exercise file"},
+        {Command::ExtrasEx, "Create exercise file..."},
         {Command::HelpAbout, "About"}};
     for (const auto& [command, text] : actions) {
         QCOMPARE(withoutAmpersands(action(command)->text()), text);
