@@ -1,6 +1,7 @@
 #include "ui/dialogs/pdf_exercise_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/range_hint.h"
 #include "ui/dialogs/remembered_choice.h"
 #include "ui/dialogs/written_message.h"
 #include "ui/settings/settings.h"
@@ -35,6 +36,8 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     connect(ui->cbParts, &QComboBox::currentIndexChanged, this,
             [this](int parts) { ui->cbKey->setEnabled(parts != 1); });
     showRemembered();
+    RangeHint::attach(ui->sbVersions);
+    RangeHint::attach(ui->sbSentences);
     ui->sbVersions->setFocus(Qt::OtherFocusReason);
 }
 

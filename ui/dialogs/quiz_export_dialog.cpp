@@ -1,6 +1,7 @@
 #include "ui/dialogs/quiz_export_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/range_hint.h"
 #include "ui/dialogs/remembered_choice.h"
 #include "ui/settings/settings.h"
 #include "ui_quiz_export_dialog.h"
@@ -38,6 +39,8 @@ QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int ban
     showChoice(ui->cbFormat, saved(settings::quizFormat));
     ui->sbVersions->setValue(saved(settings::quizVersions));
     ui->cbChoices->setChecked(saved(settings::quizChoices));
+    RangeHint::attach(ui->sbVersions);
+    RangeHint::attach(ui->sbSentences);
     ui->cbFormat->setFocus(Qt::OtherFocusReason);
 }
 
