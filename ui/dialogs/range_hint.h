@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
 
 class QSpinBox;
@@ -18,7 +17,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    RangeHint(QSpinBox* box);
+    explicit RangeHint(QSpinBox* box);
 
     QSpinBox* box_;
 };
