@@ -4,6 +4,7 @@
 #include "app/report.h"
 #include "app/session_verb.h"
 #include "app/verb_arguments.h"
+#include "bank/bank_file.h"
 #include "bank/bank_text.h"
 #include "session/session.h"
 
@@ -27,11 +28,15 @@ int exportBuiltIn(const std::string& path)
     return result.written() ? kExitOk : failJob(result);
 }
 
-// Errors go to standard error, one per line as compilers write them; a good
-// bank gets one line of summary.
+// Errors and warnings go to standard error, one per line as compilers write
+// them; a bank that loads gets one line of summary.
 int check(const std::string& path)
 {
-    const auto loaded = loadBank(QString::fromStdString(path));
+    auto load = bank::loadBankFile(path);
+    printBankErrors(load.errorLines);
+    if (!load.bank) throw Exit{kExitFailure};
+    printBankErrors(load.warningLines);
+    const auto& loaded = *load.bank;
     const auto summary = bank::summarise(loaded.view());
     print(stdout, QString::fromStdString(
                       path + ": " + counted(summary.sentences, "sentence", "sentences") + ", " +

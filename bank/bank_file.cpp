@@ -37,6 +37,10 @@ BankFileLoad loadBankFile(const std::string& path, const std::string& shownName)
         parseBank(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     for (const auto& error : parsed.errors)
         load.errorLines.push_back(errorLine(shown, error));
+    for (auto warning : parsed.warnings) {
+        warning.message.insert(0, "warning: ");
+        load.warningLines.push_back(errorLine(shown, warning));
+    }
     load.bank = std::move(parsed.bank);
     return load;
 }

@@ -14,6 +14,8 @@ namespace quorvel::bank {
 struct BankFileLoad {
     std::optional<LoadedBank> bank;
     std::vector<std::string> errorLines;
+    // "FILE:LINE:COLUMN: warning: ..." for a bank that loads all the same.
+    std::vector<std::string> warningLines;
 };
 
 // The error lines name the file as `shownName`, or as `path` when it is empty.

@@ -2,6 +2,7 @@
 
 #include "bank/bank_lines.h"
 #include "bank/bank_text.h"
+#include "bank/full_stop.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -279,6 +280,57 @@ private:
         numbered.reserve(text.size());
         if (!readPieces(line, text, numbered)) return;
         templates_.push_back(std::move(numbered));
+        warnOfFullStop(line, text);
+    }
+
+    // Two sentences that read the same once closed, and punctuation the
+    // closing full stop doubles, are likely slips; the bank loads all the same.
+    void warnOfFullStop(const Line& line, std::string_view text)
+    {
+        if (!takesFullStop(text)) {
+            const auto [seen, isNew] = closedSentences_.emplace(std::string(text), line.number);
+            if (!isNew) warnSameClosed(line, text, seen->second);
+            return;
+        }
+        auto closed = std::string(text) + '.';
+        const auto [seen, isNew] = closedSentences_.emplace(closed, line.number);
+        if (!isNew) warnSameClosed(line, text, seen->second);
+        if (const auto doubled = doubledMark(text); doubled != std::string_view::npos) {
+            warnings_.push_back(
+                {line.number, columnOf(line, text.data() + doubled),
+                 "the full stop added at the end doubles the punctuation: " + closed});
+        }
+    }
+
+    void warnSameClosed(const Line& line, std::string_view text, std::size_t other)
+    {
+        const auto closed = takesFullStop(text) ? std::string(text) + '.' : std::string(text);
+        warnings_.push_back({line.number, columnOf(line, text.data()),
+                             "the same sentence as on line " + std::to_string(other) +
+                                 " once the full stop is added: " + closed});
+    }
+
+    // Where the sentence ends in punctuation of its own, perhaps inside closing
+    // quotation marks or brackets, that a full stop after it would double.
+    static std::size_t doubledMark(std::string_view text)
+    {
+        static constexpr std::string_view closers[] = {"\"",     "'",      ")",
+                                                       "\u201D", "\u2019", "\u00BB"};
+        static constexpr std::string_view marks[] = {".", "!", "?", ",", ";", ":", "\u2026"};
+        auto end = text.size();
+        for (bool stripped = true; stripped;) {
+            stripped = false;
+            for (const auto closer : closers) {
+                if (text.substr(0, end).ends_with(closer)) {
+                    end -= closer.size();
+                    stripped = true;
+                }
+            }
+        }
+        for (const auto mark : marks) {
+            if (text.substr(0, end).ends_with(mark)) return end - mark.size();
+        }
+        return std::string_view::npos;
     }
 
     // Copies text into numbered with every {NAME} as its list number.
@@ -425,6 +477,10 @@ private:
             result.errors = std::move(errors_);
             return result;
         }
+        std::stable_sort(warnings_.begin(), warnings_.end(), [](const auto& a, const auto& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+        result.warnings = std::move(warnings_);
         std::vector<std::string> names;
         std::vector<std::vector<std::string>> entries;
         names.resize(definitions_.size());
@@ -448,6 +504,9 @@ private:
     std::unordered_map<std::string_view, std::size_t> sentences_;
     std::size_t sentenceCount_ = 0;
     std::vector<std::string> templates_;
+    std::vector<BankError> warnings_;
+    // Each sentence as it reads once closed, with its line.
+    std::unordered_map<std::string, std::size_t> closedSentences_;
 };
 
 }  // namespace

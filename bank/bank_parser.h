@@ -27,9 +27,11 @@ struct BankError {
 };
 
 // Either the bank or every error of the file, in file order; never both.
+// Warnings, also in file order, are doubts that do not refuse the bank.
 struct BankParse {
     std::optional<LoadedBank> bank;
     std::vector<BankError> errors;
+    std::vector<BankError> warnings;
 };
 
 // Reads the bytes of a sentence-bank file.

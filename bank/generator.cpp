@@ -1,5 +1,7 @@
 #include "bank/generator.h"
 
+#include "bank/full_stop.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -106,10 +108,7 @@ std::string fillPlaceholders(std::string_view text, std::span<const WordList> li
 
 void closeSentence(std::string& sentence)
 {
-    if (sentence.empty() ||
-        std::string_view("!.?").find(sentence.back()) == std::string_view::npos) {
-        sentence += '.';
-    }
+    if (takesFullStop(sentence)) sentence += '.';
 }
 
 // Groups are replaced one by one, left to right, each by the same blank.

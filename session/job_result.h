@@ -23,6 +23,7 @@ struct JobResult {
     std::optional<Failure> failure;  // why it failed
     int pages = 0;                   // of a PDF or a print
     int cards = 0;                   // of a deck
+    int questions = 0;               // of sheets or a quiz, every version counted
     std::optional<unsigned> seed;    // a PDF's, to draw it again
 
     bool written() const { return status == Status::Written; }

@@ -17,6 +17,8 @@
 #include <QPagedPaintDevice>
 
 #include <chrono>
+#include <functional>
+#include <numeric>
 
 namespace quorvel::session {
 namespace {
@@ -32,6 +34,12 @@ JobResult failed(const Failure& failure)
     result.status = JobResult::Status::Failed;
     result.failure = failure;
     return result;
+}
+
+int questionsOf(const exercise::ClassSet& set)
+{
+    return std::transform_reduce(set.begin(), set.end(), 0, std::plus<>(),
+                                 [](const auto& sheet) { return static_cast<int>(sheet.size()); });
 }
 
 // The deck's .apkg file, stamped now.
@@ -88,7 +96,9 @@ JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
     const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
     const auto files = exercise::classSetTextFiles(set, request.path);
     if (auto refused = refusedFor(exercise::pathsOf(files))) return *refused;
-    return writeAll(files);
+    auto result = writeAll(files);
+    result.questions = questionsOf(set);
+    return result;
 }
 
 // Every PDF or print is drawn from a seed of its own that it keeps, so that
@@ -134,7 +144,9 @@ JobResult Session::writeQuiz(const QuizRequest& request)
     quiz.title = banks_.quizTitle();
     const auto bytes = exchange::quizFile(request.format, quiz);
     if (!bytes) return failed(bytes.error());
-    return writeAll({{request.path, *bytes}});
+    auto result = writeAll({{request.path, *bytes}});
+    result.questions = questionsOf(set);
+    return result;
 }
 
 JobResult Session::writeBankDeck(const BankDeckRequest& request)

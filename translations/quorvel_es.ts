@@ -969,6 +969,19 @@ Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
+    <name>RangeHint</name>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>How far a number field goes; %1 and %2 are its least and its most.</extracomment>
+        <translation>De %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2 to %3)</source>
+        <extracomment>A number field&apos;s tooltip, %1, and how far the field goes, from %2 to %3.</extracomment>
+        <translation>%1 (de %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -1227,16 +1240,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
-        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>&amp;Número de preguntas...</translation>
-    </message>
-    <message>
-        <source>&amp;Create exercise file</source>
-        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>&amp;Crear archivo de ejercicio...</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
         <translation>&amp;Acerca de</translation>
@@ -1250,12 +1253,6 @@ Evaluation box: the score in percent.</extracomment>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
         <translation>Pulse Aceptar para continuar o Interrumpir para terminar el programa.</translation>
-    </message>
-    <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Gramática inglesa</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -1597,6 +1594,16 @@ Versión %1</translation>
         <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
         <translation>&amp;Editar banco de frases...</translation>
     </message>
+    <message>
+        <source>&amp;Number of questions...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
+        <translation>&amp;Número de preguntas...</translation>
+    </message>
+    <message>
+        <source>&amp;Create exercise file...</source>
+        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
+        <translation>&amp;Crear archivo de ejercicio...</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -1624,6 +1631,47 @@ Versión %1</translation>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>&amp;Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Ningún programa de este equipo puede abrirlo. El archivo está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Escrito: %1 (1 pregunta).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Escrito: %1 (%Ln pregunta).</numerusform>
+            <numerusform>Escrito: %1 (%Ln preguntas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Escrito: %1 (1 tarjeta).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Escrito: %1 (%Ln tarjeta).</numerusform>
+            <numerusform>Escrito: %1 (%Ln tarjetas).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

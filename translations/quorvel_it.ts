@@ -969,6 +969,19 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>RangeHint</name>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>How far a number field goes; %1 and %2 are its least and its most.</extracomment>
+        <translation>Da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2 to %3)</source>
+        <extracomment>A number field&apos;s tooltip, %1, and how far the field goes, from %2 to %3.</extracomment>
+        <translation>%1 (da %2 a %3)</translation>
+    </message>
+</context>
+<context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -1227,16 +1240,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>E&amp;sci</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
-        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>&amp;Numero di domande...</translation>
-    </message>
-    <message>
-        <source>&amp;Create exercise file</source>
-        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>&amp;Crea file di esercizio...</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
         <translation>&amp;Informazioni</translation>
@@ -1250,12 +1253,6 @@ Evaluation box: the score in percent.</extracomment>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
         <translation>Premere OK per continuare o Interrompi per terminare il programma.</translation>
-    </message>
-    <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Grammatica inglese</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -1597,6 +1594,16 @@ Versione %1</translation>
         <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
         <translation>&amp;Modifica raccolta di frasi...</translation>
     </message>
+    <message>
+        <source>&amp;Number of questions...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
+        <translation>&amp;Numero di domande...</translation>
+    </message>
+    <message>
+        <source>&amp;Create exercise file...</source>
+        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
+        <translation>&amp;Crea file di esercizio...</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -1624,6 +1631,47 @@ Versione %1</translation>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>&amp;Scuro</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Mostra nella &amp;cartella</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Nessun programma di questo computer può aprirlo. Il file si trova qui:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Scritto: %1 (1 domanda).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Scritto: %1 (%Ln domanda).</numerusform>
+            <numerusform>Scritto: %1 (%Ln domande).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Scritto: %1 (1 scheda).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Scritto: %1 (%Ln scheda).</numerusform>
+            <numerusform>Scritto: %1 (%Ln schede).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,19 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>RangeHint</name>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>How far a number field goes; %1 and %2 are its least and its most.</extracomment>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>%1 (from %2 to %3)</source>
+        <extracomment>A number field&apos;s tooltip, %1, and how far the field goes, from %2 to %3.</extracomment>
+        <translation>%1（%2 から %3 まで）</translation>
+    </message>
+</context>
+<context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -1222,16 +1235,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
-        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>問題数(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Create exercise file</source>
-        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>練習問題ファイルの作成(&amp;C)...</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
         <translation>バージョン情報(&amp;A)</translation>
@@ -1245,12 +1248,6 @@ Evaluation box: the score in percent.</extracomment>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
         <translation>続行するには [OK] を、プログラムを終了するには [中止] を押してください。</translation>
-    </message>
-    <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>英文法</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -1592,6 +1589,16 @@ Version %1</source>
         <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
         <translation>例文集を編集(&amp;E)...</translation>
     </message>
+    <message>
+        <source>&amp;Number of questions...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
+        <translation>問題数(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Create exercise file...</source>
+        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
+        <translation>練習問題ファイルの作成(&amp;C)...</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -1619,6 +1626,45 @@ Version %1</source>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>ダーク(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>フォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>このコンピューターには開けるプログラムがありません。ファイルの場所:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>書き出しました: %1（1 問）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>書き出しました: %1（%Ln 問）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>書き出しました: %1（カード 1 枚）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>書き出しました: %1（カード %Ln 枚）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

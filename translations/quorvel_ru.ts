@@ -973,6 +973,19 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>RangeHint</name>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>How far a number field goes; %1 and %2 are its least and its most.</extracomment>
+        <translation>От %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1 (from %2 to %3)</source>
+        <extracomment>A number field&apos;s tooltip, %1, and how far the field goes, from %2 to %3.</extracomment>
+        <translation>%1 (от %2 до %3)</translation>
+    </message>
+</context>
+<context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -1232,16 +1245,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
-        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>&amp;Количество вопросов...</translation>
-    </message>
-    <message>
-        <source>&amp;Create exercise file</source>
-        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>Создать &amp;файл упражнения...</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
         <translation>&amp;О программе</translation>
@@ -1255,12 +1258,6 @@ Evaluation box: the score in percent.</extracomment>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
         <translation>Нажмите «OK», чтобы продолжить, или «Прервать», чтобы завершить программу.</translation>
-    </message>
-    <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>Английская грамматика</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -1602,6 +1599,16 @@ Version %1</source>
         <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
         <translation>Пр&amp;авить банк предложений...</translation>
     </message>
+    <message>
+        <source>&amp;Number of questions...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
+        <translation>&amp;Количество вопросов...</translation>
+    </message>
+    <message>
+        <source>&amp;Create exercise file...</source>
+        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
+        <translation>Создать &amp;файл упражнения...</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -1629,6 +1636,49 @@ Version %1</source>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>&amp;Тёмная тема</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>Показать в &amp;папке</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Ни одна программа на этом компьютере не может это открыть. Файл находится здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Записано: %1 (1 вопрос).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Записано: %1 (вопросов: %Ln).</numerusform>
+            <numerusform>Записано: %1 (вопросов: %Ln).</numerusform>
+            <numerusform>Записано: %1 (вопросов: %Ln).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Записано: %1 (1 карточка).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Записано: %1 (карточек: %Ln).</numerusform>
+            <numerusform>Записано: %1 (карточек: %Ln).</numerusform>
+            <numerusform>Записано: %1 (карточек: %Ln).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,19 @@ Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>
+    <name>RangeHint</name>
+    <message>
+        <source>From %1 to %2</source>
+        <extracomment>How far a number field goes; %1 and %2 are its least and its most.</extracomment>
+        <translation>%1 ile %2 arası</translation>
+    </message>
+    <message>
+        <source>%1 (from %2 to %3)</source>
+        <extracomment>A number field&apos;s tooltip, %1, and how far the field goes, from %2 to %3.</extracomment>
+        <translation>%1 (%2 ile %3 arası)</translation>
+    </message>
+</context>
+<context>
     <name>ReviewWindow</name>
     <message>
         <source>Review</source>
@@ -1222,16 +1235,6 @@ Evaluation box: the score in percent.</extracomment>
         <translation>Çı&amp;kış</translation>
     </message>
     <message>
-        <source>&amp;Number of questions ...</source>
-        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
-        <translation>&amp;Soru sayısı...</translation>
-    </message>
-    <message>
-        <source>&amp;Create exercise file</source>
-        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
-        <translation>&amp;Alıştırma dosyası oluştur...</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Help menu: shows the program&apos;s name and version.</extracomment>
         <translation>&amp;Hakkında</translation>
@@ -1245,12 +1248,6 @@ Evaluation box: the score in percent.</extracomment>
         <source>Press OK to continue, or Abort to end the program.</source>
         <extracomment>Last line of the error box; OK and Abort are its buttons, named as your desktop names them.</extracomment>
         <translation>Devam etmek için “Tamam” düğmesine, programı sonlandırmak için “İptal Et” düğmesine basın.</translation>
-    </message>
-    <message>
-        <source>English grammar</source>
-        <comment>caption</comment>
-        <extracomment>Caption of the program&apos;s message boxes.</extracomment>
-        <translation>İngilizce dilbilgisi</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -1592,6 +1589,16 @@ Sürüm %1</translation>
         <extracomment>Test menu: opens the editor on the sentence bank in use (the built-in sentences as a copy).</extracomment>
         <translation>Cümle bankasını &amp;düzenle...</translation>
     </message>
+    <message>
+        <source>&amp;Number of questions...</source>
+        <extracomment>Options menu: opens a dialog asking how many questions the next test has.</extracomment>
+        <translation>&amp;Soru sayısı...</translation>
+    </message>
+    <message>
+        <source>&amp;Create exercise file...</source>
+        <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
+        <translation>&amp;Alıştırma dosyası oluştur...</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
@@ -1619,6 +1626,45 @@ Sürüm %1</translation>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>Ko&amp;yu</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenMessage</name>
+    <message>
+        <source>Show in &amp;folder</source>
+        <extracomment>Button of the message after a file is written: opens its folder in the file manager.</extracomment>
+        <translation>&amp;Klasörde göster</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open it. The file is here:
+%1</source>
+        <extracomment>The desktop has no program to open a file or folder with; %1 is the file&apos;s full path.</extracomment>
+        <translation>Bu bilgisayarda bunu açabilecek bir program yok. Dosya burada:
+%1</translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 question).</source>
+        <extracomment>%1 is the name of the file written.</extracomment>
+        <translation>Yazıldı: %1 (1 soru).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln questions).</source>
+        <extracomment>%1 is the name of the file written; every version&apos;s questions counted.</extracomment>
+        <translation>
+            <numerusform>Yazıldı: %1 (%Ln soru).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written: %1 (1 card).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>Yazıldı: %1 (1 kart).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln cards).</source>
+        <extracomment>%1 is the name of the deck file written.</extracomment>
+        <translation>
+            <numerusform>Yazıldı: %1 (%Ln kart).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,17 @@ expect 1 out err -- "$program" bank --check faulty.qvbank
 faulty.qvbank:3:12: {m} at column 12 stands inside a [preposition] group
 faulty.qvbank:4:6: unknown list {day}" ] || fail "errors: $(cat err)"
 
+# Warnings, as the sentences will read, do not refuse the bank.
+printf 'Quorvel sentence bank 1\nWe met [at] the gate\nWe met [at] the gate.\nHe said: "Stay [with] your group [at] all times."\n' >doubtful.qvbank
+expect 0 out err -- "$program" bank --check doubtful.qvbank
+grep -q '^doubtful.qvbank: 3 sentences, 0 lists, 4 preposition groups; ' out || fail "warned summary: $(cat out)"
+[ "$(grep -v '^QStandardPaths' err)" = 'doubtful.qvbank:3:1: warning: the same sentence as on line 2 once the full stop is added: We met [at] the gate.
+doubtful.qvbank:4:48: warning: the full stop added at the end doubles the punctuation: He said: "Stay [with] your group [at] all times.".' ] ||
+    fail "warnings: $(cat err)"
+# The built-in sentences give none.
+expect 0 out err -- "$program" bank --check all.qvbank
+! grep -q 'warning' err || fail "built-in warnings: $(cat err)"
+
 # A failed export leaves the file in the way alone.
 mkdir blocked
 expect 1 out err -- "$program" bank --export blocked

@@ -9,12 +9,18 @@ source "$(dirname "$0")/../support/virtual_display.sh"
 trap 'kill ${app:-} "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
 
-# Waits until a window of that exact title is viewable; fails after 10 s.
+# How many windows of that exact title are viewable.
+viewableCount() {
+    local count=0 id
+    for id in $(xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && count=$((count + 1))
+    done
+    echo "$count"
+}
+# Waits until at least N windows of that exact title are viewable; fails after 10 s.
 viewable() {
     for _ in $(seq 100); do
-        if xwininfo -root -tree | grep -q "\"$1\""; then
-            [ "$(xwininfo -name "$1" | awk '/Map State/ {print $3}')" = IsViewable ] && return 0
-        fi
+        [ "$(viewableCount "$1")" -ge "${2:-1}" ] && return 0
         sleep 0.1
     done
     return 1
@@ -23,15 +29,15 @@ viewable() {
 printf 'Quorvel sentence bank 1\nWe met [in May\n' >"$work/faulty.qvbank"
 QT_QPA_PLATFORM=xcb "$program" "$work/faulty.qvbank" 2>"$work/app.log" &
 app=$!
-viewable "English grammar" || { echo "no error box for a faulty bank"; cat "$work/app.log"; exit 1; }
-viewable "English Grammar" || { echo "no window behind the error box"; exit 1; }
+# The error box and the window behind it bear the one caption.
+viewable "English Grammar" 2 || { echo "no error box over the window for a faulty bank"; cat "$work/app.log"; exit 1; }
 kill $app && wait $app 2>/dev/null || true
 
 QT_QPA_PLATFORM=xcb "$program" --bank "$example" 2>"$work/app.log" &
 app=$!
 viewable "English Grammar" || { echo "window did not map"; cat "$work/app.log"; exit 1; }
 sleep 1
-if xwininfo -root -tree | grep -q '"English grammar"'; then
+if [ "$(viewableCount "English Grammar")" -ne 1 ]; then
     echo "a box came up for a good bank"
     exit 1
 fi

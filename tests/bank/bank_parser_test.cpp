@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -270,5 +271,62 @@ TEST(BankLimits, ListsAndPlaceholdersHaveNoCountOfTheirOwnPerSentence)
     }());
     ASSERT_TRUE(parsed.bank.has_value());
 }
+
+struct DoubtfulFile {
+    const char* name;
+    std::string sentences;
+    std::vector<BankError> warnings;
+};
+
+class WarnedFile : public testing::TestWithParam<DoubtfulFile> {};
+
+// Warned of, the bank loads all the same, every sentence kept.
+TEST_P(WarnedFile, WarnsOfTheSentenceAsItWillReadAndLoads)
+{
+    const auto parsed = parseBank(kHead + GetParam().sentences);
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().message;
+    ASSERT_TRUE(parsed.bank.has_value());
+    const auto lines = std::count(GetParam().sentences.begin(), GetParam().sentences.end(), '\n');
+    EXPECT_EQ(parsed.bank->view().templates.size(), static_cast<std::size_t>(lines));
+    EXPECT_EQ(parsed.warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, WarnedFile,
+    testing::Values(
+        DoubtfulFile{"SameOnceClosed",
+                     "We met [at] the gate\nWe met [at] the gate.\n",
+                     {{3, 1,
+                       "the same sentence as on line 2 once the full stop is added: We met [at] "
+                       "the gate."}}},
+        DoubtfulFile{"SameOnceClosedTheOtherWayRound",
+                     "We met [at] the gate.\n  We met [at] the gate\n",
+                     {{3, 3,
+                       "the same sentence as on line 2 once the full stop is added: We met [at] "
+                       "the gate."}}},
+        DoubtfulFile{"PunctuationInsideQuotes",
+                     "\"Stay [with] your group [at] all times.\"\n",
+                     {{2, 39,
+                       "the full stop added at the end doubles the punctuation: \"Stay [with] "
+                       "your group [at] all times.\"."}}},
+        // Columns count characters: the curly quotes are three bytes each.
+        DoubtfulFile{"QuestionInCurlyQuotesAndBracket",
+                     "He asked \u201CAre you [at] home?\u201D)\n",
+                     {{2, 28,
+                       "the full stop added at the end doubles the punctuation: He asked "
+                       "\u201CAre you [at] home?\u201D)."}}},
+        DoubtfulFile{"CommaAndEllipsis",
+                     "We waited [for] you,\nWe waited [for] them\u2026\n",
+                     {{2, 20,
+                       "the full stop added at the end doubles the punctuation: We waited [for] "
+                       "you,."},
+                      {3, 21,
+                       "the full stop added at the end doubles the punctuation: We waited [for] "
+                       "them\u2026."}}},
+        DoubtfulFile{"ClosedOrPlainSentencesAreNotDoubted",
+                     "She said \"Sit [by] me.\"!\nWe met [in] May\nWe met [in] May!\n"
+                     "It is [on] page 3\n",
+                     {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

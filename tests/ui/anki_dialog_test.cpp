@@ -187,9 +187,12 @@ void AnkiDialogTest::writesTheBanksSentencesAsADeck()
     openWindow();
     const auto path = folder->filePath(QStringLiteral("Bank.apkg"));
     QStringList seen;
+    QString written;
     modals->expect(fillDialog(false, path, &seen));
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasAnki)->trigger();
     QCOMPARE(seen.value(1), QStringLiteral("Every sentence of the bank once: 359 cards."));
+    QCOMPARE(written, QStringLiteral("Written: Bank.apkg (359 cards)."));
     const auto extras = extrasOf(path);
     QCOMPARE(extras.size(), 359);
     QCOMPARE(QSet<QString>(extras.begin(), extras.end()).size(), 359);
@@ -205,8 +208,11 @@ void AnkiDialogTest::anUntitledBankGivesItsFileNameToTheDeck()
                                          "She lives [in] Rome.\n"));
     QVERIFY(window->openBank(bank));
     const auto path = folder->filePath(QStringLiteral("Trip.apkg"));
+    QString written;
     modals->expect(fillDialog(false, path, nullptr));
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasAnki)->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Trip.apkg (2 cards)."));
     const auto collectionPath = folder->filePath(QStringLiteral("trip.anki2"));
     QVERIFY(quorvel::fixtures::writeCollection(quorvel::fixtures::fileBytes(path), collectionPath));
     const auto rows = Collection(collectionPath).rows(QStringLiteral("SELECT decks FROM col"));
@@ -230,8 +236,11 @@ void AnkiDialogTest::writesTheLearnersMistakes()
     openWindow();
     const auto path = folder->filePath(QStringLiteral("Mistakes.apkg"));
     QStringList seen;
+    QString written;
     modals->expect(fillDialog(true, path, &seen));
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasAnki)->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Mistakes.apkg (2 cards)."));
     QVERIFY2(seen.value(0).startsWith(QStringLiteral("Sentences not learned yet: 2.")),
              qPrintable(seen.value(0)));
     const QString note = QStringLiteral("It lies in the box.<br>You wrote: It lies on the box.");

@@ -231,7 +231,11 @@ void BankMenuTest::exerciseDrawsFromTheBankInUse()
             folder->filePath(QStringLiteral("Sheet.txt")));
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    // The test's twenty questions are more than the bank holds: the sheet has three.
+    QString written;
+    modals->expect(quorvel::fixtures::pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasEx)->trigger();
+    QVERIFY2(written.endsWith(QStringLiteral(" (3 questions).")), qPrintable(written));
     QFile answers(folder->filePath(QStringLiteral("Sheet (Answers).txt")));
     QVERIFY(answers.open(QIODevice::ReadOnly));
     const auto text = answers.readAll();

@@ -4,7 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QWidget>
+
+#include "ui/dialogs/written_message.h"
+
+#include <functional>
 
 // The children that window tests reach inside the main window's modal
 // dialogs, named here once. Each may be missing (nullptr): a test checks
@@ -36,5 +41,37 @@ inline QLineEdit* fileNameEdit(const QWidget* fileDialog)
 {
     return fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
+
+// The message after an export: the button that shows the file's folder, and
+// the PDF's that opens the file itself.
+inline QPushButton* showFolderOffer(const QWidget* writtenMessage)
+{
+    return writtenMessage->findChild<QPushButton*>(QStringLiteral("btWrittenFolder"));
+}
+inline QPushButton* openFileOffer(const QWidget* writtenMessage)
+{
+    return writtenMessage->findChild<QPushButton*>(QStringLiteral("btWrittenOpen"));
+}
+
+// Stands in for the desktop while it lives: records what it was asked to
+// open and answers whether anything could.
+class DesktopStub {
+public:
+    explicit DesktopStub(bool opens) : saved_(WrittenMessage::opener())
+    {
+        WrittenMessage::opener() = [this, opens](const QUrl& url) {
+            opened << url;
+            return opens;
+        };
+    }
+    ~DesktopStub() { WrittenMessage::opener() = saved_; }
+    DesktopStub(const DesktopStub&) = delete;
+    DesktopStub& operator=(const DesktopStub&) = delete;
+
+    QList<QUrl> opened;
+
+private:
+    std::function<bool(const QUrl&)> saved_;
+};
 
 }  // namespace quorvel::fixtures

@@ -152,7 +152,7 @@ void DrillWindowTest::finishedMessageOffersReviewAndPractice()
         });
     }
     QCOMPARE(text, QStringLiteral("All questions done. Prepositions test finished."));
-    QCOMPARE(caption, QStringLiteral("English grammar"));
+    QCOMPARE(caption, QStringLiteral("English Grammar"));
     QCOMPARE(offered, (QStringList{QStringLiteral("OK"), QStringLiteral("Review")}));
     QCOMPARE(window->drill().phase(), drill::Phase::Finished);
 

@@ -72,7 +72,7 @@ ShownTexts todaysTexts(const QWidget* window)
         {parts.action(Command::TestNew), "&New"},
         {parts.action(Command::TestExit), "E&xit"},
         {parts.menu(Menu::Options), "&Options"},
-        {parts.action(Command::OptionsQuestions), "&Number of questions ..."},
+        {parts.action(Command::OptionsQuestions), "&Number of questions..."},
         {parts.menu(Menu::OptionsEval), "Answer &evaluation"},
         {parts.action(Command::OptionsEval1), "1  0"},
         {parts.action(Command::OptionsEval2), "1 -1"},
@@ -80,7 +80,7 @@ ShownTexts todaysTexts(const QWidget* window)
         {parts.menu(Menu::OptionsLanguage), "&Language"},
         {parts.action(Command::OptionsLanguageSystem), "&System default"},
         {parts.menu(Menu::Extras), "&Extras"},
-        {parts.action(Command::ExtrasEx), "&Create exercise file"},
+        {parts.action(Command::ExtrasEx), "&Create exercise file..."},
         {parts.menu(Menu::Help), "&Help"},
         {parts.action(Command::HelpAbout), "&About"},
     };

@@ -63,7 +63,7 @@ ModalWatch::Handler readWritten(QString* seen)
         for (auto* button : box->buttons())
             buttons << button->text().remove(u'&');
         buttons.sort();
-        QCOMPARE(buttons, QStringList({"OK", "Open"}));
+        QCOMPARE(buttons, QStringList({"OK", "Open", "Show in folder"}));
         box->button(QMessageBox::Ok)->click();
     };
 }
@@ -218,8 +218,8 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     QStringList extras;
     for (const auto* action : menu(Menu::Extras)->actions())
         extras << action->text().remove(u'&');
-    QCOMPARE(extras.mid(0, 3),
-             QStringList({"Create exercise file", "Create PDF exercise...", "Print exercise..."}));
+    QCOMPARE(extras.mid(0, 3), QStringList({"Create exercise file...", "Create PDF exercise...",
+                                            "Print exercise..."}));
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto before = window->drill().fields();
     const auto path = folder->filePath(QStringLiteral("Class.pdf"));

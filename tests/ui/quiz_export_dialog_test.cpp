@@ -137,8 +137,12 @@ void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
     const auto before = window->drill().fields();
 
     const auto moodle = folder->filePath(QStringLiteral("Class.xml"));
+    QString written;
     modals->expect(fillQuizDialog({0, 5, 2, true, moodle}));
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasQuiz)->trigger();
+    // Every version's questions counted.
+    QCOMPARE(written, QStringLiteral("Written: Class.xml (10 questions)."));
     const auto questions = quorvel::fixtures::readMoodleXml(quorvel::fixtures::fileBytes(moodle));
     // The quiz's category, then one question per version, its five sentences in each.
     QCOMPARE(questions.size(), std::size_t{1 + 2});
@@ -158,7 +162,9 @@ void QuizExportDialogTest::writesEitherFormatAndLeavesTheTestAlone()
 
     const auto qti = folder->filePath(QStringLiteral("Class.zip"));
     modals->expect(fillQuizDialog({1, 3, 1, false, qti}));
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasQuiz)->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Class.zip (3 questions)."));
     QVERIFY(quorvel::fixtures::fileBytes(qti).startsWith("PK\x03\x04"));
 
     QCOMPARE(window->exerciseDir(), QDir::toNativeSeparators(folder->path()));
@@ -179,7 +185,10 @@ void QuizExportDialogTest::asksBeforeReplacingAndReportsAFailedWrite()
 
     modals->expect(fillQuizDialog({0, 4, 1, false, path}));
     modals->expect(pressOnMessage(&asked, QMessageBox::Yes));
+    QString written;
+    modals->expect(pressOnMessage(&written, QMessageBox::Ok));
     action(Command::ExtrasQuiz)->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Old.xml (4 questions)."));
     QVERIFY(quorvel::fixtures::fileBytes(path).startsWith("<?xml"));
 
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("Taken.zip")));

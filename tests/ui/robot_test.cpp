@@ -355,6 +355,12 @@ void RobotTest::buildExercise()
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
     }
+    // The sheets written are told of.
+    if (!cancel && (!exists || replace)) {
+        modals->expect([](QWidget* modal) {
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+        });
+    }
     action(Command::ExtrasEx)->trigger();
     if (cancel || (exists && !replace)) {
         QFile after(questions);

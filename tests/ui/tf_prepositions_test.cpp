@@ -149,11 +149,11 @@ void TfPrepositionsTest::namesTextsAndAccessibility()
     const std::pair<Command, const char*> actions[] = {
         {Command::TestNew, "New"},
         {Command::TestExit, "Exit"},
-        {Command::OptionsQuestions, "Number of questions ..."},
+        {Command::OptionsQuestions, "Number of questions..."},
         {Command::OptionsEval1, "1  0"},
         {Command::OptionsEval2, "1 -1"},
         {Command::OptionsEval3, "1   0   -1"},
-        {Command::ExtrasEx, "Create exercise file"},
+        {Command::ExtrasEx, "Create exercise file..."},
         {Command::HelpAbout, "About"}};
     for (const auto& [command, text] : actions) {
         QCOMPARE(withoutAmpersands(action(command)->text()), text);
@@ -219,7 +219,7 @@ void TfPrepositionsTest::wholeTestThroughTheButtons()
         QCOMPARE(correctBox()->text(), QStringLiteral("%1 ").arg(k));
     }
     QCOMPARE(finished,
-             QStringLiteral("English grammar|All questions done. Prepositions test finished."));
+             QStringLiteral("English Grammar|All questions done. Prepositions test finished."));
     QCOMPARE(questionsBox()->text(), QStringLiteral("20 "));
     QCOMPARE(successBox()->text(), QStringLiteral("100%"));
     QVERIFY(!question->isEnabled());
@@ -259,7 +259,7 @@ void TfPrepositionsTest::answerQuestionCount(const QString& text, bool confirm,
     modals->expect([text, confirm](QWidget* modal) {
         auto* dialog = qobject_cast<QInputDialog*>(modal);
         QVERIFY(dialog);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("English grammar"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("English Grammar"));
         QCOMPARE(dialog->labelText(), QStringLiteral("&Number of questions"));
         auto* edit = dialog->findChild<QLineEdit*>();
         QCOMPARE(edit->selectedText(), edit->text());  // wholly selected
@@ -306,9 +306,8 @@ void TfPrepositionsTest::invalidCountShowsTheErrorBox()
     QString error;
     answerQuestionCount(QStringLiteral("45"), true);
     answerQuestionCount(QStringLiteral("abc"), true, pressOnMessage(&error, QMessageBox::Ok));
-    const auto caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QCOMPARE(error, caption + QStringLiteral("|\"abc\" is an invalid integer.\n\nPress OK to "
-                                             "continue, or Abort to end the program."));
+    QCOMPARE(error, QStringLiteral("English Grammar|\"abc\" is an invalid integer.\n\nPress OK to "
+                                   "continue, or Abort to end the program."));
     QCOMPARE(window->drill().fields().QuestionsSetting, 45);
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     QCOMPARE(heading()->text(), QStringLiteral("Question 1/20"));
@@ -370,7 +369,11 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
 
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     const auto testAnswer = window->drill().fields().CurrentAnswer;
-    chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")));
+    QString written;
+    chooseExerciseFile(folder->filePath(QStringLiteral("Exercise.txt")),
+                       pressOnMessage(&written, QMessageBox::Ok));
+    QCOMPARE(written, QStringLiteral("English Grammar|Written: Exercise (Questions).txt, Exercise "
+                                     "(Answers).txt (20 questions)."));
     const auto questions =
         quorvel::fixtures::fileBytes(folder->filePath(QStringLiteral("Exercise (Questions).txt")));
     const auto answers =
@@ -392,7 +395,8 @@ void TfPrepositionsTest::exerciseThroughTheSaveDialog()
 void TfPrepositionsTest::exerciseAsksBeforeReplacing()
 {
     const auto chosen = folder->filePath(QStringLiteral("Twice.txt"));
-    chooseExerciseFile(chosen);
+    QString written;
+    chooseExerciseFile(chosen, pressOnMessage(&written, QMessageBox::Ok));
     const auto questionsPath = folder->filePath(QStringLiteral("Twice (Questions).txt"));
     const auto first = quorvel::fixtures::fileBytes(questionsPath);
     QVERIFY(first.startsWith("  1. "));

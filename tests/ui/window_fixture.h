@@ -56,6 +56,8 @@ protected:
         recordFolder = std::make_unique<QTemporaryDir>();
         QVERIFY(recordFolder->isValid());
         modals = std::make_unique<ModalWatch>(pollMilliseconds);
+        // Every test's export dialogs start as on a first start.
+        userSettings()->remove(QStringLiteral("dialogs"));
     }
 
     void showWindow(unsigned seed, const QString& recordPath)

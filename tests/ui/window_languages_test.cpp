@@ -1,6 +1,8 @@
 // Every window of the program in every shipped language: accelerators,
 // clipped texts, dates, reading direction and the rows of Review.
 #include "bench/filled_record.h"
+#include "tests/ui/dialog_parts.h"
+#include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/progress_parts.h"
 #include "tests/ui/window_checks.h"
 #include "tests/ui/window_fixture.h"
@@ -114,6 +116,8 @@ private slots:
 
     void everyEntryHasAnAcceleratorOfItsOwn_data();
     void everyEntryHasAnAcceleratorOfItsOwn();
+    void everyMessageBearsTheWindowsCaption_data();
+    void everyMessageBearsTheWindowsCaption();
     void nothingIsClipped_data();
     void nothingIsClipped();
     void figuresInTheLanguagesOwnStyle_data();
@@ -142,6 +146,7 @@ private:
     void choose(const char* code) { languageAction(QString::fromLatin1(code))->trigger(); }
     // The main window's entries whose texts are data (above).
     std::set<const QObject*> dataEntries() const;
+    void visitWrittenMessages(const Visit& visit);
     void visitModal(Command entry, const QString& name, const Visit& visit,
                     const std::function<void(QWidget*)>& close = {});
 
@@ -231,6 +236,7 @@ void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
     visitModal(Command::ExtrasAnki, QStringLiteral("Anki deck"), visit);
     visitModal(Command::ExtrasPrint, QStringLiteral("Print exercise"), visit);
     visitModal(Command::ExtrasAnki, QStringLiteral("Export flashcards for Anki"), visit);
+    visitWrittenMessages(visit);
     visitModal(Command::ExtrasProgress, QStringLiteral("Progress"),
                [&visit](QWidget* modal, const QString&) {
                    auto* tabs = quorvel::fixtures::progressParts(modal).figureTabs();
@@ -241,6 +247,59 @@ void WindowLanguagesTest::visitEveryWindow(const Visit& visit)
                        visit(modal, QStringLiteral("Progress, ") + tabs->tabText(i));
                    }
                });
+}
+
+// A PDF written: the message with its offers, and where nothing can show the
+// folder, the message that says where the file is.
+void WindowLanguagesTest::visitWrittenMessages(const Visit& visit)
+{
+    const quorvel::fixtures::DesktopStub desktop(false);
+    const auto path = folder->filePath(QStringLiteral("Sheets.pdf"));
+    modals->expect([path](QWidget* modal) {
+        quorvel::fixtures::exportParts(modal).sentences()->setValue(2);
+        quorvel::fixtures::exportParts(modal).file()->setText(path);
+        quorvel::fixtures::exportParts(modal).ok()->click();
+    });
+    int shown = 0;
+    modals->expect([&](QWidget* modal) {
+        QApplication::processEvents();
+        visit(modal, QStringLiteral("PDF written"));
+        ++shown;
+        quorvel::fixtures::showFolderOffer(modal)->click();
+    });
+    modals->expect([&](QWidget* modal) {
+        QApplication::processEvents();
+        visit(modal, QStringLiteral("where the PDF is"));
+        ++shown;
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    action(Command::ExtrasPdf)->trigger();
+    QCOMPARE(shown, 2);
+}
+
+void WindowLanguagesTest::everyMessageBearsTheWindowsCaption_data()
+{
+    everyEntryHasAnAcceleratorOfItsOwn_data();
+}
+
+void WindowLanguagesTest::everyMessageBearsTheWindowsCaption()
+{
+    QFETCH(QString, code);
+    openFilledWindow(code);
+    const auto caption = window->windowTitle();
+    QStringList boxes;
+    QStringList others;
+    visitEveryWindow([&](QWidget* shown, const QString& name) {
+        // About names the program it is about.
+        if (!qobject_cast<QMessageBox*>(shown) || name == QStringLiteral("About")) return;
+        boxes << name;
+        if (shown->windowTitle() != caption)
+            others << name + QStringLiteral(": ") + shown->windowTitle();
+    });
+    QVERIFY2(boxes.contains(QStringLiteral("error box")), qPrintable(boxes.join(u',')));
+    QVERIFY2(boxes.contains(QStringLiteral("where the PDF is")), qPrintable(boxes.join(u',')));
+    QVERIFY2(others.isEmpty(),
+             qPrintable(caption + QStringLiteral(" is not on ") + others.join(u'\n')));
 }
 
 void WindowLanguagesTest::everyEntryHasAnAcceleratorOfItsOwn_data()

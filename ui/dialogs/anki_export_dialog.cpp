@@ -1,6 +1,7 @@
 #include "ui/dialogs/anki_export_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
+#include "ui/settings/settings.h"
 #include "ui_anki_export_dialog.h"
 
 #include <QDir>
@@ -21,7 +22,10 @@ AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sent
     //: %1 is the number of sentences in the bank.
     ui->laBank->setText(tr("Every sentence of the bank once: %1 cards.").arg(sentences));
     ui->rbMistakes->setEnabled(mistakes > 0);
-    (mistakes > 0 ? ui->rbMistakes : ui->rbBank)->setChecked(true);
+    // Mistakes remembered from a record that has none left give the bank.
+    const auto deck = quorvel::ui::saved(quorvel::ui::settings::deck);
+    const bool bank = mistakes <= 0 || (deck && *deck == 1);
+    (bank ? ui->rbBank : ui->rbMistakes)->setChecked(true);
     //: The proposed name of the deck file; keep the extension .apkg.
     ui->edFile->setText(QDir(folder).filePath(tr("Quorvel flashcards.apkg")));
     bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
@@ -46,6 +50,12 @@ AnkiExportDialog::request() const
     const auto file = fileRowNativePath(ui->edFile);
     if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file};
     return quorvel::session::BankDeckRequest{sentences_, file};
+}
+
+void AnkiExportDialog::accept()
+{
+    quorvel::ui::save(quorvel::ui::settings::deck, mistakesChosen() ? 0 : 1);
+    QDialog::accept();
 }
 
 FileDialogSetup AnkiExportDialog::fileSetup() const

@@ -29,6 +29,9 @@ public:
     std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRequest> request()
         const;
 
+    // Remembers the deck chosen for the next time.
+    void accept() override;
+
 private:
     FileDialogSetup fileSetup() const;
 

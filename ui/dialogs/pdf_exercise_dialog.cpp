@@ -1,17 +1,17 @@
 #include "ui/dialogs/pdf_exercise_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
-#include "ui/texts/drill_texts.h"
+#include "ui/dialogs/range_hint.h"
+#include "ui/dialogs/remembered_choice.h"
+#include "ui/dialogs/written_message.h"
+#include "ui/settings/settings.h"
 #include "ui_pdf_exercise_dialog.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 using quorvel::exercise::Paper;
 
@@ -22,7 +22,6 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     ui->setupUi(this);
     ui->sbSentences->setRange(1, templates);
     ui->sbSentences->setValue(sentences);
-    ui->cbPaper->setCurrentIndex(quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0);
     ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
     // The printer has a paper and a destination of its own.
     const bool pdf = output == Output::Pdf;
@@ -36,10 +35,49 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     // A compact key has nothing to do when no key is printed.
     connect(ui->cbParts, &QComboBox::currentIndexChanged, this,
             [this](int parts) { ui->cbKey->setEnabled(parts != 1); });
+    showRemembered();
+    RangeHint::attach(ui->sbVersions);
+    RangeHint::attach(ui->sbSentences);
     ui->sbVersions->setFocus(Qt::OtherFocusReason);
 }
 
 PdfExerciseDialog::~PdfExerciseDialog() = default;
+
+namespace {
+
+const quorvel::ui::settings::ClassSetSettings& rememberedFor(PdfExerciseDialog::Output output)
+{
+    using namespace quorvel::ui::settings;
+    return output == PdfExerciseDialog::Output::Pdf ? pdfSheets : printSheets;
+}
+
+}  // namespace
+
+void PdfExerciseDialog::showRemembered()
+{
+    using quorvel::ui::saved;
+    const auto& remembered = rememberedFor(output_);
+    ui->sbVersions->setValue(saved(remembered.versions));
+    const int localPaper = quorvel::exercise::defaultPaper() == Paper::Letter ? 1 : 0;
+    showChoice(ui->cbPaper, saved(remembered.paper).value_or(localPaper));
+    showChoice(ui->cbParts, saved(remembered.parts));
+    showChoice(ui->cbKey, saved(remembered.key));
+    ui->chWordBox->setChecked(saved(remembered.wordBox));
+    ui->chDuplex->setChecked(saved(remembered.duplex));
+}
+
+void PdfExerciseDialog::accept()
+{
+    using quorvel::ui::save;
+    const auto& remembered = rememberedFor(output_);
+    save(remembered.versions, versions());
+    save(remembered.paper, ui->cbPaper->currentIndex());
+    save(remembered.parts, ui->cbParts->currentIndex());
+    save(remembered.key, ui->cbKey->currentIndex());
+    save(remembered.wordBox, ui->chWordBox->isChecked());
+    save(remembered.duplex, ui->chDuplex->isChecked());
+    QDialog::accept();
+}
 
 int PdfExerciseDialog::versions() const
 {
@@ -103,12 +141,8 @@ FileDialogSetup PdfExerciseDialog::fileSetup() const
 void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)
 {
     const auto name = QFileInfo(path).fileName();
-    QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(),
-                    pages == 1 ? tr("Written: %1 (1 page).").arg(name)
-                               : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
-                    QMessageBox::Ok, parent);
-    auto* open = box.addButton(tr("&Open"), QMessageBox::ActionRole);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    WrittenMessage::tell(parent,
+                         pages == 1 ? tr("Written: %1 (1 page).").arg(name)
+                                    : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
+                         path, tr("&Open"));
 }

@@ -36,11 +36,16 @@ public:
     quorvel::session::WorksheetPdfRequest pdfRequest() const;
     quorvel::session::WorksheetPrintRequest printRequest() const;
 
-    // "Written: NAME (P pages).", with a button that opens the file in the
-    // desktop's viewer.
+    // "Written: NAME (P pages).", with buttons that open the file in the
+    // desktop's viewer or show its folder.
     static void tellWritten(QWidget* parent, const QString& path, int pages);
 
+    // Remembers the choices for the next class set of this output.
+    void accept() override;
+
 private:
+    void showRemembered();
+
     FileDialogSetup fileSetup() const;
 
     std::unique_ptr<Ui::PdfExerciseDialog> ui;

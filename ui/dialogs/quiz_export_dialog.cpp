@@ -1,6 +1,9 @@
 #include "ui/dialogs/quiz_export_dialog.h"
 
 #include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/range_hint.h"
+#include "ui/dialogs/remembered_choice.h"
+#include "ui/settings/settings.h"
 #include "ui_quiz_export_dialog.h"
 
 #include <QComboBox>
@@ -31,6 +34,13 @@ QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int ban
     bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
                 [this] { return fileSetup(); });
     connect(ui->cbFormat, &QComboBox::currentIndexChanged, this, &QuizExportDialog::followFormat);
+    using quorvel::ui::saved;
+    namespace settings = quorvel::ui::settings;
+    showChoice(ui->cbFormat, saved(settings::quizFormat));
+    ui->sbVersions->setValue(saved(settings::quizVersions));
+    ui->cbChoices->setChecked(saved(settings::quizChoices));
+    RangeHint::attach(ui->sbVersions);
+    RangeHint::attach(ui->sbSentences);
     ui->cbFormat->setFocus(Qt::OtherFocusReason);
 }
 
@@ -70,6 +80,16 @@ quorvel::session::QuizRequest QuizExportDialog::request() const
     request.choices = offersChoices();
     request.path = fileRowNativePath(ui->edFile);
     return request;
+}
+
+void QuizExportDialog::accept()
+{
+    using quorvel::ui::save;
+    namespace settings = quorvel::ui::settings;
+    save(settings::quizFormat, ui->cbFormat->currentIndex());
+    save(settings::quizVersions, versions());
+    save(settings::quizChoices, offersChoices());
+    QDialog::accept();
 }
 
 FileDialogSetup QuizExportDialog::fileSetup() const

@@ -30,6 +30,9 @@ public:
     QString path() const;
     quorvel::session::QuizRequest request() const;
 
+    // Remembers the format, versions and choices for the next quiz.
+    void accept() override;
+
 private:
     FileDialogSetup fileSetup() const;
     void followFormat();

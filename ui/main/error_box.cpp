@@ -1,7 +1,8 @@
 #include "ui/main/error_box.h"
 
+#include "ui/texts/drill_texts.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace quorvel::ui {
@@ -15,9 +16,8 @@ bool errorBoxAborts(QWidget* parent, const QString& message)
             //: desktop names them.
             QCoreApplication::translate("TfPrepositions",
                                         "Press OK to continue, or Abort to end the program.");
-    const auto caption = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, dialogCaption(), text,
+                    QMessageBox::Ok | QMessageBox::Abort, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Abort;
 }

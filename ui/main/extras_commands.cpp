@@ -10,12 +10,14 @@
 #include "ui/dialogs/file_dialog.h"
 #include "ui/dialogs/pdf_exercise_dialog.h"
 #include "ui/dialogs/quiz_export_dialog.h"
+#include "ui/dialogs/written_message.h"
 #include "ui/record/learner_record.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/failure_texts.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QProgressDialog>
@@ -48,7 +50,17 @@ void ExtrasCommands::exerciseFile()
     quorvel::session::WorksheetTextRequest request;
     request.sentences = window_.testLength();
     request.path = QDir::toNativeSeparators(*chosen).toStdString();
-    report(session_.writeWorksheetText(request));
+    const auto result = session_.writeWorksheetText(request);
+    report(result);
+    if (!result.written()) return;
+    // The chosen name is not written: the sheets' own names are.
+    QStringList names;
+    for (const auto& file : result.files)
+        names << QFileInfo(QString::fromStdString(file)).fileName();
+    WrittenMessage::tell(
+        window_.widget,
+        WrittenMessage::questionsText(names.join(QStringLiteral(", ")), result.questions),
+        QString::fromStdString(result.files.front()));
 }
 
 std::unique_ptr<PdfExerciseDialog> ExtrasCommands::askClassSet(
@@ -99,7 +111,13 @@ void ExtrasCommands::quiz()
     QuizExportDialog dialog(session_.outputFolder(), window_.testLength(), bankSentences(),
                             window_.widget);
     if (dialog.exec() != QDialog::Accepted) return;
-    report(session_.writeQuiz(dialog.request()));
+    const auto request = dialog.request();
+    const auto result = session_.writeQuiz(request);
+    report(result);
+    if (!result.written()) return;
+    const auto path = QString::fromStdString(request.path);
+    WrittenMessage::tell(window_.widget, WrittenMessage::questionsText(path, result.questions),
+                         path);
 }
 
 void ExtrasCommands::ankiDeck()
@@ -111,11 +129,14 @@ void ExtrasCommands::ankiDeck()
                             window_.widget);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto request = dialog.request();
-    if (const auto* deck = std::get_if<quorvel::session::MistakesDeckRequest>(&request)) {
-        report(session_.writeMistakesDeck(*deck, record_.store()));
-    } else {
-        report(session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request)));
-    }
+    const auto* mistakesDeck = std::get_if<quorvel::session::MistakesDeckRequest>(&request);
+    const auto result =
+        mistakesDeck ? session_.writeMistakesDeck(*mistakesDeck, record_.store())
+                     : session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request));
+    report(result);
+    if (!result.written()) return;
+    const auto path = QString::fromStdString(result.files.front());
+    WrittenMessage::tell(window_.widget, WrittenMessage::cardsText(path, result.cards), path);
 }
 
 void ExtrasCommands::progress()

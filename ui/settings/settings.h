@@ -30,6 +30,30 @@ inline const Setting<QString> language{"language", QString()};
 inline const Setting<std::optional<int>> textSize{"view/textSize", std::nullopt};
 // 1 dark, 0 light; nothing follows the desktop.
 inline const Setting<std::optional<int>> dark{"view/dark", std::nullopt};
+
+// The export dialogs as OK last left them; the sentences always start from
+// the test in progress. Indexes count the dialog's choices from 0.
+struct ClassSetSettings {
+    Setting<int> versions;
+    // Nothing: the paper of the user's locale.
+    Setting<std::optional<int>> paper;
+    Setting<int> parts;
+    Setting<int> key;
+    Setting<bool> wordBox;
+    Setting<bool> duplex;
+};
+inline const ClassSetSettings pdfSheets{
+    {"dialogs/pdf/versions", 1}, {"dialogs/pdf/paper", {}},      {"dialogs/pdf/parts", 0},
+    {"dialogs/pdf/key", 0},      {"dialogs/pdf/wordBox", false}, {"dialogs/pdf/duplex", false}};
+inline const ClassSetSettings printSheets{
+    {"dialogs/print/versions", 1},    {"dialogs/print/paper", {}},
+    {"dialogs/print/parts", 0},       {"dialogs/print/key", 0},
+    {"dialogs/print/wordBox", false}, {"dialogs/print/duplex", false}};
+inline const Setting<int> quizFormat{"dialogs/quiz/format", 0};
+inline const Setting<int> quizVersions{"dialogs/quiz/versions", 1};
+inline const Setting<bool> quizChoices{"dialogs/quiz/choices", false};
+// 0 the mistakes, 1 the bank; nothing: the mistakes when there are some.
+inline const Setting<std::optional<int>> deck{"dialogs/anki/deck", std::nullopt};
 }  // namespace settings
 
 std::optional<int> saved(const Setting<std::optional<int>>& setting);

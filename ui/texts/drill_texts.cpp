@@ -99,8 +99,8 @@ QString restChangedNote(const drill::Correction& correction)
 
 QString dialogCaption()
 {
-    //: Caption of the program's message boxes.
-    return QCoreApplication::translate("TfPrepositions", "English grammar", "caption");
+    // The window's own title, so that every box and the window read alike.
+    return QCoreApplication::translate("TfPrepositions", "English Grammar");
 }
 
 }  // namespace quorvel::ui
