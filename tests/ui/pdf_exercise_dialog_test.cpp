@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -53,12 +54,14 @@ ModalWatch::Handler fillPdfDialog(int versions, int paper, const QString& path)
 }
 
 // Reads the message that tells a PDF was written, and closes it with OK.
-ModalWatch::Handler readWritten(QString* seen)
+// Reads the message that tells a PDF was written, and the line under it.
+ModalWatch::Handler readWritten(QString* seen, QString* under = nullptr)
 {
-    return [seen](QWidget* modal) {
+    return [seen, under](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         *seen = box->text();
+        if (under) *under = box->informativeText();
         QStringList buttons;
         for (auto* button : box->buttons())
             buttons << button->text().remove(u'&');
@@ -224,13 +227,18 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     const auto before = window->drill().fields();
     const auto path = folder->filePath(QStringLiteral("Class.pdf"));
     QString written;
+    QString seed;
     modals->expect(fillPdfDialog(3, 1, path));
-    modals->expect(readWritten(&written));
+    modals->expect(readWritten(&written, &seed));
     action(Command::ExtrasPdf)->trigger();
 
     const auto pages = quorvel::fixtures::pdfPageTexts(path).size();
     QCOMPARE(written, QStringLiteral("Written: Class.pdf (%1 pages).").arg(pages));
+    // The message names the seed the key pages print, to make a lost key anew.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Seed \\d+$")).match(seed).hasMatch(),
+             qPrintable(seed));
     const auto text = pdfText(path);
+    QVERIFY2(text.contains(seed), qPrintable(seed));
     for (int k = 1; k <= 3; ++k)
         QCOMPARE(text.count(QStringLiteral("Version %1 of 3").arg(k)), 2);
     QCOMPARE(text.count(QStringLiteral("Answer key")), 3);

@@ -138,11 +138,15 @@ FileDialogSetup PdfExerciseDialog::fileSetup() const
             .suffix = QStringLiteral("pdf")};
 }
 
-void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages)
+void PdfExerciseDialog::tellWritten(QWidget* parent, const QString& path, int pages,
+                                    std::optional<unsigned> seed)
 {
     const auto name = QFileInfo(path).fileName();
+    // The seed is typed again as --seed: plain digits, as the key's pages print it.
+    const auto seedLine =
+        seed ? quorvel::exercise::SheetTexts::translated().seed.arg(*seed) : QString();
     WrittenMessage::tell(parent,
                          pages == 1 ? tr("Written: %1 (1 page).").arg(name)
                                     : tr("Written: %1 (%2 pages).").arg(name).arg(pages),
-                         path, tr("&Open"));
+                         path, tr("&Open"), seedLine);
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class PdfExerciseDialog;
@@ -38,7 +39,10 @@ public:
 
     // "Written: NAME (P pages).", with buttons that open the file in the
     // desktop's viewer or show its folder.
-    static void tellWritten(QWidget* parent, const QString& path, int pages);
+    // With the seed that draws the same sheets again, so that a lost key can
+    // be made anew.
+    static void tellWritten(QWidget* parent, const QString& path, int pages,
+                            std::optional<unsigned> seed = std::nullopt);
 
     // Remembers the choices for the next class set of this output.
     void accept() override;

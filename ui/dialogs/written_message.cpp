@@ -9,11 +9,12 @@
 #include <QPushButton>
 
 void WrittenMessage::tell(QWidget* parent, const QString& text, const QString& path,
-                          const QString& openLabel)
+                          const QString& openLabel, const QString& more)
 {
     const QFileInfo file(path);
     QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(), text, QMessageBox::Ok,
                     parent);
+    box.setInformativeText(more);
     QPushButton* open = nullptr;
     if (!openLabel.isEmpty()) {
         open = box.addButton(openLabel, QMessageBox::ActionRole);

@@ -15,9 +15,10 @@ class WrittenMessage {
     Q_DECLARE_TR_FUNCTIONS(WrittenMessage)
 
 public:
-    // text: "Written: ..."; openLabel, when not empty, offers to open the file itself.
+    // text: "Written: ..."; openLabel, when not empty, offers to open the file itself;
+    // more, when not empty, stands under the text.
     static void tell(QWidget* parent, const QString& text, const QString& path,
-                     const QString& openLabel = {});
+                     const QString& openLabel = {}, const QString& more = {});
 
     // "Written: NAME (N questions)." for sheets and quizzes.
     static QString questionsText(const QString& path, int questions);

@@ -89,7 +89,7 @@ void ExtrasCommands::pdfExercise()
     report(result);
     if (result.written()) {
         PdfExerciseDialog::tellWritten(window_.widget, QString::fromStdString(request.path),
-                                       result.pages);
+                                       result.pages, result.seed);
     }
 }
 
