@@ -534,6 +534,66 @@ This cannot be undone.</source>
         <source>&amp;Open</source>
         <translation>فتح(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>العنوان(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>التعليمات(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>التعليمات</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>المدرسة أو الصف(&amp;L):</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>المدرسة أو الصف</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>حجم الخط(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>حجم الخط</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> نقطة</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>مساحة الكتابة(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>مساحة الكتابة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>أكثر</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>الخط(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

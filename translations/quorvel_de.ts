@@ -518,6 +518,66 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>Übe&amp;rschrift:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>Arbeitsa&amp;nweisung:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Arbeitsanweisung</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Schule oder &amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Schule oder Klasse</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Schrift&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Pla&amp;tz zum Schreiben:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Platz zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>Sc&amp;hriftart:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -518,6 +518,66 @@ Esta acción no se puede deshacer.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>E&amp;ncabezado:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Instrucciones:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Escuela o c&amp;lase:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Escuela o clase</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Tamaño de letra:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Espacio para esc&amp;ribir:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Espacio para escribir</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

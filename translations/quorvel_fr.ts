@@ -518,6 +518,66 @@ Cette opération est irréversible.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;En-tête :</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>Co&amp;nsignes :</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>École o&amp;u classe :</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>École ou classe</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Taille des caractères :</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Taille des caractères</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Esp&amp;ace pour écrire :</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Espace pour écrire</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>Po&amp;lice :</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -518,6 +518,66 @@ L&apos;operazione non può essere annullata.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Apri</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Intestazione:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Intestazione</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>Istruzio&amp;ni:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Scuola o c&amp;lasse:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Scuola o classe</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Dimensione del testo:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Dimensione del testo</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Sp&amp;azio per scrivere:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Spazio per scrivere</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>Caratt&amp;ere:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

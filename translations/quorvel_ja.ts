@@ -514,6 +514,66 @@ This cannot be undone.</source>
         <source>&amp;Open</source>
         <translation>開く(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>見出し(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>指示文(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>指示文</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>学校・クラス(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>学校・クラス</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>文字サイズ(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>文字サイズ</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>記入スペース(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>記入スペース</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>広め</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>フォント(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

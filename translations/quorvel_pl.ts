@@ -522,6 +522,66 @@ Tej operacji nie można cofnąć.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Otwórz</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Nagłówek:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Nagłówek</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Instrukcje:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcje</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Szkoła l&amp;ub klasa:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Szkoła lub klasa</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>&amp;Rozmiar czcionki:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>&amp;Miejsce na pisanie:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Miejsce na pisanie</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;Czcionka:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

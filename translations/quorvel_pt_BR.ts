@@ -518,6 +518,66 @@ Esta ação não pode ser desfeita.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>Ca&amp;beçalho:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Cabeçalho</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>I&amp;nstruções:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Escola ou &amp;turma:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Escola ou turma</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Tamanho da &amp;letra:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Tamanho da letra</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Espaço para esc&amp;rever:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Espaço para escrever</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>F&amp;onte:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -522,6 +522,66 @@ This cannot be undone.</source>
         <source>&amp;Open</source>
         <translation>&amp;Открыть</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Заголовок:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Инструкции:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкции</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Школа или к&amp;ласс:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Школа или класс</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Раз&amp;мер шрифта:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>М&amp;есто для письма:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Место для письма</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Больше</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -514,6 +514,66 @@ Bu işlem geri alınamaz.</translation>
         <source>&amp;Open</source>
         <translation>&amp;Aç</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Başlık:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Yönerge:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Yönerge</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Okul veya sı&amp;nıf:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Okul veya sınıf</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Yazı b&amp;oyutu:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Yazı boyutu</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Yazma a&amp;lanı:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Yazma alanı</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>Yazı &amp;tipi:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Yazı tipi</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -522,6 +522,66 @@ This cannot be undone.</source>
         <source>&amp;Open</source>
         <translation>&amp;Відкрити</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>&amp;Заголовок:</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>&amp;Інструкції:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Інструкції</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>Школа або к&amp;лас:</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>Школа або клас</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>Розмір шр&amp;ифту:</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>Розмір шрифту</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>Міс&amp;це для письма:</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>Місце для письма</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Звичайне</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Більше</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>&amp;Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -514,6 +514,66 @@ This cannot be undone.</source>
         <source>&amp;Open</source>
         <translation>打开(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Heading:</source>
+        <translation>标题(&amp;H)：</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions:</source>
+        <translation>说明(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>School or c&amp;lass:</source>
+        <translation>学校或班级(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>School or class</source>
+        <translation>学校或班级</translation>
+    </message>
+    <message>
+        <source>T&amp;ype size:</source>
+        <translation>字号(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>Type size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> 磅</translation>
+    </message>
+    <message>
+        <source>&amp;Room for writing:</source>
+        <translation>书写空间(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Room for writing</source>
+        <translation>书写空间</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>F&amp;ont:</source>
+        <translation>字体(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

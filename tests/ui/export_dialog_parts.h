@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,12 @@ public:
     QComboBox* key() const { return part<QComboBox>("cbKey"); }
     QCheckBox* duplex() const { return part<QCheckBox>("chDuplex"); }
     QCheckBox* wordBox() const { return part<QCheckBox>("chWordBox"); }
+    QLineEdit* heading() const { return part<QLineEdit>("edHeading"); }
+    QLineEdit* instructions() const { return part<QLineEdit>("edInstructions"); }
+    QLineEdit* school() const { return part<QLineEdit>("edSchool"); }
+    QSpinBox* typeSize() const { return part<QSpinBox>("sbTypeSize"); }
+    QComboBox* room() const { return part<QComboBox>("cbRoom"); }
+    QFontComboBox* font() const { return part<QFontComboBox>("cbFont"); }
     // Quiz.
     QComboBox* format() const { return part<QComboBox>("cbFormat"); }
     QCheckBox* choices() const { return part<QCheckBox>("cbChoices"); }

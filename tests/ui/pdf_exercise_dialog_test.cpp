@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,6 +101,9 @@ private slots:
     void reportsAFileThatCannotBeCreated();
     void printsThroughThePrintDialog();
     void givesTheRequestOfItsFields();
+    void sheetFieldsReachTheRequest_data();
+    void sheetFieldsReachTheRequest();
+    void theTeachersShapeReachesThePdf();
 
 private:
 };
@@ -155,6 +159,17 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     QCOMPARE(key->currentText(), QStringLiteral("Complete sentences"));
     QVERIFY(!exportParts(&dialog).duplex()->isChecked());
     QVERIFY(!exportParts(&dialog).wordBox()->isChecked());
+    // The sheets' own type and the bank's heading until the teacher changes them.
+    auto* typeSize = exportParts(&dialog).typeSize();
+    QCOMPARE(typeSize->value(), 11);
+    QCOMPARE(typeSize->minimum(), quorvel::exercise::kMinFontPt);
+    QCOMPARE(typeSize->maximum(), quorvel::exercise::kMaxFontPt);
+    QCOMPARE(exportParts(&dialog).room()->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(exportParts(&dialog).font()->currentFont().family(),
+             quorvel::exercise::SheetType().family);
+    for (auto* edit : {exportParts(&dialog).heading(), exportParts(&dialog).instructions(),
+                       exportParts(&dialog).school()})
+        QCOMPARE(edit->text(), QString());
     const auto layout = dialog.layout();
     QVERIFY(layout.parts == quorvel::exercise::SheetParts::Both);
     QVERIFY(layout.key == quorvel::exercise::KeyStyle::Sentences);
@@ -167,11 +182,19 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     file->setText(QStringLiteral("  "));
     QVERIFY(!ok->isEnabled());
 
-    const std::pair<const char*, const char*> names[] = {
-        {"sbVersions", "Versions"}, {"sbSentences", "Sentences"},
-        {"cbPaper", "Paper"},       {"cbParts", "Contents"},
-        {"cbKey", "Keys"},          {"edFile", "File"},
-        {"btChoose", "Choose file"}};
+    const std::pair<const char*, const char*> names[] = {{"sbVersions", "Versions"},
+                                                         {"sbSentences", "Sentences"},
+                                                         {"cbPaper", "Paper"},
+                                                         {"cbParts", "Contents"},
+                                                         {"cbKey", "Keys"},
+                                                         {"edFile", "File"},
+                                                         {"btChoose", "Choose file"},
+                                                         {"edHeading", "Heading"},
+                                                         {"edInstructions", "Instructions"},
+                                                         {"edSchool", "School or class"},
+                                                         {"sbTypeSize", "Type size"},
+                                                         {"cbRoom", "Room for writing"},
+                                                         {"cbFont", "Font"}};
     for (const auto& [name, text] : names) {
         auto* widget = childOf<QWidget>(&dialog, name);
         QCOMPARE(widget->accessibleName(), text);
@@ -414,6 +437,105 @@ void PdfExerciseDialogTest::givesTheRequestOfItsFields()
     QCOMPARE(print.versions, 30);
     QCOMPARE(print.sentences, 12);
     QVERIFY(print.layout.parts == SheetParts::Keys && print.layout.wordBox);
+}
+
+void PdfExerciseDialogTest::sheetFieldsReachTheRequest_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("instructions");
+    QTest::addColumn<QString>("school");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << QString() << QString() << QString() << 11 << 0
+                           << QStringLiteral("DejaVu Sans") << QString();
+    QTest::newRow("blank") << QStringLiteral("  ") << QStringLiteral(" ") << QStringLiteral("  ")
+                           << 10 << 0 << QStringLiteral("DejaVu Sans") << QString();
+    QTest::newRow("filled") << QStringLiteral(" Friday test ")
+                            << QStringLiteral("Fill in the prepositions.")
+                            << QStringLiteral("Hill School, class 4b") << 20 << 1
+                            << QStringLiteral("DejaVu Serif") << QStringLiteral("Friday test");
+}
+
+void PdfExerciseDialogTest::sheetFieldsReachTheRequest()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, instructions);
+    QFETCH(QString, school);
+    QFETCH(int, size);
+    QFETCH(int, room);
+    QFETCH(QString, family);
+    QFETCH(QString, title);
+    PdfExerciseDialog dialog(PdfExerciseDialog::Output::Pdf, folder->path(), 20, 40);
+    const auto parts = exportParts(&dialog);
+    parts.heading()->setText(heading);
+    parts.instructions()->setText(instructions);
+    parts.school()->setText(school);
+    parts.typeSize()->setValue(size);
+    parts.room()->setCurrentIndex(room);
+    parts.font()->setCurrentFont(QFont(family));
+    QCOMPARE(parts.font()->currentFont().family(), family);
+    const auto pdf = dialog.pdfRequest();
+    const auto print = dialog.printRequest();
+    for (const auto& [texts, layout] :
+         {std::pair{pdf.texts, pdf.layout}, std::pair{print.texts, print.layout}}) {
+        // An empty title is the caller's to fill with the bank's.
+        QCOMPARE(texts.title, title);
+        QCOMPARE(texts.instructions, instructions.trimmed());
+        QCOMPARE(texts.school, school.trimmed());
+        QCOMPARE(layout.type.bodyPt, double(size));
+        QCOMPARE(layout.type.family, family);
+        QCOMPARE(layout.moreRoom, room == 1);
+    }
+}
+
+void PdfExerciseDialogTest::theTeachersShapeReachesThePdf()
+{
+#ifdef Q_OS_WIN
+    QSKIP(quorvel::fixtures::kPopplerUnderWine);
+#endif
+    const auto path = folder->filePath(QStringLiteral("Shaped.pdf"));
+    QString placeholder;
+    modals->expect([path, &placeholder](QWidget* modal) {
+        auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+        QVERIFY(dialog);
+        const auto parts = exportParts(dialog);
+        placeholder = parts.heading()->placeholderText();
+        parts.sentences()->setValue(20);
+        parts.contents()->setCurrentIndex(1);
+        parts.heading()->setText(QStringLiteral("Friday test"));
+        parts.instructions()->setText(QStringLiteral("Fill in the prepositions."));
+        parts.school()->setText(QStringLiteral("Hill School, class 4b"));
+        parts.typeSize()->setValue(14);
+        parts.room()->setCurrentIndex(1);
+        parts.font()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        parts.file()->setText(path);
+        parts.ok()->click();
+    });
+    QString written;
+    modals->expect(readWritten(&written));
+    action(Command::ExtrasPdf)->trigger();
+
+    // The empty field shows what heads the sheets without it.
+    QCOMPARE(placeholder, QStringLiteral("English Grammar: Prepositions."));
+    const auto pages = quorvel::fixtures::pdfPageTexts(path);
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(written, QStringLiteral("Written: Shaped.pdf (%1 pages).").arg(pages.size()));
+    const auto lines = pages.constFirst().split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 4);
+    QCOMPARE(lines[0].trimmed(), QStringLiteral("Hill School, class 4b"));
+    QVERIFY2(lines[1].trimmed().startsWith(QStringLiteral("Friday test ")), qPrintable(lines[1]));
+    QCOMPARE(lines[3].trimmed(), QStringLiteral("Fill in the prepositions."));
+    // Twenty sentences in 14 points with room to write take more than a page.
+    QVERIFY(!pages[0].contains(QStringLiteral(" 20. ")));
+    for (const auto& page : pages) {
+        QVERIFY2(page.contains(QStringLiteral("Friday test ")), qPrintable(page));
+        QVERIFY(!page.contains(QStringLiteral("English Grammar")));
+    }
+    const auto fonts = quorvel::fixtures::popplerOutput(QStringLiteral("pdffonts"), {}, path);
+    QVERIFY2(fonts.contains(QStringLiteral("DejaVuSerif ")), qPrintable(fonts));
+    QVERIFY2(!fonts.contains(QStringLiteral("DejaVuSans")), qPrintable(fonts));
 }
 
 QTEST_MAIN(PdfExerciseDialogTest)

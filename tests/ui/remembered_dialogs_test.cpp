@@ -9,6 +9,7 @@
 #include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/window_fixture.h"
 
+#include <QFont>
 #include <QTest>
 
 using quorvel::exchange::QuizFormat;
@@ -54,6 +55,12 @@ void RememberedDialogsTest::classSetsOpenAsOkLeftThemForEachOutput()
         parts.key()->setCurrentIndex(1);
         parts.wordBox()->setChecked(true);
         parts.duplex()->setChecked(true);
+        parts.typeSize()->setValue(16);
+        parts.room()->setCurrentIndex(1);
+        parts.font()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+        parts.heading()->setText(QStringLiteral("Friday test"));
+        parts.instructions()->setText(QStringLiteral("Fill in the prepositions."));
+        parts.school()->setText(QStringLiteral("Hill School"));
         parts.ok()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -70,6 +77,14 @@ void RememberedDialogsTest::classSetsOpenAsOkLeftThemForEachOutput()
     const auto layout = again.layout();
     QVERIFY(layout.parts == quorvel::exercise::SheetParts::Keys);
     QVERIFY(layout.key == quorvel::exercise::KeyStyle::Compact);
+    QCOMPARE(layout.type.bodyPt, 16.0);
+    QVERIFY(layout.moreRoom);
+    QCOMPARE(layout.type.family, QStringLiteral("DejaVu Serif"));
+    // The free texts belong to one class set.
+    const auto texts = again.texts();
+    QCOMPARE(texts.title, QString());
+    QCOMPARE(texts.instructions, QString());
+    QCOMPARE(texts.school, QString());
 
     // The other output keeps a first start's choices.
     PdfExerciseDialog untouched(other, folder->path(), 7, 30);
@@ -80,6 +95,9 @@ void RememberedDialogsTest::classSetsOpenAsOkLeftThemForEachOutput()
     QCOMPARE(first.key()->currentIndex(), 0);
     QVERIFY(!first.wordBox()->isChecked());
     QVERIFY(!first.duplex()->isChecked());
+    QCOMPARE(first.typeSize()->value(), 11);
+    QCOMPARE(first.room()->currentIndex(), 0);
+    QCOMPARE(first.font()->currentFont().family(), quorvel::exercise::SheetType().family);
 }
 
 void RememberedDialogsTest::cancelRemembersNothing()
@@ -147,6 +165,8 @@ void RememberedDialogsTest::valuesBeyondTodaysChoicesAreClamped()
     save(settings::pdfSheets.paper, 7);
     save(settings::pdfSheets.parts, -3);
     save(settings::pdfSheets.key, 9);
+    save(settings::pdfSheets.typeSize, 50);
+    save(settings::pdfSheets.room, 4);
     save(settings::quizFormat, 5);
     save(settings::quizVersions, 0);
 
@@ -158,6 +178,8 @@ void RememberedDialogsTest::valuesBeyondTodaysChoicesAreClamped()
     QCOMPARE(parts.paper()->currentIndex(), parts.paper()->count() - 1);
     QCOMPARE(parts.contents()->currentIndex(), 0);
     QCOMPARE(parts.key()->currentIndex(), parts.key()->count() - 1);
+    QCOMPARE(parts.typeSize()->value(), quorvel::exercise::kMaxFontPt);
+    QCOMPARE(parts.room()->currentIndex(), parts.room()->count() - 1);
 
     QuizExportDialog quiz(folder->path(), 40, 6);
     QCOMPARE(quiz.sentences(), 6);

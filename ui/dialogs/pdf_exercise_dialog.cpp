@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QPushButton>
 
 using quorvel::exercise::Paper;
@@ -64,6 +65,16 @@ void PdfExerciseDialog::showRemembered()
     showChoice(ui->cbKey, saved(remembered.key));
     ui->chWordBox->setChecked(saved(remembered.wordBox));
     ui->chDuplex->setChecked(saved(remembered.duplex));
+    ui->sbTypeSize->setValue(saved(remembered.typeSize));
+    showChoice(ui->cbRoom, saved(remembered.room));
+    const auto family = saved(remembered.font);
+    ui->cbFont->setCurrentFont(
+        QFont(family.isEmpty() ? quorvel::exercise::SheetType().family : family));
+}
+
+void PdfExerciseDialog::showDefaultHeading(const QString& heading)
+{
+    ui->edHeading->setPlaceholderText(heading);
 }
 
 void PdfExerciseDialog::accept()
@@ -76,6 +87,9 @@ void PdfExerciseDialog::accept()
     save(remembered.key, ui->cbKey->currentIndex());
     save(remembered.wordBox, ui->chWordBox->isChecked());
     save(remembered.duplex, ui->chDuplex->isChecked());
+    save(remembered.typeSize, ui->sbTypeSize->value());
+    save(remembered.room, ui->cbRoom->currentIndex());
+    save(remembered.font, ui->cbFont->currentFont().family());
     QDialog::accept();
 }
 
@@ -98,7 +112,19 @@ quorvel::exercise::SheetLayout PdfExerciseDialog::layout() const
     layout.key = ui->cbKey->currentIndex() == 1 ? KeyStyle::Compact : KeyStyle::Sentences;
     layout.duplex = ui->chDuplex->isChecked();
     layout.wordBox = ui->chWordBox->isChecked();
+    layout.type.bodyPt = ui->sbTypeSize->value();
+    layout.type.family = ui->cbFont->currentFont().family();
+    layout.moreRoom = ui->cbRoom->currentIndex() == 1;
     return layout;
+}
+
+quorvel::exercise::SheetTexts PdfExerciseDialog::texts() const
+{
+    quorvel::exercise::SheetTexts texts;
+    texts.title = ui->edHeading->text().trimmed();
+    texts.instructions = ui->edInstructions->text().trimmed();
+    texts.school = ui->edSchool->text().trimmed();
+    return texts;
 }
 
 Paper PdfExerciseDialog::paper() const
@@ -119,6 +145,7 @@ quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
     request.paper = paper();
     request.layout = layout();
     request.path = fileRowNativePath(ui->edFile);
+    request.texts = texts();
     return request;
 }
 
@@ -128,6 +155,7 @@ quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
     request.sentences = sentences();
     request.versions = versions();
     request.layout = layout();
+    request.texts = texts();
     return request;
 }
 

@@ -33,7 +33,10 @@ public:
     quorvel::exercise::Paper paper() const;
     quorvel::exercise::SheetLayout layout() const;
     QString path() const;
-    // What was asked, the sheet's texts left to the caller, who knows the title.
+    // The teacher's own heading, instructions and school line; an empty
+    // title leaves the heading to the caller, who knows the bank's.
+    quorvel::exercise::SheetTexts texts() const;
+    // What was asked, with those texts.
     quorvel::session::WorksheetPdfRequest pdfRequest() const;
     quorvel::session::WorksheetPrintRequest printRequest() const;
 
@@ -46,6 +49,9 @@ public:
 
     // Remembers the choices for the next class set of this output.
     void accept() override;
+
+    // Shown in the empty heading field: what the sheets are headed with then.
+    void showDefaultHeading(const QString& heading);
 
 private:
     void showRemembered();

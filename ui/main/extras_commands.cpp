@@ -36,10 +36,13 @@ int ExtrasCommands::bankSentences() const
     return static_cast<int>(session_.bank().templates.size());
 }
 
-quorvel::exercise::SheetTexts ExtrasCommands::sheetTexts() const
+quorvel::exercise::SheetTexts ExtrasCommands::sheetTexts(
+    const quorvel::exercise::SheetTexts& asked) const
 {
     auto texts = quorvel::exercise::SheetTexts::translated();
-    texts.title = window_.titleLine();
+    texts.title = asked.title.isEmpty() ? window_.titleLine() : asked.title;
+    texts.instructions = asked.instructions;
+    texts.school = asked.school;
     return texts;
 }
 
@@ -68,6 +71,7 @@ std::unique_ptr<PdfExerciseDialog> ExtrasCommands::askClassSet(
 {
     auto dialog = std::make_unique<PdfExerciseDialog>(
         output, session_.outputFolder(), window_.testLength(), bankSentences(), window_.widget);
+    dialog->showDefaultHeading(window_.titleLine());
     if (dialog->exec() != QDialog::Accepted) return nullptr;
     return dialog;
 }
@@ -77,7 +81,7 @@ void ExtrasCommands::pdfExercise()
     const auto dialog = askClassSet(PdfExerciseDialog::Output::Pdf);
     if (!dialog) return;
     auto request = dialog->pdfRequest();
-    request.texts = sheetTexts();
+    request.texts = sheetTexts(request.texts);
     QProgressDialog progress(tr("Creating the PDF exercise..."), QString(), 0, 0, window_.widget);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -98,7 +102,7 @@ void ExtrasCommands::printExercise()
     const auto dialog = askClassSet(PdfExerciseDialog::Output::Printer);
     if (!dialog) return;
     auto request = dialog->printRequest();
-    request.texts = sheetTexts();
+    request.texts = sheetTexts(request.texts);
     const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
     if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
     const auto printer = (*chooser)->choosePrinter(window_.widget, request.layout.duplex);

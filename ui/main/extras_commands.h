@@ -52,7 +52,9 @@ public:
 private:
     // Says why nothing was written, when something went wrong.
     void report(const quorvel::session::JobResult& result) const;
-    quorvel::exercise::SheetTexts sheetTexts() const;
+    // The teacher's texts as asked, the heading the bank's title line unless
+    // one was typed.
+    quorvel::exercise::SheetTexts sheetTexts(const quorvel::exercise::SheetTexts& asked) const;
     std::optional<QString> askExercisePath() const;
     int bankSentences() const;
     // The class set's dialog for the output, answered; nothing when cancelled.

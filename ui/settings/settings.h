@@ -41,14 +41,22 @@ struct ClassSetSettings {
     Setting<int> key;
     Setting<bool> wordBox;
     Setting<bool> duplex;
+    // In points, as the sheets' body type.
+    Setting<int> typeSize;
+    Setting<int> room;
+    // Empty: the sheets' own family.
+    Setting<QString> font;
 };
 inline const ClassSetSettings pdfSheets{
-    {"dialogs/pdf/versions", 1}, {"dialogs/pdf/paper", {}},      {"dialogs/pdf/parts", 0},
-    {"dialogs/pdf/key", 0},      {"dialogs/pdf/wordBox", false}, {"dialogs/pdf/duplex", false}};
+    {"dialogs/pdf/versions", 1},  {"dialogs/pdf/paper", {}},      {"dialogs/pdf/parts", 0},
+    {"dialogs/pdf/key", 0},       {"dialogs/pdf/wordBox", false}, {"dialogs/pdf/duplex", false},
+    {"dialogs/pdf/typeSize", 11}, {"dialogs/pdf/room", 0},        {"dialogs/pdf/font", QString()}};
 inline const ClassSetSettings printSheets{
     {"dialogs/print/versions", 1},    {"dialogs/print/paper", {}},
     {"dialogs/print/parts", 0},       {"dialogs/print/key", 0},
-    {"dialogs/print/wordBox", false}, {"dialogs/print/duplex", false}};
+    {"dialogs/print/wordBox", false}, {"dialogs/print/duplex", false},
+    {"dialogs/print/typeSize", 11},   {"dialogs/print/room", 0},
+    {"dialogs/print/font", QString()}};
 inline const Setting<int> quizFormat{"dialogs/quiz/format", 0};
 inline const Setting<int> quizVersions{"dialogs/quiz/versions", 1};
 inline const Setting<bool> quizChoices{"dialogs/quiz/choices", false};
