@@ -1761,6 +1761,23 @@ Version %1</source>
             <numerusform>تمت الكتابة: %1 (عدد البطاقات: %Ln).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>تمت الكتابة: %1 (جملة واحدة).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+            <numerusform>تمت الكتابة: %1 (عدد الجمل: %Ln).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

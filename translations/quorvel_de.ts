@@ -1733,6 +1733,19 @@ Version %1</translation>
             <numerusform>Geschrieben: %1 (%Ln Karten).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Geschrieben: %1 (1 Satz).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Geschrieben: %1 (%Ln Satz).</numerusform>
+            <numerusform>Geschrieben: %1 (%Ln Sätze).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1733,6 +1733,19 @@ Version %1</translation>
             <numerusform>Écrit&#xa0;: %1 (%Ln cartes).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Écrit&#xa0;: %1 (1 phrase).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Écrit&#xa0;: %1 (%Ln phrase).</numerusform>
+            <numerusform>Écrit&#xa0;: %1 (%Ln phrases).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1733,6 +1733,19 @@ Versione %1</translation>
             <numerusform>Scritto: %1 (%Ln schede).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Scritto: %1 (1 frase).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Scritto: %1 (%Ln frase).</numerusform>
+            <numerusform>Scritto: %1 (%Ln frasi).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1726,6 +1726,18 @@ Version %1</source>
             <numerusform>書き出しました: %1（カード %Ln 枚）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>書き出しました: %1（1 文）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>書き出しました: %1（%Ln 文）。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1740,6 +1740,20 @@ Wersja %1</translation>
             <numerusform>Zapisano: %1 (fiszek: %Ln).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Zapisano: %1 (1 zdanie).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Zapisano: %1 (zdań: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (zdań: %Ln).</numerusform>
+            <numerusform>Zapisano: %1 (zdań: %Ln).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1733,6 +1733,19 @@ Versão %1</translation>
             <numerusform>Gravado: %1 (%Ln cartões).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Gravado: %1 (1 frase).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Gravado: %1 (%Ln frase).</numerusform>
+            <numerusform>Gravado: %1 (%Ln frases).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

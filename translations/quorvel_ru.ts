@@ -1740,6 +1740,20 @@ Version %1</source>
             <numerusform>Записано: %1 (карточек: %Ln).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Записано: %1 (1 предложение).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Записано: %1 (предложений: %Ln).</numerusform>
+            <numerusform>Записано: %1 (предложений: %Ln).</numerusform>
+            <numerusform>Записано: %1 (предложений: %Ln).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -1726,6 +1726,18 @@ Sürüm %1</translation>
             <numerusform>Yazıldı: %1 (%Ln kart).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>Yazıldı: %1 (1 cümle).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>Yazıldı: %1 (%Ln cümle).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

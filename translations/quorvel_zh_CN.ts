@@ -1726,6 +1726,18 @@ Version %1</source>
             <numerusform>已写入：%1（%Ln 张卡片）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Written: %1 (1 sentence).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>已写入：%1（1 个句子）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Written: %1 (%Ln sentences).</source>
+        <extracomment>%1 is the name of the sentence-bank file written.</extracomment>
+        <translation>
+            <numerusform>已写入：%1（%Ln 个句子）。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>history</name>

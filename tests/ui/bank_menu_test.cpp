@@ -58,6 +58,8 @@ private:
     QString write(const QString& name, const QByteArray& bytes);
     // Answers the next bank dialog with path, after checking its kind.
     void chooseBankFile(QFileDialog::AcceptMode mode, const QString& path);
+    // The text of the last "Written" message a save told.
+    QString lastWritten;
     bool onBuiltIn() const { return &window->drill().bank() == &bank::sentenceBank(); }
 };
 
@@ -95,6 +97,15 @@ void BankMenuTest::chooseBankFile(QFileDialog::AcceptMode mode, const QString& p
         quorvel::fixtures::fileNameEdit(dialog)->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    // A saved bank is told, with its number of sentences.
+    if (mode == QFileDialog::AcceptSave) {
+        modals->expect([this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            lastWritten = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
     action(mode == QFileDialog::AcceptOpen ? Command::TestOpenBank : Command::ExtrasSaveBank)
         ->trigger();
 }
@@ -203,6 +214,7 @@ void BankMenuTest::savedBuiltInBankOpensAsTheSameSentences()
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll().toStdString(), bank::bankFileText(bank::sentenceBank()));
+    QCOMPARE(lastWritten, QStringLiteral("Written: all.qvbank (359 sentences)."));
 
     QVERIFY(window->openBank(path));
     const auto& loaded = window->drill().bank();
@@ -219,6 +231,7 @@ void BankMenuTest::savedBuiltInBankOpensAsTheSameSentences()
     QFile again(copy);
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), kThree);
+    QCOMPARE(lastWritten, QStringLiteral("Written: copy.qvbank (3 sentences)."));
 }
 
 void BankMenuTest::exerciseDrawsFromTheBankInUse()

@@ -61,6 +61,16 @@ QString WrittenMessage::cardsText(const QString& path, int cards)
                : tr("Written: %1 (%Ln cards).", nullptr, cards).arg(name);
 }
 
+QString WrittenMessage::sentencesText(const QString& path, int sentences)
+{
+    const auto name = QFileInfo(path).fileName();
+    return sentences == 1
+               //: %1 is the name of the sentence-bank file written.
+               ? tr("Written: %1 (1 sentence).").arg(name)
+               //: %1 is the name of the sentence-bank file written.
+               : tr("Written: %1 (%Ln sentences).", nullptr, sentences).arg(name);
+}
+
 std::function<bool(const QUrl&)>& WrittenMessage::opener()
 {
     static std::function<bool(const QUrl&)> open = [](const QUrl& url) {

@@ -24,6 +24,8 @@ public:
     static QString questionsText(const QString& path, int questions);
     // "Written: NAME (N cards)." for decks.
     static QString cardsText(const QString& path, int cards);
+    // "Written: NAME (N sentences)." for a sentence bank.
+    static QString sentencesText(const QString& path, int sentences);
 
     // How a file or folder is handed to the desktop; false when nothing took it.
     // Tests put their own in its place.

@@ -155,7 +155,13 @@ void ExtrasCommands::saveBank()
     const auto path =
         BankDialogs::askPath(window_.widget, QFileDialog::AcceptSave, session_.bankFolder());
     if (!path) return;
-    report(session_.writeBankFile({QDir::toNativeSeparators(*path).toStdString(), true}));
+    const auto result =
+        session_.writeBankFile({QDir::toNativeSeparators(*path).toStdString(), true});
+    report(result);
+    if (!result.written()) return;
+    const auto file = QString::fromStdString(result.files.front());
+    WrittenMessage::tell(window_.widget, WrittenMessage::sentencesText(file, bankSentences()),
+                         file);
 }
 
 std::optional<QString> ExtrasCommands::askExercisePath() const
