@@ -17,7 +17,7 @@ void BM_BuildAndWriteFullSheet(benchmark::State& state)
     bank::RandomEngine engine(1);
     for (auto _ : state) {
         const auto sheet = exercise::buildExercise(bank::sentenceBank(), 359, engine);
-        if (!exercise::writeExercise(sheet, names)) {
+        if (!quorvel::writeAllOrNone(exercise::sheetFiles(sheet, names))) {
             state.SkipWithError("writing failed");
             return;
         }

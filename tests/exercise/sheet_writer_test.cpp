@@ -49,16 +49,16 @@ public:
 TEST_F(SheetWriterTest, WritesBothFilesAndReplacesOldOnes)
 {
     const auto targets = names("Exercise.txt");
-    EXPECT_TRUE(existingTargets(targets).empty());
-    ASSERT_TRUE(writeExercise(kSheet, targets));
+    EXPECT_TRUE(quorvel::existingFiles({targets.questions, targets.answers}).empty());
+    ASSERT_TRUE(quorvel::writeAllOrNone(sheetFiles(kSheet, targets)));
     EXPECT_EQ(readFile(path("Exercise (Questions).txt")), kQuestionBytes);
     EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
     EXPECT_FALSE(QFile::exists(path("Exercise.txt")));
-    EXPECT_EQ(existingTargets(targets),
+    EXPECT_EQ(quorvel::existingFiles({targets.questions, targets.answers}),
               (std::vector<std::string>{targets.questions, targets.answers}));
 
     putFile(path("Exercise (Answers).txt"), "an older, longer answers sheet\r\n\r\n\r\n");
-    ASSERT_TRUE(writeExercise(kSheet, targets));
+    ASSERT_TRUE(quorvel::writeAllOrNone(sheetFiles(kSheet, targets)));
     EXPECT_EQ(readFile(path("Exercise (Answers).txt")), kAnswerBytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -99,7 +99,7 @@ TEST_F(SheetWriterTest, FailuresNameTheFileAndLeaveOldFilesIntact)
         SCOPED_TRACE(c.title);
         c.arrange(*this);
         const auto before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
-        const auto written = writeExercise(kSheet, names(c.chosen));
+        const auto written = quorvel::writeAllOrNone(sheetFiles(kSheet, names(c.chosen)));
         if (written) {
             ADD_FAILURE() << "write succeeded";
         } else {
@@ -155,7 +155,7 @@ TEST_F(SheetWriterTest, AnswersThatCannotBeWrittenLeaveTheOldPairAsItWas)
                               {"  1. " + std::string(64 * 1024, 'a') + ".\r\n"}};
     {
         const FileSizeLimit limit(4096);
-        const auto written = writeExercise(sheet, names("D.txt"));
+        const auto written = quorvel::writeAllOrNone(sheetFiles(sheet, names("D.txt")));
         ASSERT_FALSE(written) << "write succeeded";
         const auto message = failureText(written.error());
         EXPECT_TRUE(message.starts_with("Unable to create file \"" +
@@ -173,7 +173,7 @@ TEST_F(SheetWriterTest, FailedQuestionsFileLeavesAnOldAnswersFileUntouched)
 {
     QDir(folder.path()).mkdir("C (Questions).txt");
     putFile(path("C (Answers).txt"), "old answers\r\n");
-    const auto written = writeExercise(kSheet, names("C.txt"));
+    const auto written = quorvel::writeAllOrNone(sheetFiles(kSheet, names("C.txt")));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().path, path("C (Questions).txt").toStdString());
     EXPECT_EQ(readFile(path("C (Answers).txt")), "old answers\r\n");

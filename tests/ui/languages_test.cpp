@@ -109,8 +109,8 @@ std::vector<quorvel::Failure> sampleFailures()
 {
     std::vector<quorvel::Failure> failures{
         quorvel::missingPart("Cannot load library libquorvel_zip: (not found)")};
-    const auto written =
-        quorvel::exercise::writeExercise({}, {std::string("a\0b.txt", 7), "unused"});
+    const auto written = quorvel::writeAllOrNone(
+        quorvel::exercise::sheetFiles({}, {std::string("a\0b.txt", 7), "unused"}));
     if (!written) failures.push_back(written.error());
     return failures;
 }

@@ -1,16 +1,16 @@
 #include "ui/dialogs/range_hint.h"
 
+#include "ui/texts/figure_texts.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 #include <QToolTip>
 
 RangeHint::RangeHint(QSpinBox* box) : QObject(box), box_(box)
 {
-    const QLocale locale;
-    const auto least = locale.toString(box->minimum());
-    const auto most = locale.toString(box->maximum());
+    const auto least = quorvel::ui::figureText(box->minimum());
+    const auto most = quorvel::ui::figureText(box->maximum());
     const auto base = box->toolTip();
     //: How far a number field goes; %1 and %2 are its least and its most.
     const auto range = tr("From %1 to %2");

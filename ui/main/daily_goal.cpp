@@ -3,6 +3,7 @@
 #include "ui/record/learner_record.h"
 #include "ui/settings/settings.h"
 #include "ui/texts/drill_texts.h"
+#include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
 
 #include <QEvent>
@@ -59,12 +60,11 @@ void DailyGoal::show()
         line_->clear();
         return;
     }
-    const auto locale = quorvel::ui::interfaceLocale();
     //: The main window's status line: %1 questions counted today (a day starts
     //: at 4 in the morning), %2 the daily goal (Options > Daily goal).
-    line_->setText(
-        tr("Today: %1 of %2")
-            .arg(locale.toString(*counted), locale.toString(quorvel::ui::savedDailyGoal())));
+    line_->setText(tr("Today: %1 of %2")
+                       .arg(quorvel::ui::figureText(*counted),
+                            quorvel::ui::figureText(quorvel::ui::savedDailyGoal())));
     // Laid out at once, not at the next turn of the event loop: the line is
     // never shown cut to the width of no text.
     if (auto* layout = line_->parentWidget()->layout()) layout->activate();
