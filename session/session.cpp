@@ -50,6 +50,15 @@ Result<std::string> deckBytes(const exchange::AnkiDeck& deck)
     return package->toStdString();
 }
 
+// A record whose mistakes cannot be read, named as the commands name it.
+JobResult unreadable(const history::HistoryStore& record, const Failure& failure)
+{
+    return failed(Failure(
+        QStringLiteral("%1: %2")
+            .arg(QDir::toNativeSeparators(record.path()), QString::fromStdString(failure.message))
+            .toStdString()));
+}
+
 }  // namespace
 
 Session::Session(std::optional<unsigned> seed)
@@ -162,32 +171,39 @@ JobResult Session::writeBankDeck(const BankDeckRequest& request)
 
 Session::DeckFile Session::mistakesDeckFile(const history::HistoryStore& record)
 {
-    DeckFile deck;
     const auto mistakes = history::recordedMistakes(record);
-    if (!mistakes) {
-        const auto reason = QString::fromStdString(mistakes.error().message);
-        deck.result = failed(Failure(QStringLiteral("%1: %2")
-                                         .arg(QDir::toNativeSeparators(record.path()), reason)
-                                         .toStdString()));
-        return deck;
-    }
-    if (mistakes->empty()) {
+    if (!mistakes) return {unreadable(record, mistakes.error()), {}};
+    return mistakesDeckFile(*mistakes);
+}
+
+Session::DeckFile Session::mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes)
+{
+    DeckFile deck;
+    if (mistakes.empty()) {
         deck.result.status = JobResult::Status::Empty;
         return deck;
     }
-    if (auto bytes = deckBytes(exchange::mistakesDeck(*mistakes))) {
+    if (auto bytes = deckBytes(exchange::mistakesDeck(mistakes))) {
         deck.bytes = std::move(*bytes);
     } else {
         deck.result = failed(bytes.error());
     }
-    deck.result.cards = static_cast<int>(mistakes->size());
+    deck.result.cards = static_cast<int>(mistakes.size());
     return deck;
 }
 
 JobResult Session::writeMistakesDeck(const MistakesDeckRequest& request,
                                      const history::HistoryStore& record)
 {
-    auto deck = mistakesDeckFile(record);
+    const auto mistakes = history::recordedMistakes(record);
+    if (!mistakes) return unreadable(record, mistakes.error());
+    return writeMistakesDeck(request, *mistakes);
+}
+
+JobResult Session::writeMistakesDeck(const MistakesDeckRequest& request,
+                                     const std::vector<history::RecordedMistake>& mistakes)
+{
+    auto deck = mistakesDeckFile(mistakes);
     if (!deck.result.written()) return deck.result;
     if (auto refused = refusedFor({request.path})) return *refused;
     auto result = writeAll({{request.path, std::move(deck.bytes)}});

@@ -3,6 +3,7 @@
 #include "bank/generator.h"
 #include "exercise/class_set.h"
 #include "exercise/sheet_document.h"
+#include "history/record_mistakes.h"
 #include "session/bank_in_use.h"
 #include "session/job_result.h"
 #include "session/requests.h"
@@ -62,6 +63,9 @@ public:
     JobResult writeBankDeck(const BankDeckRequest& request);
     JobResult writeMistakesDeck(const MistakesDeckRequest& request,
                                 const history::HistoryStore& record);
+    // The same of mistakes already read from the record.
+    JobResult writeMistakesDeck(const MistakesDeckRequest& request,
+                                const std::vector<history::RecordedMistake>& mistakes);
     JobResult writeBankFile(const BankFileRequest& request);
 
     // The mistakes deck's bytes, for a face that writes them elsewhere
@@ -71,6 +75,7 @@ public:
         std::string bytes;
     };
     static DeckFile mistakesDeckFile(const history::HistoryStore& record);
+    static DeckFile mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes);
 
 private:
     // Nothing when the files may be written, their folder then remembered;

@@ -135,7 +135,9 @@ void ExtrasCommands::ankiDeck()
     const auto request = dialog.request();
     const auto* mistakesDeck = std::get_if<quorvel::session::MistakesDeckRequest>(&request);
     const auto result =
-        mistakesDeck ? session_.writeMistakesDeck(*mistakesDeck, record_.store())
+        // The mistakes the dialog counted are the deck's, unless they could not be read.
+        mistakesDeck ? (mistakes ? session_.writeMistakesDeck(*mistakesDeck, *mistakes)
+                                 : session_.writeMistakesDeck(*mistakesDeck, record_.store()))
                      : session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request));
     report(result);
     if (!result.written()) return;
