@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/blank_notes.h"
 #include "bank/word_lists.h"
 
 #include <span>
@@ -16,6 +17,10 @@ struct Bank {
     // What the record keeps per test: "built-in", or a loaded bank's title and
     // a short hash of its content, so two versions of a file never mix.
     std::string_view recordName = {};
+    // One entry per template, or none: a bank that says nothing of its blanks.
+    std::span<const SentenceNotes> notes = {};
+    // The rules the bank defines beside the built-in ones.
+    std::span<const Rule> ownRules = {};
 };
 
 inline constexpr std::string_view kBuiltInRecordName = "built-in";

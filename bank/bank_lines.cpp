@@ -26,6 +26,8 @@ LineKind lineKind(std::string_view line)
         (text.size() == 4 || text[4] == ' ' || text[4] == '\t' || text[4] == ':')) {
         return LineKind::List;
     }
+    if (text.starts_with("rule ") && text.find('[') == std::string_view::npos)
+        return LineKind::Rule;
     return LineKind::Sentence;
 }
 

@@ -8,7 +8,8 @@
 namespace quorvel::bank {
 
 // What a line below the first is, as the parser reads it.
-enum class LineKind { Blank, Comment, Title, List, Sentence };
+// A rule line, "rule KEY: ...", holds no '[': every sentence has one.
+enum class LineKind { Blank, Comment, Title, List, Rule, Sentence };
 LineKind lineKind(std::string_view line);
 
 // The lines of a bank's bytes, split as the parser splits them: at LF, a CR

@@ -3,6 +3,8 @@
 #include "bank/bank_lines.h"
 #include "bank/bank_text.h"
 #include "bank/full_stop.h"
+#include "bank/generator.h"
+#include "bank/rules.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -113,6 +115,9 @@ public:
                     break;
                 case LineKind::List:
                     readList(line, trimmed(line.raw));
+                    break;
+                case LineKind::Rule:
+                    readRule(line, trimmed(line.raw));
                     break;
                 case LineKind::Sentence:
                     sentences.push_back(&line);
@@ -243,6 +248,83 @@ private:
         definitions_.push_back(std::move(definition));
     }
 
+    // rule KEY: topic | name | hint | explanation | examples
+    void readRule(const Line& line, std::string_view text)
+    {
+        const auto rest = text.substr(5);
+        const auto colon = rest.find(':');
+        if (colon == std::string_view::npos) {
+            fail(line, text.data(),
+                 "a rule line reads: rule KEY: topic | name | hint | explanation | examples");
+            return;
+        }
+        const auto key = trimmed(rest.substr(0, colon));
+        if (key.empty()) {
+            fail(line, rest.data() + colon, "a rule needs a key before ':'");
+            return;
+        }
+        if (!isRuleKey(key)) {
+            fail(line, key.data(),
+                 "rule key \"" + std::string(key) + "\" may hold only letters, digits, - and _");
+            return;
+        }
+        if (builtInRule(key)) {
+            fail(line, key.data(),
+                 "rule " + std::string(key) + " is a built-in rule; give yours another key");
+            return;
+        }
+        if (const auto known = ruleLines_.find(key); known != ruleLines_.end()) {
+            fail(line, key.data(),
+                 "rule " + std::string(key) + " is defined twice (first on line " +
+                     std::to_string(known->second) + ")");
+            return;
+        }
+        std::vector<std::string_view> fields;
+        auto remaining = rest.substr(colon + 1);
+        for (;;) {
+            const auto bar = remaining.find('|');
+            fields.push_back(trimmed(remaining.substr(0, bar)));
+            if (bar == std::string_view::npos) break;
+            remaining.remove_prefix(bar + 1);
+        }
+        if (fields.size() < 4 || fields.size() > 5) {
+            fail(line, key.data(),
+                 "rule " + std::string(key) +
+                     " needs a topic, a name, a hint and an explanation, and may give examples, "
+                     "split by |");
+            return;
+        }
+        const auto topic = topicOfKey(fields[0]);
+        if (!topic) {
+            fail(line, fields[0].empty() ? rest.data() + colon : fields[0].data(),
+                 "unknown topic \"" + std::string(fields[0]) +
+                     "\"; the topics are time, place, movement, dependent, phrase, other");
+            return;
+        }
+        static constexpr const char* kFieldNames[] = {"topic", "name", "hint", "explanation"};
+        for (std::size_t i = 1; i < 4; ++i) {
+            if (fields[i].empty()) {
+                fail(line, key.data(),
+                     "the " + std::string(kFieldNames[i]) + " of rule " + std::string(key) +
+                         " is empty");
+                return;
+            }
+        }
+        for (const auto field : fields) {
+            if (!noTab(line, field)) return;
+        }
+        ruleLines_.emplace(key, line.number);
+        annotations_.rules.push_back({std::string(key), *topic, std::string(fields[1]),
+                                      std::string(fields[2]), std::string(fields[3]),
+                                      fields.size() == 5 ? std::string(fields[4]) : std::string()});
+    }
+
+    static bool isRuleKey(std::string_view key)
+    {
+        return std::all_of(key.begin(), key.end(),
+                           [](char c) { return isNameCharacter(c) || c == '-'; });
+    }
+
     bool readEntry(const Line& line, std::string_view name, std::size_t number,
                    std::string_view piece, ListDefinition& definition)
     {
@@ -278,8 +360,10 @@ private:
         }
         std::string numbered;
         numbered.reserve(text.size());
-        if (!readPieces(line, text, numbered)) return;
+        std::vector<BlankAnnotation> notes;
+        if (!readPieces(line, text, numbered, notes)) return;
         templates_.push_back(std::move(numbered));
+        annotations_.blanks.push_back(std::move(notes));
         warnOfFullStop(line, text);
     }
 
@@ -334,7 +418,8 @@ private:
     }
 
     // Copies text into numbered with every {NAME} as its list number.
-    bool readPieces(const Line& line, std::string_view text, std::string& numbered)
+    bool readPieces(const Line& line, std::string_view text, std::string& numbered,
+                    std::vector<BlankAnnotation>& notes)
     {
         const char* groupOpen = nullptr;
         std::size_t groups = 0;
@@ -362,9 +447,17 @@ private:
                         return fail(line, at,
                                     "']' at column " + column(line, at) + " closes no '['");
                     }
-                    good = checkGroup(line, std::string_view(groupOpen, at + 1)) && good;
-                    groupOpen = nullptr;
-                    break;
+                    {
+                        const auto group = std::string_view(groupOpen, at + 1);
+                        BlankAnnotation note;
+                        std::size_t kept = group.size() - 2;
+                        good = readGroup(line, group, note, kept) && good;
+                        numbered.resize(numbered.size() - (group.size() - 2 - kept));
+                        anyAnnotation_ = anyAnnotation_ || note != BlankAnnotation{};
+                        notes.push_back(std::move(note));
+                        groupOpen = nullptr;
+                        break;
+                    }
                 case '{': {
                     const auto close = text.find_first_of("[]{}", i + 1);
                     if (close == std::string_view::npos || text[close] != '}') {
@@ -397,9 +490,63 @@ private:
         return good;
     }
 
-    bool checkGroup(const Line& line, std::string_view group)
+    // "[prep]", or annotated "[prep|alternative|...#rule]" with a rule's key
+    // or a topic after '#'. `kept` is the length of the preposition.
+    bool readGroup(const Line& line, std::string_view group, BlankAnnotation& note,
+                   std::size_t& kept)
     {
-        const auto inside = group.substr(1, group.size() - 2);
+        const auto all = group.substr(1, group.size() - 2);
+        const auto cut = all.find_first_of("|#");
+        if (!checkGroup(line, group, all.substr(0, cut))) return false;
+        if (cut == std::string_view::npos) return true;
+        kept = cut;
+        const auto preposition = all.substr(0, cut);
+        auto annotation = all.substr(cut);
+        const auto hash = annotation.find('#');
+        const auto where = " in the group at column " + column(line, group.data());
+        auto alternatives = annotation.substr(0, hash);
+        while (!alternatives.empty()) {
+            alternatives.remove_prefix(1);  // the '|'
+            const auto bar = alternatives.find('|');
+            const auto piece = alternatives.substr(0, bar);
+            const auto alternative = trimmed(piece);
+            if (alternative.empty())
+                return fail(line, piece.data(), "an alternative" + where + " is empty");
+            const auto lower = lowerCased(alternative);
+            if (lower == lowerCased(preposition)) {
+                return fail(line, alternative.data(),
+                            "\"" + std::string(alternative) + "\"" + where +
+                                " is the group's own preposition");
+            }
+            if (std::find(note.alternatives.begin(), note.alternatives.end(), lower) !=
+                note.alternatives.end()) {
+                return fail(line, alternative.data(),
+                            "\"" + std::string(alternative) + "\"" + where + " is named twice");
+            }
+            note.alternatives.push_back(lower);
+            alternatives =
+                bar == std::string_view::npos ? std::string_view() : alternatives.substr(bar);
+        }
+        if (hash == std::string_view::npos) return true;
+        const auto key = trimmed(annotation.substr(hash + 1));
+        if (key.empty())
+            return fail(line, annotation.data() + hash, "'#'" + where + " names no rule");
+        if (key.find_first_of("|#") != std::string_view::npos) {
+            return fail(line, annotation.data() + hash,
+                        "write the alternatives before '#' and one rule after it" + where);
+        }
+        if (ruleLines_.contains(key) || builtInRule(key)) {
+            note.rule = std::string(key);
+        } else if (const auto topic = topicOfKey(key)) {
+            note.topic = topic;
+        } else {
+            return fail(line, key.data(), "unknown rule \"" + std::string(key) + "\"" + where);
+        }
+        return true;
+    }
+
+    bool checkGroup(const Line& line, std::string_view group, std::string_view inside)
+    {
         if (trimmed(inside).empty()) {
             return fail(
                 line, group.data(),
@@ -488,8 +635,9 @@ private:
             names[index] = std::string(name);
         for (const auto& definition : definitions_)
             entries.emplace_back(definition.entries.begin(), definition.entries.end());
+        if (!anyAnnotation_) annotations_.blanks.clear();
         result.bank.emplace(std::string(title_), std::move(names), std::move(entries),
-                            std::move(templates_));
+                            std::move(templates_), std::move(annotations_));
         return result;
     }
 
@@ -505,6 +653,9 @@ private:
     std::size_t sentenceCount_ = 0;
     std::vector<std::string> templates_;
     std::vector<BankError> warnings_;
+    std::unordered_map<std::string_view, std::size_t> ruleLines_;
+    BankAnnotations annotations_;
+    bool anyAnnotation_ = false;
     // Each sentence as it reads once closed, with its line.
     std::unordered_map<std::string, std::size_t> closedSentences_;
 };

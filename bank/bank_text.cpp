@@ -10,6 +10,34 @@ std::string listName(std::span<const std::string> names, std::size_t list)
     return list < names.size() ? names[list] : std::to_string(list);
 }
 
+// "|alternative...#rule" after a group's preposition, or nothing.
+std::string annotationText(const BlankNote* note)
+{
+    std::string text;
+    if (!note) return text;
+    for (const auto& alternative : note->alternatives)
+        text.append("|").append(alternative);
+    if (note->rule) {
+        text.append("#").append(note->rule->key);
+    } else if (note->topicOnly) {
+        text.append("#").append(topicKey(*note->topicOnly));
+    }
+    return text;
+}
+
+std::string annotated(const Bank& bank, std::size_t index)
+{
+    const auto sentence = bank.templates[index];
+    if (index >= bank.notes.size() || bank.notes[index].empty()) return std::string(sentence);
+    std::string text;
+    std::size_t blank = 0;
+    for (const char c : sentence) {
+        if (c == ']') text += annotationText(noteOf(bank, index, blank++));
+        text += c;
+    }
+    return text;
+}
+
 // A template's "{n}" tags carry the numbers of the view; the file names lists.
 void appendTemplate(std::string& text, std::string_view sentence,
                     std::span<const std::string> names)
@@ -49,8 +77,15 @@ std::string bankFileText(const Bank& bank, std::span<const std::string> listName
         }
         text += '\n';
     }
-    for (const auto sentence : bank.templates) {
-        appendTemplate(text, sentence, listNames);
+    for (const auto& rule : bank.ownRules) {
+        text.append("rule ").append(rule.key).append(": ").append(topicKey(rule.topic));
+        for (const auto field : {rule.name, rule.hint, rule.explanation})
+            text.append(" | ").append(field);
+        if (!rule.examples.empty()) text.append(" | ").append(rule.examples);
+        text += '\n';
+    }
+    for (std::size_t index = 0; index < bank.templates.size(); ++index) {
+        appendTemplate(text, annotated(bank, index), listNames);
         text += '\n';
     }
     return text;

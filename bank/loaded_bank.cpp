@@ -38,12 +38,15 @@ struct LoadedBank::Content {
     std::vector<std::string_view> templates;
     std::vector<std::vector<std::string_view>> entryViews;
     std::vector<WordList> lists;
+    std::vector<OwnRule> ownRules;
+    std::vector<Rule> rules;  // views into ownRules
+    std::vector<SentenceNotes> notes;
     Bank view;
 };
 
 LoadedBank::LoadedBank(std::string title, std::vector<std::string> listNames,
                        std::vector<std::vector<std::string>> lists,
-                       std::vector<std::string> templates)
+                       std::vector<std::string> templates, BankAnnotations annotations)
     : content_(std::make_unique<Content>())
 {
     auto& c = *content_;
@@ -55,7 +58,22 @@ LoadedBank::LoadedBank(std::string title, std::vector<std::string> listNames,
     for (const auto& entries : c.entries)
         c.entryViews.emplace_back(entries.begin(), entries.end());
     c.lists.assign(c.entryViews.begin(), c.entryViews.end());
-    c.view = Bank{c.templates, c.lists, c.title, {}};
+    c.ownRules = std::move(annotations.rules);
+    for (const auto& own : c.ownRules)
+        c.rules.push_back({own.key, own.topic, own.name, own.hint, own.explanation, own.examples});
+    const auto ruleOf = [&c](std::string_view key) -> const Rule* {
+        for (const auto& rule : c.rules) {
+            if (rule.key == key) return &rule;
+        }
+        return builtInRule(key);
+    };
+    for (auto& sentence : annotations.blanks) {
+        auto& notes = c.notes.emplace_back();
+        for (auto& blank : sentence)
+            notes.push_back({blank.rule.empty() ? nullptr : ruleOf(blank.rule), blank.topic,
+                             std::move(blank.alternatives)});
+    }
+    c.view = Bank{c.templates, c.lists, c.title, {}, c.notes, c.rules};
     c.recordName = recordNameFor(c.title, bankFileText(c.view, c.listNames));
     c.view.recordName = c.recordName;
 }

@@ -62,7 +62,8 @@ SentenceDrawings drawSentence(std::string_view bytes, std::size_t line, std::siz
     std::string alone(kBankHeader);
     alone += '\n';
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lineKind(lines[i]) == LineKind::List) alone.append(lines[i]).append("\n");
+        const auto kind = lineKind(lines[i]);
+        if (kind == LineKind::List || kind == LineKind::Rule) alone.append(lines[i]).append("\n");
     }
     alone.append(lines[line - 1]).append("\n");
     const auto parsed = parseBank(alone);

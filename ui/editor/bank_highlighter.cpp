@@ -43,6 +43,7 @@ void BankHighlighter::highlightBlock(const QString& text)
             apply(0, text.size(), Part::Title);
             break;
         case quorvel::bank::LineKind::List:
+        case quorvel::bank::LineKind::Rule:
             highlightList(text);
             break;
         case quorvel::bank::LineKind::Sentence:
