@@ -179,6 +179,16 @@ TEST(BankAnnotations, ARuleIsDefinedOnce)
               (BankError{3, 6, "rule p is defined twice (first on line 2)"}));
 }
 
+TEST(BankAnnotations, TheBuiltInBankExportedReadsBackWithTheSameRulesAndAlternatives)
+{
+    const auto& builtIn = sentenceBank();
+    const auto loaded = parsed(bankFileText(builtIn));
+    const auto& bank = loaded.view();
+    ASSERT_EQ(bank.notes.size(), builtIn.notes.size());
+    for (std::size_t s = 0; s < bank.notes.size(); ++s)
+        EXPECT_EQ(bank.notes[s], builtIn.notes[s]) << builtIn.templates[s];
+}
+
 TEST(TopicSet, ReadsAndWritesItsKeys)
 {
     EXPECT_EQ(TopicSet::fromKeys("time, place"), TopicSet::of({Topic::Time, Topic::Place}));
