@@ -29,6 +29,11 @@ expect 0 out err -- "$program" bank --check all.qvbank
 
 expect 0 out err -- "$program" bank --check "$examples/travelling-by-train.qvbank"
 grep -q ': 30 sentences, 5 lists, ' out || fail "example: $(cat out)"
+# The annotated example: every blank has its rule.
+expect 0 out err -- "$program" bank --check "$examples/at-the-airport.qvbank"
+grep -q ': 24 sentences, 4 lists, 37 preposition groups; ' out || fail "annotated example: $(cat out)"
+expect 0 out err -- "$program" bank --topics --list --bank "$examples/at-the-airport.qvbank"
+[ "$(awk -F'\t' '$5 == ""' out | wc -l)" -eq 0 ] || fail "example blank without a rule: $(cat out)"
 
 printf 'Quorvel sentence bank 1\nlist m: May\nWe met [in {m}\n[on] {day}\n' >faulty.qvbank
 expect 1 out err -- "$program" bank --check faulty.qvbank
