@@ -75,6 +75,17 @@ TEST(BankAnnotations, AFileOfTodaysFormatHasNoNotesAndWritesBackAsItWas)
     EXPECT_EQ(bankFileText(loaded.view(), loaded.listNames()), text);
 }
 
+TEST(BankAnnotations, AddingRulesKeepsTheBanksRecordName)
+{
+    const auto plain = parsed(kHead + "title: Trip\nWe met [on] Monday [near] the sea\n");
+    const auto annotated =
+        parsed(kHead + "title: Trip\nrule r: place | r | a hint | An explanation.\n" +
+               "We met [on#time-day] Monday [near|by#r] the sea\n");
+    const auto changed = parsed(kHead + "title: Trip\nWe met [on] Friday [near] the sea\n");
+    EXPECT_EQ(annotated.view().recordName, plain.view().recordName);
+    EXPECT_NE(changed.view().recordName, plain.view().recordName);
+}
+
 TEST(BankAnnotations, WriteBackReadsBackTheSameNotes)
 {
     const std::string text = kHead +
