@@ -50,7 +50,11 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                [this] {
                    if (choosing_) choosing_->showOptions();
                },
-           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .practiceDue =
+               [this] {
+                   return record_->anythingDue(drill_.bank(), drill_.bankName(),
+                                               drill_.topicsInUse());
+               },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
       drill_(session_.bank(), session_.engine(), screen_),
       banks_(session_, *ui, this),
@@ -264,8 +268,8 @@ void TfPrepositions::mExtrasSaveBankClick()
 
 void TfPrepositions::mTestPractiseClick()
 {
-    const auto plan =
-        record_->practicePlan(drill_.bank(), drill_.bankName(), drill_.fields().QuestionsSetting);
+    const auto plan = record_->practicePlan(drill_.bank(), drill_.bankName(),
+                                            drill_.fields().QuestionsSetting, drill_.topicsInUse());
     if (plan) drill_.newPractice(*plan);
 }
 
