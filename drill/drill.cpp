@@ -214,11 +214,10 @@ void Drill::evaluate()
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.
-    const auto index = kind_ == TestKind::Practice
-                           ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
-                       : narrowed()
-                           ? bank::drawUnusedTemplateOf(testSentences_, fields_.SentenceUsed, engine_)
-                           : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
+    const auto index =
+        kind_ == TestKind::Practice ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
+        : narrowed() ? bank::drawUnusedTemplateOf(testSentences_, fields_.SentenceUsed, engine_)
+                     : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
     fields_.SentenceUsed[index] = true;
     auto [question, answer] =
         bank::fillTemplate(*bank_, index, bank::kBlankStyleInteractive, engine_);

@@ -56,10 +56,8 @@ TEST(PracticePlan, MistakesOfTheTopicsOnly)
 {
     const auto loaded = notedBank();
     const auto& bank = loaded.view();
-    const std::vector<TemplateBox> boxes{{"A [on] a", 1, 0},
-                                         {"C [in] c", 1, 0},
-                                         {"D [on] d [in] e", 2, 0},
-                                         {"gone [at] all", 1, 0}};
+    const std::vector<TemplateBox> boxes{
+        {"A [on] a", 1, 0}, {"C [in] c", 1, 0}, {"D [on] d [in] e", 2, 0}, {"gone [at] all", 1, 0}};
     const auto textsOf = [](const std::vector<TemplateBox>& kept) {
         std::vector<std::string> texts;
         for (const auto& box : kept)
@@ -68,8 +66,7 @@ TEST(PracticePlan, MistakesOfTheTopicsOnly)
     };
     using bank::Topic;
     EXPECT_EQ(textsOf(boxesOfTopics(bank, boxes, bank::TopicSet::of({Topic::Place}))),
-              (std::vector<std::string>{"C [in] c",
-                                        "D [on] d [in] e"}));
+              (std::vector<std::string>{"C [in] c", "D [on] d [in] e"}));
     EXPECT_EQ(textsOf(boxesOfTopics(bank, boxes, bank::TopicSet::of({Topic::Movement}))),
               std::vector<std::string>{});
     EXPECT_EQ(boxesOfTopics(bank, boxes, bank::TopicSet::all()).size(), boxes.size());
@@ -86,9 +83,8 @@ TEST(PracticePlan, ARulesPracticeAsksItsDueSentencesFirst)
     EXPECT_EQ(sentencesOfRule(bank, "move-to"), std::vector<std::size_t>{});
     // E is due, A waits in the top box, D was never asked.
     const std::int64_t now = 3 * 86400;
-    const std::vector<TemplateBox> boxes{{"A [on] a", 5, now - 60},
-                                         {"E [on] f", 1, 0},
-                                         {"C [in] c", 1, 0}};
+    const std::vector<TemplateBox> boxes{
+        {"A [on] a", 5, now - 60}, {"E [on] f", 1, 0}, {"C [in] c", 1, 0}};
     EXPECT_EQ(planRulePractice(bank, boxes, "time-day", now, 10, kUtc),
               (std::vector<std::size_t>{4, 0, 3}));
     EXPECT_EQ(planRulePractice(bank, boxes, "time-day", now, 2, kUtc),

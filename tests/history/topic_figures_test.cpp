@@ -68,7 +68,8 @@ public:
 
     void record(std::int64_t started, const std::string& bank, const std::vector<Asked>& asked)
     {
-        store.testStarted({started, drill::TestKind::Test, static_cast<int>(asked.size()), 1, bank});
+        store.testStarted(
+            {started, drill::TestKind::Test, static_cast<int>(asked.size()), 1, bank});
         for (std::size_t k = 0; k < asked.size(); ++k) {
             drill::CountedQuestion question;
             question.position = static_cast<int>(k + 1);
@@ -117,7 +118,8 @@ std::vector<Row> topicRows(const history::TopicFigures& figures)
 {
     std::vector<Row> rows;
     for (const auto& [topic, rate] : figures.topics)
-        rows.push_back({std::string(bank::topicKey(topic)), rate.blanks, rate.hits, rate.percent()});
+        rows.push_back(
+            {std::string(bank::topicKey(topic)), rate.blanks, rate.hits, rate.percent()});
     return rows;
 }
 
@@ -144,10 +146,10 @@ TEST_F(TopicFiguresTest, EachBlankCountsAsTheRecordKeptIt)
            {{"We sat [on] home", "We sat ___ home", "We sat on home", "We sat on home"}});
 
     const auto month = figures(kNow - 30 * kDay);
-    EXPECT_EQ(topicRows(month), (std::vector<Row>{{"other", 1, 0, 0},
-                                                  {"time", 5, 2, 40},
-                                                  {"movement", 4, 2, 50},
-                                                  {"place", 2, 2, 100}}));
+    EXPECT_EQ(
+        topicRows(month),
+        (std::vector<Row>{
+            {"other", 1, 0, 0}, {"time", 5, 2, 40}, {"movement", 4, 2, 50}, {"place", 2, 2, 100}}));
     // Equal rates keep the order of the rules, the built-in ones first.
     EXPECT_EQ(ruleRows(month), (std::vector<Row>{{"move-to", 2, 0, 0},
                                                  {"time-day", 3, 1, 33},

@@ -94,12 +94,12 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
     return std::nullopt;
 }
 
-bool LearnerRecord::anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName,
-                                quorvel::bank::TopicSet topics)
+bool LearnerRecord::anythingDue(const drill::Drill& test)
 {
-    return !drill::practiceChoice(drill::boxesOfTopics(bank, boxesOf(bank, bankName), topics),
-                                  clock_.nowUtc(), 1, clock_.days)
-                .empty();
+    const auto& bank = test.bank();
+    const auto boxes =
+        drill::boxesOfTopics(bank, boxesOf(bank, test.bankName()), test.topicsInUse());
+    return !drill::practiceChoice(boxes, clock_.nowUtc(), 1, clock_.days).empty();
 }
 
 std::vector<std::size_t> LearnerRecord::rulePractice(const quorvel::bank::Bank& bank,

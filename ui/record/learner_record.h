@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "drill/drill.h"
 #include "drill/learner_days.h"
 #include "drill/recorder.h"
 #include "history/history_store.h"
@@ -48,9 +49,8 @@ public:
     std::optional<std::vector<std::size_t>> practicePlan(
         const quorvel::bank::Bank& bank, const std::string& bankName, int limit,
         quorvel::bank::TopicSet topics = quorvel::bank::TopicSet::all());
-    // Whether a template of `bank` of the topics is due for practice now; asks nothing.
-    bool anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName,
-                     quorvel::bank::TopicSet topics = quorvel::bank::TopicSet::all());
+    // Whether a template of the drill's bank and topics is due for practice now; asks nothing.
+    bool anythingDue(const quorvel::drill::Drill& drill);
     // A practice of the rule's templates, the due ones first.
     std::vector<std::size_t> rulePractice(const quorvel::bank::Bank& bank,
                                           const std::string& bankName, std::string_view ruleKey,
