@@ -683,6 +683,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>تدريب</translation>
     </message>
     <message>
@@ -995,17 +996,9 @@ This cannot be undone.</source>
         <translation>القاعدة</translation>
     </message>
     <message>
-        <source>What it says</source>
-        <translation>ماذا تقول</translation>
-    </message>
-    <message>
-        <source>Practise</source>
-        <extracomment>Progress &gt; Topics, a button on each rule&apos;s row: starts a practice of the sentences of that rule, the ones due first.</extracomment>
-        <translation>تدرّب</translation>
-    </message>
-    <message>
-        <source>Practise: %1</source>
-        <translation>تدرّب: %1</translation>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>

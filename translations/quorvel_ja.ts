@@ -663,6 +663,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>復習</translation>
     </message>
     <message>
@@ -975,17 +976,9 @@ This cannot be undone.</source>
         <translation>ルール</translation>
     </message>
     <message>
-        <source>What it says</source>
-        <translation>ルールの内容</translation>
-    </message>
-    <message>
-        <source>Practise</source>
-        <extracomment>Progress &gt; Topics, a button on each rule&apos;s row: starts a practice of the sentences of that rule, the ones due first.</extracomment>
-        <translation>練習</translation>
-    </message>
-    <message>
-        <source>Practise: %1</source>
-        <translation>練習：%1</translation>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1：%2（%3）</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Powtórka</translation>
     </message>
     <message>
@@ -983,17 +984,9 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Reguła</translation>
     </message>
     <message>
-        <source>What it says</source>
-        <translation>Co mówi</translation>
-    </message>
-    <message>
-        <source>Practise</source>
-        <extracomment>Progress &gt; Topics, a button on each rule&apos;s row: starts a practice of the sentences of that rule, the ones due first.</extracomment>
-        <translation>Ćwicz</translation>
-    </message>
-    <message>
-        <source>Practise: %1</source>
-        <translation>Ćwicz: %1</translation>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,7 @@ Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Prática</translation>
     </message>
     <message>
@@ -979,17 +980,9 @@ Esta ação não pode ser desfeita.</translation>
         <translation>Regra</translation>
     </message>
     <message>
-        <source>What it says</source>
-        <translation>O que diz</translation>
-    </message>
-    <message>
-        <source>Practise</source>
-        <extracomment>Progress &gt; Topics, a button on each rule&apos;s row: starts a practice of the sentences of that rule, the ones due first.</extracomment>
-        <translation>Praticar</translation>
-    </message>
-    <message>
-        <source>Practise: %1</source>
-        <translation>Praticar: %1</translation>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Работа над ошибками</translation>
     </message>
     <message>
@@ -983,17 +984,9 @@ This cannot be undone.</source>
         <translation>Правило</translation>
     </message>
     <message>
-        <source>What it says</source>
-        <translation>Что оно гласит</translation>
-    </message>
-    <message>
-        <source>Practise</source>
-        <extracomment>Progress &gt; Topics, a button on each rule&apos;s row: starts a practice of the sentences of that rule, the ones due first.</extracomment>
-        <translation>Упражняться</translation>
-    </message>
-    <message>
-        <source>Practise: %1</source>
-        <translation>Упражняться: %1</translation>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -193,8 +194,6 @@ ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent, RulePract
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
-    // The rules' explanations take the width the window has.
-    tvRules_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->tvSuccess->setModel(&success_);
     ui->tvPrepositions->setModel(&prepositions_);
     ui->tvConfusions->setModel(&confusions_);
@@ -287,7 +286,7 @@ void ProgressWindow::showFigures(const history::Progress& figures)
     showTotals(figures);
     showDays(*daily_);
     for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals,
-                        ui->tvForecast, tvTopics_})
+                        ui->tvForecast, tvTopics_, tvRules_})
         fitToContents(table);
     ui->stPages->setCurrentWidget(ui->twFigures);
 }
@@ -627,10 +626,23 @@ void ProgressWindow::addTopicsTab()
     tvRules_->setModel(&rules_);
     tvRules_->setWordWrap(true);
     layout->addWidget(tvRules_, 3);
+    ruleText_ = new QLabel(tab);
+    ruleText_->setObjectName(QStringLiteral("laRuleText"));
+    ruleText_->setWordWrap(true);
+    ruleText_->setTextFormat(Qt::PlainText);
+    layout->addWidget(ruleText_);
     for (auto* table : {tvTopics_, tvRules_}) {
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->verticalHeader()->hide();
     }
+    const auto practise = [this](const QModelIndex& index) {
+        if (!practice_.start || index.row() >= static_cast<int>(rulesShown_.size())) return;
+        practiseRule(*rulesShown_[static_cast<std::size_t>(index.row())].rule);
+    };
+    connect(tvRules_, &QTableView::activated, this, practise);
+    connect(tvRules_, &QTableView::clicked, this, [practise](const QModelIndex& index) {
+        if (index.column() == 0) practise(index);
+    });
     //: Tab of Progress: success by topic (time, place, ...) and by rule. The
     //: letter after & is its Alt shortcut.
     ui->twFigures->addTab(tab, tr("T&opics"));
@@ -682,9 +694,10 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
                            }
                        });
     const bool practise = static_cast<bool>(practice_.start);
-    QStringList headers{tr("Rule"),         tr("Topic"),   tr("Blanks"),
-                        tr("Filled right"), tr("Success"), tr("What it says")};
-    if (practise) headers.insert(0, QString());
+    QStringList headers{tr("Rule"), tr("Topic"), tr("Blanks"), tr("Filled right"), tr("Success")};
+    //: Progress > Topics, the header of the column whose cells start a practice of their row's
+    //: rule.
+    if (practise) headers.insert(0, tr("Practice"));
     const int first = practise ? 1 : 0;
     rules_.setFigures(headers, static_cast<int>(figures.rules.size()),
                       [rows = figures.rules, first](int row, int column, int role) -> QVariant {
@@ -716,17 +729,24 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
                                   return {};
                           }
                       });
-    if (!practise) return;
-    for (int row = 0; row < static_cast<int>(figures.rules.size()); ++row) {
-        const auto* rule = figures.rules[static_cast<std::size_t>(row)].rule;
-        //: Progress > Topics, a button on each rule's row: starts a practice of the
-        //: sentences of that rule, the ones due first.
-        auto* button = new QPushButton(tr("Practise"));
-        button->setObjectName(QStringLiteral("btPractise_%1").arg(row));
-        button->setAccessibleName(tr("Practise: %1").arg(quorvel::ui::ruleName(*rule)));
-        connect(button, &QPushButton::clicked, this, [this, rule] { practiseRule(*rule); });
-        tvRules_->setIndexWidget(rules_.index(row, 0), button);
-    }
+    rulesShown_ = figures.rules;
+    ruleText_->clear();
+    connect(
+        tvRules_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) { showRuleText(current.row()); }, Qt::UniqueConnection);
+    if (!rulesShown_.empty()) tvRules_->setCurrentIndex(rules_.index(0, 0));
+    showRuleText(tvRules_->currentIndex().row());
+}
+
+void ProgressWindow::showRuleText(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rulesShown_.size())) return ruleText_->clear();
+    const auto& rule = *rulesShown_[static_cast<std::size_t>(row)].rule;
+    //: Progress > Topics, below the rules: %1 the rule chosen in the table, %2 what it
+    //: says, %3 its examples (English).
+    ruleText_->setText(tr("%1: %2 (%3)")
+                           .arg(quorvel::ui::ruleName(rule), quorvel::ui::ruleExplanation(rule),
+                                quorvel::ui::ruleExamples(rule)));
 }
 
 void ProgressWindow::practiseRule(const quorvel::bank::Rule& rule)

@@ -54,6 +54,8 @@ private:
     void addTopicsTab();
     void showTopics(std::optional<std::int64_t> sinceUtc);
     void practiseRule(const quorvel::bank::Rule& rule);
+    // The rule's text below the table, for the row chosen.
+    void showRuleText(int row);
     QChart* newChart() const;
     void exportRecord();
     std::optional<QString> askExportPath();
@@ -75,4 +77,6 @@ private:
     QLabel* topicsNote_ = nullptr;
     QTableView* tvTopics_ = nullptr;
     QTableView* tvRules_ = nullptr;
+    std::vector<quorvel::history::RuleRate> rulesShown_;
+    QLabel* ruleText_ = nullptr;
 };
