@@ -984,6 +984,15 @@ Esta acción no se puede deshacer.</translation>
         <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
         <translation>%1: %2 (%3)</translation>
     </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Practicar: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Practicar</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>

@@ -700,8 +700,24 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
     if (practise) headers.insert(0, tr("Practice"));
     const int first = practise ? 1 : 0;
     rules_.setFigures(headers, static_cast<int>(figures.rules.size()),
-                      [rows = figures.rules, first](int row, int column, int role) -> QVariant {
+                      [rows = figures.rules, first, link = palette().color(QPalette::Link)](
+                          int row, int column, int role) -> QVariant {
                           const auto& [rule, rate] = rows[static_cast<std::size_t>(row)];
+                          // A link's look: a click on it, or Enter on its row, starts the practice.
+                          if (column < first) {
+                              if (role == Qt::ForegroundRole) return link;
+                              if (role == Qt::FontRole) {
+                                  QFont font;
+                                  font.setUnderline(true);
+                                  return font;
+                              }
+                              if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+                                  return tr("Practise: %1").arg(quorvel::ui::ruleName(*rule));
+                              //: Progress > Topics, on each rule's row: click to practise the
+                              //: sentences of that rule, the ones due first.
+                              if (role == Qt::DisplayRole) return tr("Practise");
+                              return {};
+                          }
                           if (role == Qt::TextAlignmentRole) {
                               const int at = column - first;
                               return at >= 2 && at <= 4 ? alignment(1, 1) : alignment(0, 1);
