@@ -45,11 +45,30 @@ void Drill::useBank(const bank::Bank& bank)
     newTest();
 }
 
+bank::TopicSet Drill::topicsInUse() const
+{
+    if (!canNarrow() || topics_.isAll()) return bank::TopicSet::all();
+    const auto& notes = bank_->notes;
+    const bool any = std::ranges::any_of(notes, [this](const bank::SentenceNotes& sentence) {
+        return std::ranges::any_of(sentence, [this](const bank::BlankNote& note) {
+            return note.topic() && topics_.contains(*note.topic());
+        });
+    });
+    return any ? topics_ : bank::TopicSet::all();
+}
+
+std::vector<std::size_t> Drill::sentencesChosen() const
+{
+    return bank::sentencesOfTopics(*bank_, topicsInUse());
+}
+
 void Drill::newTest()
 {
+    auto chosen = sentencesChosen();
     // The setting survives a switch to a smaller bank and back.
-    const auto range = countRangeFor(bank_->templates.size());
+    const auto range = countRangeFor(chosen.size());
     startTest(TestKind::Test, std::clamp(fields_.QuestionsSetting, range.min, range.max));
+    if (chosen.size() < bank_->templates.size()) testSentences_ = std::move(chosen);
 }
 
 void Drill::newPractice(const std::vector<std::size_t>& templates)
@@ -65,6 +84,7 @@ void Drill::newPractice(const std::vector<std::size_t>& templates)
 void Drill::startTest(TestKind kind, int length)
 {
     if (kind == TestKind::Test) practice_.clear();
+    testSentences_.clear();
     kind_ = kind;
     fields_.TestQuestions = length;
     fields_.TestFalseWeight = fields_.FalseWeight;
@@ -163,7 +183,7 @@ void Drill::score(std::string typed)
 
 std::optional<InvalidCount> Drill::setQuestionCount(std::string_view text)
 {
-    auto typed = questionCountFromText(text, countRangeFor(bank_->templates.size()));
+    auto typed = questionCountFromText(text, countRangeFor(sentencesChosen().size()));
     if (const auto* count = std::get_if<int>(&typed)) fields_.QuestionsSetting = *count;
     if (auto* invalid = std::get_if<InvalidCount>(&typed)) return std::move(*invalid);
     return std::nullopt;
@@ -194,9 +214,10 @@ void Drill::evaluate()
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.
-    const auto index = kind_ == TestKind::Practice
-                           ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
-                           : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
+    const auto index =
+        kind_ == TestKind::Practice ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
+        : narrowed() ? bank::drawUnusedTemplateOf(testSentences_, fields_.SentenceUsed, engine_)
+                     : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
     fields_.SentenceUsed[index] = true;
     auto [question, answer] =
         bank::fillTemplate(*bank_, index, bank::kBlankStyleInteractive, engine_);

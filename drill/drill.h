@@ -84,6 +84,20 @@ public:
     // The first try of the sentence being tried again.
     const std::optional<std::string>& firstTry() const { return firstTry_; }
 
+    // The topics a new test draws from; takes effect at the next new test.
+    // A bank without notes, or one with no sentence of the topics, is drawn
+    // from whole.
+    void setTopics(bank::TopicSet topics) { topics_ = topics; }
+    bank::TopicSet topics() const { return topics_; }
+    // Whether the bank in use names the topics of its blanks.
+    bool canNarrow() const { return !bank_->notes.empty(); }
+    // The topics chosen, or all when they cannot narrow the bank in use.
+    bank::TopicSet topicsInUse() const;
+    // The templates of topicsInUse() on the bank in use, in bank order.
+    std::vector<std::size_t> sentencesChosen() const;
+    // Whether the test in progress draws from fewer than all templates.
+    bool narrowed() const { return !testSentences_.empty(); }
+
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
     TestKind kind() const { return kind_; }
@@ -116,6 +130,9 @@ private:
     Phase phase_ = Phase::Ready;
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;
+    bank::TopicSet topics_ = bank::TopicSet::all();
+    // The templates the test in progress draws from; empty for all of them.
+    std::vector<std::size_t> testSentences_;
     std::size_t currentTemplate_ = 0;
     std::chrono::steady_clock::time_point shownAt_;
 };

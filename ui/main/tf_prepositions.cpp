@@ -50,7 +50,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                [this] {
                    if (choosing_) choosing_->showOptions();
                },
-           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .practiceDue = [this] { return record_->anythingDue(drill_); },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
       drill_(session_.bank(), session_.engine(), screen_),
       banks_(session_, *ui, this),
@@ -85,7 +85,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
         session_, *record_,
         ExtrasCommands::Window{this, [this] { return drill_.fields().TestQuestions; },
                                [this] { return banks_.titleLine(); },
-                               [this](const QString& message) { reportError(message); }});
+                               [this](const QString& message) { reportError(message); },
+                               [this](const auto& plan) { drill_.newPractice(plan); },
+                               [this] { return drill_.fields().QuestionsSetting; }});
     session_.setReplacePolicy(
         [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
     goal_ = new DailyGoal(*record_, ui->laToday, this);
@@ -148,6 +150,7 @@ void TfPrepositions::connectCommands()
         {&Form::mTestEditBank, &TfPrepositions::mTestEditBankClick},
         {&Form::mTestExit, &TfPrepositions::mTestExitClick},
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
+        {&Form::mOptionsTopics, &TfPrepositions::mOptionsTopicsClick},
         {&Form::mOptionsGoal, &TfPrepositions::mOptionsGoalClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
         {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
@@ -256,6 +259,7 @@ void TfPrepositions::showBankInUse()
 {
     banks_.show();
     choosing_->takeBank();
+    options_.showTopicsEntry();
 }
 
 void TfPrepositions::mExtrasSaveBankClick()
@@ -265,8 +269,8 @@ void TfPrepositions::mExtrasSaveBankClick()
 
 void TfPrepositions::mTestPractiseClick()
 {
-    const auto plan =
-        record_->practicePlan(drill_.bank(), drill_.bankName(), drill_.fields().QuestionsSetting);
+    const auto plan = record_->practicePlan(drill_.bank(), drill_.bankName(),
+                                            drill_.fields().QuestionsSetting, drill_.topicsInUse());
     if (plan) drill_.newPractice(*plan);
 }
 
@@ -283,6 +287,11 @@ void TfPrepositions::mTestForgetClick()
 void TfPrepositions::mOptionsQuestionsClick()
 {
     options_.askQuestionCount();
+}
+
+void TfPrepositions::mOptionsTopicsClick()
+{
+    options_.askTopics();
 }
 
 void TfPrepositions::mOptionsGoalClick()

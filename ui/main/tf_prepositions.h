@@ -59,6 +59,7 @@ private:
     void mTestReviewClick();
     void mTestForgetClick();
     void mOptionsQuestionsClick();
+    void mOptionsTopicsClick();
     void mOptionsGoalClick();
     void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();

@@ -21,6 +21,8 @@ inline const Setting<std::optional<int>> questionCount{"drill/questions", std::n
 inline const Setting<std::optional<int>> scheme{"drill/scheme", std::nullopt};
 inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> secondTry{"drill/secondTry", false};
+// The topics a test draws from, as "time,place"; empty for all of them.
+inline const Setting<QString> topics{"drill/topics", QString()};
 inline const Setting<bool> choosing{"answerByChoosing", false};
 // Questions a day; Options > Daily goal.
 inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};
