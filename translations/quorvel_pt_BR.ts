@@ -2210,47 +2210,6 @@ Versão %1</translation>
     <message>
         <source>Time</source>
         <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <extracomment>A topic of prepositions: where something is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Movement</source>
-        <extracomment>A topic of prepositions: direction or path.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dependent prepositions</source>
-        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fixed phrases</source>
-        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other uses</source>
-        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TopicsDialog</name>
-    <message>
-        <source>New tests ask sentences of these topics:</source>
-        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
-        <translation>Os novos testes perguntam frases destes temas:</translation>
-    </message>
-</context>
-<context>
-    <name>Topic</name>
-    <message>
-        <source>Time</source>
-        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
         <translation>Tempo</translation>
     </message>
     <message>
@@ -2277,6 +2236,14 @@ Versão %1</translation>
         <source>Other uses</source>
         <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
         <translation>Outros usos</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Os novos testes perguntam frases destes temas:</translation>
     </message>
 </context>
 <context>
