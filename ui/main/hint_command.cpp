@@ -22,13 +22,14 @@ void HintCommand::update()
     const bool asking = quorvel::drill::buttonsFor(drill_.phase()).answer;
     const bool hint = drill_.hasHint();
     form_.mTestHint->setEnabled(hint);
-    form_.mTestHint->setToolTip(
-        asking && !hint
-            //: Tooltip of the greyed Test > Hint entry: the sentence bank names no
-            //: rule for any blank of the question on screen.
-            ? QCoreApplication::translate("TfPrepositions",
-                                          "The blanks of this question have no rules to hint at.")
-            : QString());
+    QString tip;
+    if (asking && !hint) {
+        //: Tooltip of the greyed Test > Hint entry: the sentence bank names no
+        //: rule for any blank of the question on screen.
+        tip = QCoreApplication::translate("TfPrepositions",
+                                          "The blanks of this question have no rules to hint at.");
+    }
+    form_.mTestHint->setToolTip(tip);
 }
 
 void HintCommand::show()

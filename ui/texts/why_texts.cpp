@@ -37,17 +37,18 @@ QStringList whyLines(const std::vector<drill::BlankWhy>& why)
         const auto number = blankNumber(blank.blank);
         const auto preposition = QString::fromStdString(blank.preposition);
         const auto examples = ruleExamples(*blank.rule);
-        lines << (examples.isEmpty()
-                      //: Under the correct sentence, why a wrong blank takes its
-                      //: preposition: %1 the blank's number, %2 the preposition
-                      //: (English), %3 the rule's name, for example "Blank 2: on,
-                      //: days and dates."
-                      ? QCoreApplication::translate("TfPrepositions", "Blank %1: %2, %3.")
-                            .arg(number, preposition, ruleName(*blank.rule))
-                      //: As "Blank %1: %2, %3." with %4 the rule's English examples,
-                      //: for example "Blank 2: on, days and dates (on Monday, on 5 May)."
-                      : QCoreApplication::translate("TfPrepositions", "Blank %1: %2, %3 (%4).")
-                            .arg(number, preposition, ruleName(*blank.rule), examples));
+        if (examples.isEmpty()) {
+            //: Under the correct sentence, why a wrong blank takes its
+            //: preposition: %1 the blank's number, %2 the preposition (English),
+            //: %3 the rule's name, for example "Blank 2: on, days and dates."
+            lines << QCoreApplication::translate("TfPrepositions", "Blank %1: %2, %3.")
+                         .arg(number, preposition, ruleName(*blank.rule));
+        } else {
+            //: As "Blank %1: %2, %3." with %4 the rule's English examples, for
+            //: example "Blank 2: on, days and dates (on Monday, on 5 May)."
+            lines << QCoreApplication::translate("TfPrepositions", "Blank %1: %2, %3 (%4).")
+                         .arg(number, preposition, ruleName(*blank.rule), examples);
+        }
     }
     return lines;
 }
