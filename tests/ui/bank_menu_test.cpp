@@ -174,7 +174,7 @@ void BankMenuTest::refusedFileKeepsTheBankInUse_data()
                              << "missing.qvbank: cannot read the file: " + absent.errorString();
     QTest::newRow("latin-1") << "latin.qvbank"
                              << QByteArray("Quorvel sentence bank 1\nIch wohne [in] M\xFCnchen\n")
-                             << "latin.qvbank:2:17: not UTF-8 text";
+                             << "latin.qvbank:2:17: not UTF-8: save it as UTF-8";
     QByteArray many("Quorvel sentence bank 1\n");
     for (int k = 0; k < 15; ++k)
         many += "We met " + QByteArray::number(k) + " in May\n";
