@@ -1,5 +1,6 @@
 #include "ui/main/tf_prepositions.h"
 
+#include "bank/rules.h"
 #include "tests/ui/window_fixture.h"
 
 #include <QAction>
@@ -54,6 +55,10 @@ private:
         questionMemo()->setPlainText(typed);
         answerButton()->click();
     }
+    static QString text(std::string_view english)
+    {
+        return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    }
     QString answer() const
     {
         return QString::fromStdString(window->drill().fields().CurrentAnswer);
@@ -69,16 +74,19 @@ void WhyWindowTest::tellsAlternativesRulesAndHints()
     file.close();
     QVERIFY(window->openBank(path));
     auto* hint = action(Command::TestHint);
-    QVERIFY(!hint->isEnabled());  // no question yet
+    QVERIFY(!hint->isEnabled());                        // no question yet
     QCOMPARE(hint->toolTip(), QStringLiteral("Hint"));  // only its name
 
+    // The rules' texts are the built-in rule's, English here.
+    const auto* day = quorvel::bank::builtInRule("time-day");
+    QVERIFY(day);
     askAnnotated();
     QVERIFY(hint->isEnabled());
     answerWith(answer().replace(QStringLiteral(" on "), QStringLiteral(" in ")));
     const QStringList lines = answerMemo()->toPlainText().split(u'\n');
     QCOMPARE(lines.value(0), answer());
     QCOMPARE(lines.value(1),
-             QStringLiteral("Blank 1: on, days and dates (on Monday, on 5 May, on my birthday)."));
+             QStringLiteral("Blank 1: on, %1 (%2).").arg(text(day->name), text(day->examples)));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(answerMemo()->accessibleDescription(),
              QStringLiteral("Blank 1: you wrote in, correct is on. ") + lines.value(1));
@@ -99,7 +107,7 @@ void WhyWindowTest::tellsAlternativesRulesAndHints()
     questionMemo()->setTextCursor(cursor);
     hint->trigger();
     QCOMPARE(answerMemo()->toPlainText(),
-             QStringLiteral("Blank 3: close to something, or in front of it or behind it"));
+             QStringLiteral("Blank 3: ") + text(quorvel::bank::builtInRule("place-near")->hint));
     QCOMPARE(questionMemo()->toPlainText(), typed);
     QVERIFY(!answerMemo()->toPlainText().contains(QStringLiteral("near")));
 
