@@ -95,6 +95,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     record_->setChangeHandler([this] { goal_->show(); });
     editors_ = new BankEditors(
         session_, this, [this](const QString& path) { return openBank(path); }, seed);
+    banks_.setReopen([this](const QString& path) { guarded([this, path] { openBank(path); }); });
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
