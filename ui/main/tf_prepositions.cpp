@@ -6,6 +6,7 @@
 #include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
 #include "ui/main/held_keys.h"
+#include "ui/main/hint_command.h"
 #include "ui/main/question_keys.h"
 #include "ui/main/view_menu.h"
 #include "ui/main/window_fonts.h"
@@ -49,6 +50,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
           {.buttonsSet =
                [this] {
                    if (choosing_) choosing_->showOptions();
+                   if (hint_) hint_->update();
                },
            .practiceDue = [this] { return record_->anythingDue(drill_); },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
@@ -78,6 +80,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
         *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this);
     QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
     choosing_ = std::make_unique<Choosing>(drill_, session_, *ui, *record_);
+    hint_ = new HintCommand(drill_, *ui, screen_, this);
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });
@@ -132,6 +135,7 @@ void TfPrepositions::retranslate()
     options_.showFormulas();
     showBankInUse();
     screen_.retranslate();
+    if (hint_) hint_->update();
     if (goal_) goal_->show();
 }
 
