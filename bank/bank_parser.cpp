@@ -100,7 +100,17 @@ public:
                  "the file is empty; its first line must be \"" + std::string(kBankHeader) + "\"");
             return finish();
         }
+        if (isUtf16(bytes_)) {
+            fail(1, 1, "saved as UTF-16 (Unicode): save it as UTF-8");
+            return finish();
+        }
         splitLines();
+        // A file in another encoding fails on most of its lines; once is enough.
+        if (const auto bad = invalidUtf8At(bytes_); bad != std::string_view::npos) {
+            const auto& line = lineAt(bad);
+            fail(line, bytes_.data() + bad, "not UTF-8: save it as UTF-8");
+            return finish();
+        }
         readHeader(lines_.front());
         std::vector<const Line*> sentences;
         for (std::size_t i = 1; i < lines_.size(); ++i) {
@@ -135,19 +145,38 @@ public:
     }
 
 private:
+    // With its byte-order mark, as Windows' "Unicode" writes it, or without:
+    // every other byte of English text is then zero.
+    static bool isUtf16(std::string_view bytes)
+    {
+        if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+        const auto sample = bytes.substr(0, 256);
+        std::size_t zeros[2] = {0, 0};
+        for (std::size_t i = 0; i < sample.size(); ++i)
+            zeros[i % 2] += sample[i] == '\0' ? 1 : 0;
+        const auto half = sample.size() / 2;
+        return half >= 2 &&
+               ((zeros[0] == 0 && zeros[1] * 2 >= half) || (zeros[1] == 0 && zeros[0] * 2 >= half));
+    }
+
+    const Line& lineAt(std::size_t offset) const
+    {
+        const char* at = bytes_.data() + offset;
+        for (const auto& line : lines_) {
+            if (at <= line.raw.data() + line.raw.size()) return line;
+        }
+        return lines_.back();
+    }
+
     void splitLines()
     {
         for (const auto raw : bankLines(bytes_))
             lines_.push_back({raw, lines_.size() + 1});
     }
 
-    // Checks the encoding and control characters once per line.
+    // Checks control characters once per line; the encoding is checked first.
     bool isText(const Line& line)
     {
-        if (const auto bad = invalidUtf8At(line.raw); bad != std::string_view::npos) {
-            fail(line, line.raw.data() + bad, "not UTF-8 text");
-            return false;
-        }
         for (const char& c : line.raw) {
             const auto code = static_cast<unsigned char>(c);
             if ((code < 0x20 && c != '\t') || code == 0x7F) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -162,6 +163,22 @@ std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, Random
         throw std::invalid_argument("used table does not match the bank");
     }
     return drawFrom(SentenceUsed, engine);
+}
+
+std::size_t drawUnusedTemplateOf(std::span<const std::size_t> among, UsedTable& SentenceUsed,
+                                 RandomEngine& engine)
+{
+    std::vector<std::size_t> unused;
+    std::copy_if(among.begin(), among.end(), std::back_inserter(unused),
+                 [&SentenceUsed](std::size_t index) { return !SentenceUsed.at(index); });
+    if (unused.empty()) {
+        throw std::logic_error("All " + std::to_string(among.size()) +
+                               " sentence templates of the topics have been used");
+    }
+    const auto index =
+        unused[std::uniform_int_distribution<std::size_t>(0, unused.size() - 1)(engine)];
+    SentenceUsed[index] = true;
+    return index;
 }
 
 Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,

@@ -73,8 +73,11 @@ LoadedBank::LoadedBank(std::string title, std::vector<std::string> listNames,
             notes.push_back({blank.rule.empty() ? nullptr : ruleOf(blank.rule), blank.topic,
                              std::move(blank.alternatives)});
     }
+    // Rules and alternatives added to a bank leave its sentences, and so the
+    // learner's record of them, as they were.
+    c.recordName =
+        recordNameFor(c.title, bankFileText(Bank{c.templates, c.lists, c.title}, c.listNames));
     c.view = Bank{c.templates, c.lists, c.title, {}, c.notes, c.rules};
-    c.recordName = recordNameFor(c.title, bankFileText(c.view, c.listNames));
     c.view.recordName = c.recordName;
 }
 

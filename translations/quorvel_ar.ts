@@ -693,6 +693,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>تدريب</translation>
     </message>
     <message>
@@ -961,6 +962,63 @@ This cannot be undone.</source>
         <source>Day</source>
         <translation>التاريخ</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>النجاح حسب الموضوع</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>النجاح حسب القاعدة</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>الموضوعات(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>بنك الجمل: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>بنك الجمل المستخدم لا يحدد أي موضوعات.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>لا توجد إجابات من بنك الجمل هذا في هذه الفترة.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>الفراغات المملوءة بشكل صحيح، الأضعف أولاً.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>الموضوع</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>القاعدة</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>تدرّب: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>تدرّب</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1164,6 +1222,479 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>؛ </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>الساعات ونقاط الزمن</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>ساعة محددة أو نقطة أخرى في الزمن</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>تأتي at قبل الساعات والوجبات والأعياد ونقاط الزمن الأخرى، مثل الظهر والليل ونهاية الأسبوع أو سن العاشرة.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>الأيام والتواريخ</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>يوم أو تاريخ</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>تأتي on قبل أيام الأسبوع والتواريخ والأيام الخاصة.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>الشهور والسنوات والفصول وأجزاء اليوم</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>شهر أو سنة أو فصل أو قرن أو جزء من اليوم</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>تأتي in قبل الشهور والسنوات والفصول والقرون وأجزاء اليوم.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>المدة أو المسافة</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>مدة من الزمن أو مسافة</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>تبيّن for كم يستمر الشيء أو إلى أي مدى يمتد.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>منذ نقطة في الماضي</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>النقطة في الماضي التي بدأ عندها</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>تحدد since النقطة في الماضي التي استمر منها الشيء حتى الآن.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>خلال فترة أو حدث</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>شيء يحدث داخل فترة أو حدث</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>تبيّن during أن الشيء يحدث داخل فترة أو في أثناء حدث.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>موعد نهائي</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>أقصى موعد: ليس بعده</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>تحدد by أقصى موعد: ليس بعد ذلك الوقت.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>حتى وقت معين</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>الوقت الذي يتوقف فيه الشيء</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>تبيّن until أن الشيء يستمر حتى وقت معين ثم يتوقف.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>بداية فترة ونهايتها</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>حيث تبدأ فترة زمنية أو تنتهي</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>تحدد from بداية فترة زمنية، وتحدد to أو until نهايتها.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>قبل أو بعد</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>أبكر أو أبعد من شيء آخر</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>تضع before وafter حدثًا قبل حدث آخر أو بعده.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>قبل انقضاء مدة</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>مدة من الآن، أو ليست أطول منها</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>تبيّن in وwithin متى تنقضي مدة تُحسب من الآن، أو أن الشيء لا يستغرق أكثر منها.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>نقطة أو مكان نشاط</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>نقطة، أو مكان يُنظر إليه كنقطة</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>تأتي at قبل نقطة أو عنوان أو مكان يفعل فيه الناس شيئًا، مثل محطة أو مدرسة أو حفلة.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>على سطح أو خط</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>ملامسة سطح أو الامتداد على طول خط</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>تبيّن on أن الشيء يلامس سطحًا، أو يقع على طول خط مثل طريق أو نهر أو صفحة، أو أنه على متن حافلة أو قطار أو طائرة أو سفينة.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>داخل منطقة أو وعاء</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>داخل منطقة أو مبنى أو وعاء</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>تبيّن in أن الشيء داخل منطقة أو مبنى أو وعاء أو صورة، أو ضمن مجموعة مثل فريق أو الجيش.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>أعلى أو أسفل</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>أعلى من شيء أو أسفل منه</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>تبيّن above وover وbelow وunder أن الشيء أعلى من شيء آخر أو أسفل منه.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>بجانب أو قرب أو أمام أو خلف</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>تضع near وby وnext to وbeside وopposite وaround وbehind وin front of الشيء قريبًا من شيء آخر.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>بين اثنين أو وسط كثيرين</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>في الوسط بين شيئين، أو وسط أشياء كثيرة</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>تضع between الشيء في الوسط بين شيئين، وamong وسط أشياء كثيرة؛ وكلتاهما تبيّن أيضًا مع من يُتقاسم الشيء.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>داخل حدّ أو خارجه</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>على جانب من جدار أو حدّ</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>تبيّن inside وoutside وwithin وbeyond على أي جانب من جدار أو حدّ يقع الشيء.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>إلى أين</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>تحدد to المكان الذي تنتهي عنده الحركة، وtowards اتجاهها فقط.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>من أين</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>تحدد from المكان الذي تبدأ منه الحركة، أو مصدر الشيء.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>الدخول والخروج والصعود والنزول</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>دخول مكان أو سطح أو مغادرته</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>تبيّن into وonto أن الحركة تدخل مكانًا أو تصل إلى سطح، وout of وoff أنها تغادره.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>مسار الحركة</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>تصف across وthrough وalong وpast وover وaround وup وdown المسار الذي تسلكه الحركة.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>الفعل وحرف الجر</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>الفعل هو الذي يحدد حرف الجر: احفظ الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>الصفة وحرف الجر</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>الصفة هي التي تحدد حرف الجر: احفظ الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>الاسم وحرف الجر</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>الاسم هو الذي يحدد حرف الجر: احفظ الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>الأفعال المركبة</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>فعل يتغير معناه بالكلمة الصغيرة التي بعده</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>للفعل المركب مع أداته معنى خاص به: احفظ الاثنين معًا.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>وسائل النقل والاتصال</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>كيف يسافر شخص أو يرسل شيئًا</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>تأتي by دون أداة تعريف قبل وسيلة نقل أو اتصال؛ والاستثناء هو on foot.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>التعابير الثابتة</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>حرف الجر جزء من تعبير ثابت: احفظ التعبير كاملًا.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>من يقوم بالفعل</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>من أو ما الذي يقوم بالفعل</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>تحدد by من أو ما الذي يقوم بالفعل، بعد فعل مبني للمجهول أو مع عمل فني أو أدبي.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>الأداة أو المرافقة أو الصفة</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>ما يُستعمل، أو ما يملكه شخص أو يرتديه، أو من يرافقه</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>تحدد with الأداة المستعملة، أو صفة يملكها شخص، أو من يرافقه؛ وتحدد in ما يرتديه الشخص.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>طريقة الفعل</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>كيف يُفعل الشيء</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>تبيّن by مع فعل بصيغة -ing أو مع طريقة كيف يُفعل الشيء.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>الغرض أو المستفيد</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>تحدد for من يتلقى الشيء، أو الغرض منه.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>موضوع الشيء</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>موضوع شيء ما</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>تحدد about وon موضوع حديث أو كتاب أو فكرة.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>التشابه أو الدور</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>تقارن like بشيء مشابه؛ وتحدد as دورًا أو وظيفة.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>الجزء أو الكمية أو الانتماء</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>جزء أو كمية، أو ما ينتمي إليه الشيء</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>تربط of جزءًا أو كمية أو صفة بما تنتمي إليه.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>سبب حدوث الشيء</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>تحدد because of وdue to وfrom سبب الشيء.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>مع أو ضد</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>الضغط على شيء أو الاصطدام به أو معارضته أو تأييده</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>تبيّن against أن الشيء يضغط على شيء أو يصطدم به، أو أن شخصًا يعارضه؛ وتبيّن for أنه يؤيده.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>الاستثناء أو المخالفة</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>شيء مستثنى، أو صحيح رغم ذلك</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>تستثني except وapart from شيئًا؛ وتبيّن despite أن الشيء صحيح رغم ذلك.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>الكميات والمقاييس</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>كمية أو معدل أو مقياس</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>تحدد by وat وover وunder وper الكميات والسرعات والفروق والمعدلات.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>قريب من شيء، أو أمامه أو خلفه</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>المكان الذي تنتهي عنده الحركة، أو اتجاهها</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>المكان الذي تبدأ منه الحركة، أو مصدر الشيء</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>الطريق على طول شيء أو عبره أو مرورًا به</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>الفعل الذي قبل الفراغ يتطلب حرف جر بعينه</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>الصفة التي قبل الفراغ تتطلب حرف جر بعينه</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>الاسم الذي قبل الفراغ يتطلب حرف جر بعينه</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>جزء من تعبير ثابت</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>لمن هو، أو ما الغرض منه</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>كيف يبدو الشيء، أو الدور الذي يؤديه</translation>
     </message>
 </context>
 <context>
@@ -1698,6 +2229,84 @@ Version %1</source>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>إنشاء ملف تمرين(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>الموضوعات(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>بنك الجمل المستخدم لا يحدد أي موضوعات: كل اختبار يسأل جميع جمله.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>تلميح(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>لا توجد قواعد لفراغات هذا السؤال يمكن التلميح بها.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>صحيح. يصحّ هنا أيضًا: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>الفراغ %1: %2، %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>الفراغ %1: %2، %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>الفراغ %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>الزمن</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>المكان</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>حروف الجر المرتبطة</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>التعابير الثابتة</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>استخدامات أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>الاختبارات الجديدة تسأل جملاً من هذه الموضوعات:</translation>
     </message>
 </context>
 <context>

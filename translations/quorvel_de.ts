@@ -677,6 +677,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Fehlerübung</translation>
     </message>
     <message>
@@ -945,6 +946,63 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Erfolg nach Thema</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Erfolg nach Regel</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>The&amp;men</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Satzsammlung: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>Die verwendete Satzsammlung nennt keine Themen.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Keine Antworten zu dieser Satzsammlung in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Richtig gefüllte Lücken, die schwächsten zuerst.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Üben: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Üben</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1144,6 +1202,479 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>Uhrzeiten und Zeitpunkte</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>eine Uhrzeit oder ein anderer Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At steht vor Uhrzeiten, Mahlzeiten, Festen und anderen Zeitpunkten, etwa Mittag, Nacht, dem Ende der Woche oder dem Alter von zehn Jahren.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>Tage und Daten</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>ein Tag oder ein Datum</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On steht vor Wochentagen, Daten und besonderen Tagen.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>Monate, Jahre, Jahreszeiten und Tageszeiten</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>ein Monat, ein Jahr, eine Jahreszeit, ein Jahrhundert oder eine Tageszeit</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In steht vor Monaten, Jahren, Jahreszeiten, Jahrhunderten und Tageszeiten.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>Dauer oder Strecke</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>eine Zeitdauer oder eine Entfernung</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For gibt an, wie lange etwas dauert oder wie weit es reicht.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>seit einem Zeitpunkt in der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>der Zeitpunkt in der Vergangenheit, an dem es begann</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since nennt den Zeitpunkt in der Vergangenheit, von dem an etwas bis jetzt andauert.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>innerhalb eines Zeitraums oder Ereignisses</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>etwas, das innerhalb eines Zeitraums oder Ereignisses geschieht</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During sagt, dass etwas innerhalb eines Zeitraums oder im Lauf eines Ereignisses geschieht.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>eine Frist</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>der späteste Zeitpunkt: nicht später als</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By nennt den spätesten Zeitpunkt: nicht später als dann.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>bis zu einem Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>der Zeitpunkt, an dem etwas aufhört</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until sagt, dass etwas bis zu einem Zeitpunkt andauert und dann aufhört.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>Anfang und Ende eines Zeitraums</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>wo ein Zeitraum beginnt oder endet</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From nennt den Anfang eines Zeitraums, to oder until sein Ende.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>früher oder später</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>früher oder später als etwas anderes</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before und after ordnen ein Ereignis früher oder später als ein anderes ein.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>bevor eine Zeitspanne vorbei ist</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>eine Zeitspanne ab jetzt oder nicht länger als sie</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In und within sagen, wann eine Zeitspanne ab jetzt vorbei ist oder dass etwas nicht länger dauert.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>ein Punkt oder ein Ort des Geschehens</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>ein Punkt oder ein Ort, der als Punkt gesehen wird</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At steht vor einem Punkt, einer Adresse oder einem Ort, an dem Menschen etwas tun, etwa einem Bahnhof, einer Schule oder einer Party.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>auf einer Fläche oder Linie</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>berührt eine Fläche oder verläuft entlang einer Linie</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On sagt, dass etwas eine Fläche berührt, an einer Linie wie einer Straße, einem Fluss oder einer Buchseite liegt oder sich an Bord eines Busses, Zuges, Flugzeugs oder Schiffs befindet.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>in einem Gebiet oder Behälter</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>innerhalb eines Gebiets, eines Gebäudes oder eines Behälters</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In sagt, dass sich etwas innerhalb eines Gebiets, Gebäudes, Behälters oder Bildes befindet oder zu einer Gruppe wie einer Mannschaft oder der Armee gehört.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>höher oder tiefer</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>höher oder tiefer als etwas</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below und under sagen, dass etwas höher oder tiefer als etwas anderes ist.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>neben, nahe, vor oder hinter</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind und in front of geben an, dass sich etwas nahe bei etwas anderem befindet.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>zwischen oder inmitten</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>in der Mitte von zwei Dingen oder von vielen</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between ordnet etwas in der Mitte von zwei Dingen ein, among inmitten von vielen; beide sagen auch, mit wem etwas geteilt wird.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>innerhalb oder außerhalb einer Grenze</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>auf einer Seite einer Mauer oder Grenze</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within und beyond sagen, auf welcher Seite einer Mauer oder Grenze sich etwas befindet.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>wohin</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To nennt den Ort, an dem eine Bewegung endet; towards nur ihre Richtung.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>woher</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From nennt den Ort, an dem eine Bewegung beginnt, oder woher etwas kommt.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>hinein, hinaus, hinauf oder herunter</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>in einen Raum oder auf eine Fläche gelangen oder sie verlassen</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into und onto sagen, dass eine Bewegung in einen Raum oder auf eine Fläche führt; out of und off, dass sie ihn verlässt.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>der Weg einer Bewegung</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up und down beschreiben den Weg, den eine Bewegung nimmt.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>Verb und Präposition</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Das Verb bestimmt die Präposition: Lernen Sie das Paar.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>Adjektiv und Präposition</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>Das Adjektiv bestimmt die Präposition: Lernen Sie das Paar.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>Nomen und Präposition</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Das Nomen bestimmt die Präposition: Lernen Sie das Paar.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>Phrasal Verbs</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>ein Verb, dessen Bedeutung sich mit dem kleinen Wort danach ändert</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Ein Phrasal Verb hat mit seiner Partikel eine eigene Bedeutung: Lernen Sie das Paar.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>Verkehrs- und Kommunikationsmittel</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>wie jemand reist oder etwas schickt</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By steht ohne Artikel vor einem Verkehrs- oder Kommunikationsmittel; on foot ist die Ausnahme.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>feste Wendungen</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>Die Präposition gehört zu einer festen Wendung: Lernen Sie sie als Ganzes.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>wer es tut</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>wer oder was die Handlung ausführt</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By nennt, wer oder was die Handlung ausführt, nach einem Verb im Passiv oder bei einem Werk.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>Werkzeug, Begleitung oder Merkmal</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>was benutzt wird, was jemand hat oder trägt oder wer dabei ist</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With nennt das benutzte Werkzeug, ein Merkmal, das jemand hat, oder wer dabei ist; in nennt, was jemand trägt.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>die Art und Weise</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>wie etwas getan wird</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By mit einem Verb auf -ing oder einer Methode sagt, wie etwas getan wird.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>Zweck oder Empfänger</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For nennt, wer etwas bekommt, oder den Zweck von etwas.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>worum es geht</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>das Thema von etwas</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About und on nennen das Thema eines Gesprächs, eines Buchs oder eines Gedankens.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>Ähnlichkeit oder Rolle</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like vergleicht mit etwas Ähnlichem; as nennt eine Rolle oder eine Funktion.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>Teil, Menge oder Zugehörigkeit</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>ein Teil, eine Menge oder das, wozu etwas gehört</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of verbindet einen Teil, eine Menge oder ein Merkmal mit dem, wozu es gehört.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>Grund oder Ursache</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>der Grund, warum etwas geschieht</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to und from nennen die Ursache von etwas.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>dafür oder dagegen</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>Druck oder Stoß auf etwas, Widerstand oder Unterstützung</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against sagt, dass etwas auf etwas drückt oder es trifft oder dass jemand sich dem widersetzt; for, dass jemand es unterstützt.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>Ausnahme oder Gegensatz</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>etwas wird ausgenommen oder gilt trotzdem</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except und apart from nehmen etwas aus; despite sagt, dass etwas trotzdem gilt.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>Mengen und Maße</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>eine Menge, eine Rate oder ein Maß</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under und per geben Mengen, Geschwindigkeiten, Unterschiede und Raten an.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>nahe bei etwas, davor oder dahinter</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>der Ort, an dem eine Bewegung endet, oder ihre Richtung</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>der Ort, an dem eine Bewegung beginnt, oder die Herkunft von etwas</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>der Weg entlang, quer über oder vorbei an etwas</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>das Verb davor verlangt eine bestimmte Präposition</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>das Adjektiv davor verlangt eine bestimmte Präposition</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>das Nomen davor verlangt eine bestimmte Präposition</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>Teil einer festen Wendung</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>wer es bekommt oder wozu es dient</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>wie etwas ist oder welche Rolle es hat</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +2209,84 @@ Version %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Übungsdatei &amp;erstellen...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>The&amp;men...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Die verwendete Satzsammlung nennt keine Themen: Jeder Test fragt alle ihre Sätze.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Die Lücken dieser Frage haben keine Regeln für einen Tipp.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Richtig. Hier ginge auch: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Lücke %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Lücke %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Lücke %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Abhängige Präpositionen</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Feste Wendungen</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Andere Verwendungen</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Neue Tests fragen Sätze dieser Themen:</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Práctica</translation>
     </message>
     <message>
@@ -945,6 +946,63 @@ Esta acción no se puede deshacer.</translation>
         <source>Day</source>
         <translation>Día</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Puntuación por tema</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Puntuación por regla</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>Te&amp;mas</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Banco de frases: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>El banco de frases en uso no nombra temas.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>No hay respuestas de este banco de frases en este período.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Huecos rellenados bien, los más débiles primero.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Practicar: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Practicar</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1144,6 +1202,479 @@ Esta acción no se puede deshacer.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>horas y momentos concretos</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>una hora u otro momento concreto</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At se usa delante de horas, comidas, fiestas y otros momentos concretos, como el mediodía, la noche, el final de la semana o la edad de diez años.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>días y fechas</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>un día o una fecha</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On se usa delante de días de la semana, fechas y días especiales.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>meses, años, estaciones y partes del día</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>un mes, un año, una estación, un siglo o una parte del día</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In se usa delante de meses, años, estaciones, siglos y partes del día.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>duración o distancia</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>un periodo de tiempo o una distancia</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For indica cuánto dura algo o hasta dónde llega.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>desde un momento del pasado</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>el momento del pasado en que empezó</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since indica el momento del pasado desde el que algo continúa hasta ahora.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>a lo largo de un periodo o un suceso</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>algo que ocurre dentro de un periodo o un suceso</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During indica que algo ocurre dentro de un periodo o a lo largo de un suceso.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>un plazo</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>el momento límite: no más tarde de</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By indica el momento límite: no más tarde de entonces.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>hasta un momento</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>el momento en que algo termina</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until indica que algo continúa hasta un momento y entonces termina.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>inicio y fin de un periodo</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>dónde empieza o termina un periodo de tiempo</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From indica el inicio de un periodo de tiempo; to o until, su final.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>antes o después</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>antes o después que otra cosa</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before y after sitúan un suceso antes o después que otro.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>antes de que pase un plazo</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>un plazo a partir de ahora, o no más largo que él</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In y within indican cuándo termina un plazo contado desde ahora, o que algo no tarda más.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>un punto o un lugar de actividad</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>un punto, o un lugar visto como un punto</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At se usa delante de un punto, una dirección o un lugar donde la gente hace algo, como una estación, un colegio o una fiesta.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>sobre una superficie o una línea</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>tocando una superficie o a lo largo de una línea</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On indica que algo toca una superficie, está a lo largo de una línea como una carretera, un río o una página, o va a bordo de un autobús, un tren, un avión o un barco.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>dentro de una zona o un recipiente</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>dentro de una zona, un edificio o un recipiente</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In indica que algo está dentro de una zona, un edificio, un recipiente, una imagen o un grupo como un equipo o el ejército.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>más alto o más bajo</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>más alto o más bajo que algo</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below y under indican que algo está más alto o más bajo que otra cosa.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>al lado, cerca, delante o detrás</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind y in front of sitúan algo cerca de otra cosa.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>entre dos o entre muchos</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>en medio de dos cosas, o de muchas</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between sitúa algo en medio de dos cosas, among en medio de muchas; ambas indican también con quién se comparte algo.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>dentro o fuera de un límite</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>a un lado de una pared o un límite</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within y beyond indican a qué lado de una pared o un límite está algo.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>hacia dónde</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To indica el lugar donde termina un movimiento; towards, solo su dirección.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>de dónde</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From indica el lugar donde empieza un movimiento, o de dónde viene algo.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>entrar, salir, subir o bajar</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>entrar en un espacio o una superficie, o dejarlos</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into y onto indican que un movimiento entra en un espacio o una superficie; out of y off, que sale de ellos.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>el recorrido de un movimiento</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up y down describen el recorrido de un movimiento.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>verbo y preposición</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>El verbo decide la preposición: apréndase la pareja.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>adjetivo y preposición</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>El adjetivo decide la preposición: apréndase la pareja.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>sustantivo y preposición</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>El sustantivo decide la preposición: apréndase la pareja.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>phrasal verbs</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>un verbo cuyo significado cambia con la palabrita que lo sigue</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Un phrasal verb tiene un significado propio con su partícula: apréndase la pareja.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>medios de transporte y comunicación</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>cómo viaja alguien o cómo envía algo</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By se usa sin artículo delante de un medio de transporte o de comunicación; on foot es la excepción.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>expresiones fijas</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>La preposición pertenece a una expresión fija: apréndala entera.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>quién lo hace</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>quién o qué realiza la acción</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By indica quién o qué realiza la acción, tras un verbo en pasiva o con una obra.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>instrumento, compañía o rasgo</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>lo que se usa, lo que alguien tiene o lleva puesto, o quién acompaña</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With indica el instrumento usado, un rasgo de alguien o quién acompaña; in indica lo que alguien lleva puesto.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>la manera de hacerlo</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>cómo se hace algo</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By con un verbo en -ing o con un método indica cómo se hace algo.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>finalidad o destinatario</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For indica quién recibe algo, o la finalidad de algo.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>de qué trata</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>el tema de algo</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About y on indican el tema de una charla, un libro o un pensamiento.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>semejanza o función</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like compara con algo parecido; as indica un papel o una función.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>parte, cantidad o pertenencia</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>una parte, una cantidad, o aquello a lo que algo pertenece</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of une una parte, una cantidad o un rasgo con aquello a lo que pertenece.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>motivo o causa</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>el motivo por el que algo ocurre</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to y from indican la causa de algo.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>a favor o en contra</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>presionar o golpear algo, oponerse a ello o apoyarlo</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against indica que algo presiona o golpea otra cosa, o que alguien se opone a ella; for, que la apoya.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>excepción o contraste</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>algo que se deja fuera, o que es cierto de todos modos</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except y apart from dejan algo fuera; despite indica que algo es cierto de todos modos.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>cantidades y medidas</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>una cantidad, una tasa o una medida</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under y per indican cantidades, velocidades, diferencias y tasas.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>cerca de algo, delante o detrás</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>el lugar donde termina un movimiento, o su dirección</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>el lugar donde empieza un movimiento, o el origen de algo</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>el camino a lo largo de algo, a través de algo o pasando junto a algo</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>el verbo anterior pide una preposición concreta</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>el adjetivo anterior pide una preposición concreta</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>el sustantivo anterior pide una preposición concreta</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>parte de una expresión fija</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>a quién va destinado, o para qué sirve</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>cómo es algo, o qué papel tiene</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +2209,84 @@ Versión %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Crear archivo de ejercicio...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Temas...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>El banco de frases en uso no nombra temas: cada prueba pregunta todas sus frases.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>P&amp;ista</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Los huecos de esta pregunta no tienen reglas para dar una pista.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Correcto. Aquí también vale: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Hueco %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Hueco %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Hueco %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Preposiciones dependientes</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Expresiones fijas</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Otros usos</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Las pruebas nuevas preguntan frases de estos temas:</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,7 @@ Cette opération est irréversible.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Entraînement</translation>
     </message>
     <message>
@@ -945,6 +946,63 @@ Cette opération est irréversible.</translation>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Réussite par thème</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Réussite par règle</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>Thè&amp;mes</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Banque de phrases : %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>La banque de phrases utilisée ne nomme aucun thème.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Aucune réponse de cette banque de phrases dans cette période.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Blancs remplis correctement, les plus faibles d’abord.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>S’entraîner : %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>S’entraîner</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1144,6 +1202,479 @@ Cette opération est irréversible.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation> ; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>heures et moments précis</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>une heure ou un autre moment précis</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At s&apos;emploie devant les heures, les repas, les fêtes et d&apos;autres moments précis, comme midi, la nuit, la fin de la semaine ou l&apos;âge de dix ans.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>jours et dates</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>un jour ou une date</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On s&apos;emploie devant les jours de la semaine, les dates et les jours particuliers.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>mois, années, saisons et moments de la journée</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>un mois, une année, une saison, un siècle ou un moment de la journée</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In s&apos;emploie devant les mois, les années, les saisons, les siècles et les moments de la journée.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>durée ou distance</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>une durée ou une distance</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For indique combien de temps dure une chose ou jusqu&apos;où elle va.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>depuis un moment passé</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>le moment passé où cela a commencé</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since indique le moment passé à partir duquel une chose dure jusqu&apos;à maintenant.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>au cours d&apos;une période ou d&apos;un événement</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>quelque chose qui se passe au cours d&apos;une période ou d&apos;un événement</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During indique qu&apos;une chose se passe au cours d&apos;une période ou d&apos;un événement.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>une date limite</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>le moment le plus tardif : pas plus tard que</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By donne le moment le plus tardif : pas plus tard que celui-là.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>jusqu&apos;à un moment</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>le moment où quelque chose s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until indique qu&apos;une chose dure jusqu&apos;à un moment, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>début et fin d&apos;une période</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>là où une période commence ou finit</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From donne le début d&apos;une période, to ou until sa fin.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>plus tôt ou plus tard</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>plus tôt ou plus tard qu&apos;autre chose</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before et after placent un événement plus tôt ou plus tard qu&apos;un autre.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>avant la fin d&apos;un délai</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>un délai à partir de maintenant, ou pas plus long que lui</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In et within indiquent quand un délai compté à partir de maintenant prend fin, ou qu&apos;une chose ne prend pas plus de temps.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>un point ou un lieu d&apos;activité</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>un point, ou un lieu vu comme un point</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At s&apos;emploie devant un point, une adresse ou un lieu où l&apos;on fait quelque chose, comme une gare, une école ou une fête.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>sur une surface ou une ligne</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>en contact avec une surface ou le long d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On indique qu&apos;une chose touche une surface, se trouve le long d&apos;une ligne comme une route, un fleuve ou une page, ou à bord d&apos;un bus, d&apos;un train, d&apos;un avion ou d&apos;un bateau.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>dans une zone ou un contenant</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>à l&apos;intérieur d&apos;une zone, d&apos;un bâtiment ou d&apos;un contenant</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In indique qu&apos;une chose se trouve à l&apos;intérieur d&apos;une zone, d&apos;un bâtiment, d&apos;un contenant, d&apos;une image ou d&apos;un groupe comme une équipe ou l&apos;armée.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>plus haut ou plus bas</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>plus haut ou plus bas que quelque chose</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below et under indiquent qu&apos;une chose est plus haut ou plus bas qu&apos;une autre.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>à côté, près, devant ou derrière</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind et in front of situent une chose près d&apos;une autre.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>entre deux ou parmi plusieurs</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>au milieu de deux choses, ou de plusieurs</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between situe une chose au milieu de deux autres, among au milieu de plusieurs ; tous deux indiquent aussi avec qui l&apos;on partage quelque chose.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>à l&apos;intérieur ou à l&apos;extérieur d&apos;une limite</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>d&apos;un côté d&apos;un mur ou d&apos;une limite</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within et beyond indiquent de quel côté d&apos;un mur ou d&apos;une limite se trouve une chose.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>la destination</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To donne le lieu où un mouvement se termine ; towards n&apos;en donne que la direction.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>la provenance</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From donne le lieu d&apos;où part un mouvement, ou d&apos;où vient une chose.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>entrer, sortir, monter ou descendre</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>entrer dans un espace ou sur une surface, ou les quitter</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into et onto indiquent qu&apos;un mouvement entre dans un espace ou sur une surface ; out of et off, qu&apos;il en sort.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>le trajet d&apos;un mouvement</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up et down décrivent le trajet que suit un mouvement.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>verbe et préposition</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Le verbe détermine la préposition : apprenez la paire.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>adjectif et préposition</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>L&apos;adjectif détermine la préposition : apprenez la paire.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>nom et préposition</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Le nom détermine la préposition : apprenez la paire.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>verbes à particule</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>un verbe dont le sens change avec le petit mot qui le suit</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Un verbe à particule a un sens propre avec sa particule : apprenez la paire.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>moyens de transport et de communication</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>comment quelqu&apos;un voyage ou envoie quelque chose</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By s&apos;emploie sans article devant un moyen de transport ou de communication ; on foot est l&apos;exception.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>expressions figées</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>La préposition fait partie d&apos;une expression figée : apprenez-la en entier.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>l&apos;auteur de l&apos;action</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>qui ou quoi fait l&apos;action</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By désigne qui ou quoi fait l&apos;action, après un verbe au passif ou pour une œuvre.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>outil, compagnie ou caractéristique</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>ce qu&apos;on utilise, ce qu&apos;une personne a ou porte, ou qui l&apos;accompagne</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With désigne l&apos;outil utilisé, une caractéristique d&apos;une personne ou qui l&apos;accompagne ; in désigne ce qu&apos;une personne porte.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>la manière de faire</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>comment une chose est faite</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By suivi d&apos;un verbe en -ing ou d&apos;une méthode indique comment une chose est faite.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>but ou destinataire</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For désigne qui reçoit quelque chose, ou le but d&apos;une chose.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>le sujet</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>le sujet de quelque chose</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About et on donnent le sujet d&apos;une conversation, d&apos;un livre ou d&apos;une pensée.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>ressemblance ou rôle</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like compare avec une chose semblable ; as donne un rôle ou une fonction.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>partie, quantité ou appartenance</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>une partie, une quantité, ou ce à quoi une chose appartient</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of relie une partie, une quantité ou une caractéristique à ce à quoi elle appartient.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>raison ou cause</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>la raison pour laquelle une chose arrive</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to et from donnent la cause de quelque chose.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>pour ou contre</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>appuyer sur quelque chose, le heurter, s&apos;y opposer ou le soutenir</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against indique qu&apos;une chose appuie sur une autre ou la heurte, ou qu&apos;une personne s&apos;y oppose ; for, qu&apos;elle la soutient.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>exception ou opposition</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>une chose mise à part, ou vraie quand même</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except et apart from mettent une chose à part ; despite indique qu&apos;une chose reste vraie quand même.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>quantités et mesures</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>une quantité, un taux ou une mesure</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under et per donnent des quantités, des vitesses, des écarts et des taux.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>près de quelque chose, devant ou derrière</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>le lieu où un mouvement aboutit, ou sa direction</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>le lieu d&apos;où part un mouvement, ou la provenance de quelque chose</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>le chemin le long de quelque chose, à travers ou en passant devant</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>le verbe qui précède exige une préposition précise</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>l&apos;adjectif qui précède exige une préposition précise</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>le nom qui précède exige une préposition précise</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>une partie d&apos;une expression figée</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>à qui c&apos;est destiné, ou à quoi cela sert</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>à quoi une chose ressemble, ou le rôle qu&apos;elle a</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +2209,84 @@ Version %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Créer un fichier d&apos;exercice...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Thèmes...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>La banque de phrases utilisée ne nomme aucun thème : chaque test pose toutes ses phrases.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>In&amp;dice</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Les trous de cette question n&apos;ont pas de règle à indiquer.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Correct. Ici, on peut aussi dire : %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Trou %1 : %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Trou %1 : %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Trou %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Prépositions dépendantes</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Expressions figées</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Autres emplois</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Les nouveaux tests posent des phrases de ces thèmes :</translation>
     </message>
 </context>
 <context>

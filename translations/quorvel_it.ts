@@ -677,6 +677,7 @@ L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Esercitazione</translation>
     </message>
     <message>
@@ -945,6 +946,63 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Day</source>
         <translation>Giorno</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Punteggio per argomento</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Punteggio per regola</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>Te&amp;mi</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Raccolta di frasi: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>La raccolta di frasi in uso non indica argomenti.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Nessuna risposta di questa raccolta di frasi in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Spazi riempiti bene, i più deboli prima.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Argomento</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Esercitati: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Esercitati</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1144,6 +1202,479 @@ L&apos;operazione non può essere annullata.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>orari e momenti precisi</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>un orario o un altro momento preciso</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At si usa davanti a orari, pasti, feste e altri momenti precisi, come mezzogiorno, la notte, la fine della settimana o l&apos;età di dieci anni.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>giorni e date</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>un giorno o una data</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On si usa davanti ai giorni della settimana, alle date e ai giorni speciali.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>mesi, anni, stagioni e parti del giorno</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>un mese, un anno, una stagione, un secolo o una parte del giorno</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In si usa davanti a mesi, anni, stagioni, secoli e parti del giorno.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>durata o distanza</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>un periodo di tempo o una distanza</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For indica quanto dura qualcosa o fin dove arriva.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>da un momento del passato</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>il momento del passato in cui è cominciato</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since indica il momento del passato da cui qualcosa continua fino a ora.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>nel corso di un periodo o di un evento</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>qualcosa che accade nel corso di un periodo o di un evento</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During indica che qualcosa accade nel corso di un periodo o di un evento.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>una scadenza</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>il momento ultimo: non più tardi di</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By indica il momento ultimo: non più tardi di allora.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>fino a un momento</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>il momento in cui qualcosa si ferma</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until indica che qualcosa continua fino a un momento e poi si ferma.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>inizio e fine di un periodo</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>dove comincia o finisce un periodo di tempo</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From indica l&apos;inizio di un periodo di tempo, to o until la sua fine.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>prima o dopo</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>prima o dopo qualcos&apos;altro</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before e after collocano un evento prima o dopo un altro.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>prima che passi un periodo</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>un periodo di tempo da adesso, o non più lungo di esso</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In e within dicono quando finisce un periodo di tempo a partire da adesso, o che qualcosa non richiede di più.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>un punto o un luogo di attività</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>un punto, o un luogo visto come un punto</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At si usa davanti a un punto, un indirizzo o un luogo dove si fa qualcosa, come una stazione, una scuola o una festa.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>su una superficie o una linea</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>a contatto con una superficie o lungo una linea</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On indica che qualcosa tocca una superficie, si trova lungo una linea come una strada, un fiume o una pagina, o è a bordo di un autobus, un treno, un aereo o una nave.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>dentro un&apos;area o un contenitore</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>all&apos;interno di un&apos;area, di un edificio o di un contenitore</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In indica che qualcosa si trova all&apos;interno di un&apos;area, un edificio, un contenitore, un&apos;immagine o un gruppo come una squadra o l&apos;esercito.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>più in alto o più in basso</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>più in alto o più in basso di qualcosa</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below e under indicano che qualcosa è più in alto o più in basso di qualcos&apos;altro.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>accanto, vicino, davanti o dietro</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind e in front of collocano qualcosa vicino a qualcos&apos;altro.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>tra due o tra molti</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>in mezzo a due cose, o a molte</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between colloca qualcosa in mezzo a due cose, among in mezzo a molte; entrambe dicono anche con chi si divide qualcosa.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>dentro o fuori un limite</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>da una parte di un muro o di un limite</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within e beyond dicono da quale parte di un muro o di un limite si trova qualcosa.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>verso dove</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To indica il luogo dove finisce un movimento; towards solo la sua direzione.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>da dove</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From indica il luogo da cui parte un movimento, o da dove viene qualcosa.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>entrare, uscire, salire o scendere</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>entrare in uno spazio o su una superficie, o lasciarli</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into e onto dicono che un movimento entra in uno spazio o su una superficie; out of e off che ne esce.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>il percorso di un movimento</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up e down descrivono il percorso di un movimento.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>verbo e preposizione</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>È il verbo a decidere la preposizione: impara la coppia.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>aggettivo e preposizione</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>È l&apos;aggettivo a decidere la preposizione: impara la coppia.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>nome e preposizione</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>È il nome a decidere la preposizione: impara la coppia.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>phrasal verb</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>un verbo il cui significato cambia con la parolina che lo segue</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Un phrasal verb ha un significato proprio insieme alla sua particella: impara la coppia.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>mezzi di trasporto e di comunicazione</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>come qualcuno viaggia o invia qualcosa</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By si usa senza articolo davanti a un mezzo di trasporto o di comunicazione; on foot è l&apos;eccezione.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>espressioni fisse</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>La preposizione fa parte di un&apos;espressione fissa: imparala per intero.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>chi lo fa</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>chi o che cosa compie l&apos;azione</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By indica chi o che cosa compie l&apos;azione, dopo un verbo passivo o con un&apos;opera.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>strumento, compagnia o caratteristica</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>ciò che si usa, ciò che qualcuno ha o indossa, o chi è con lui</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With indica lo strumento usato, una caratteristica di qualcuno o chi è con lui; in indica ciò che qualcuno indossa.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>il modo in cui si fa</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>come si fa qualcosa</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By con un verbo in -ing o con un metodo dice come si fa qualcosa.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>scopo o destinatario</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For indica chi riceve qualcosa, o lo scopo di qualcosa.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>l&apos;argomento</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>l&apos;argomento di qualcosa</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About e on indicano l&apos;argomento di un discorso, di un libro o di un pensiero.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>somiglianza o ruolo</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like paragona con qualcosa di simile; as indica un ruolo o una funzione.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>parte, quantità o appartenenza</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>una parte, una quantità, o ciò a cui qualcosa appartiene</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of collega una parte, una quantità o una caratteristica a ciò a cui appartiene.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>motivo o causa</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>il motivo per cui accade qualcosa</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to e from indicano la causa di qualcosa.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>a favore o contro</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>premere o urtare qualcosa, opporvisi o sostenerlo</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against indica che qualcosa preme su qualcos&apos;altro o lo urta, o che qualcuno vi si oppone; for che lo sostiene.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>eccezione o contrasto</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>qualcosa lasciato fuori, o vero lo stesso</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except e apart from lasciano fuori qualcosa; despite dice che qualcosa è vero lo stesso.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>quantità e misure</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>una quantità, un tasso o una misura</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under e per indicano quantità, velocità, differenze e tassi.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>vicino a qualcosa, davanti o dietro</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>il luogo dove finisce un movimento, o la sua direzione</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>il luogo da cui parte un movimento, o la provenienza di qualcosa</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>la strada lungo, attraverso o oltre qualcosa</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>il verbo che precede vuole una preposizione precisa</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>l&apos;aggettivo che precede vuole una preposizione precisa</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>il nome che precede vuole una preposizione precisa</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>parte di un&apos;espressione fissa</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>a chi è destinato, o a che cosa serve</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>com&apos;è qualcosa, o che ruolo ha</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +2209,84 @@ Versione %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Crea file di esercizio...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Te&amp;mi...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>La raccolta di frasi in uso non indica argomenti: ogni test chiede tutte le sue frasi.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Gli spazi di questa domanda non hanno regole da suggerire.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Corretto. Qui va bene anche: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Spazio %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Spazio %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Spazio %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Preposizioni dipendenti</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Espressioni fisse</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Altri usi</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>I nuovi test chiedono frasi di questi argomenti:</translation>
     </message>
 </context>
 <context>

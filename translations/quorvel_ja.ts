@@ -673,6 +673,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>復習</translation>
     </message>
     <message>
@@ -941,6 +942,63 @@ This cannot be undone.</source>
         <source>Day</source>
         <translation>日付</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>トピック別の得点率</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>ルール別の得点率</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>トピック(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>文のバンク：%1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>使用中の文のバンクにはトピックがありません。</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>この期間にこの文のバンクの解答はありません。</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>正しく埋めた空所、弱いものから順に。</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>トピック</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>練習：%1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>練習</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1139,6 +1197,479 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>。</translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>時刻と時点</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>時刻やその他の時点</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At は時刻、食事、祝祭日、そして正午、夜、週末、10歳という年齢などの時点の前に置きます。</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>曜日と日付</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>曜日や日付</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On は曜日、日付、特別な日の前に置きます。</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>月・年・季節・一日の時間帯</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>月、年、季節、世紀、一日の時間帯</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In は月、年、季節、世紀、一日の時間帯の前に置きます。</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>期間や距離</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>時間の長さや距離</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For は何かがどれだけ続くか、どこまで及ぶかを表します。</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>過去のある時点から</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>それが始まった過去の時点</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since は何かが今まで続いている、その起点となる過去の時点を表します。</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>期間や出来事の間</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>ある期間や出来事の中で起こること</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During は何かがある期間の中、またはある出来事の間に起こることを表します。</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>最も遅い時点：それより遅くなく</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By は最も遅い時点、つまりそれより遅くないことを表します。</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>ある時点まで</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>何かが終わる時点</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until は何かがある時点まで続き、そこで終わることを表します。</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>期間の始まりと終わり</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>期間が始まる所や終わる所</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From は期間の始まりを、to や until はその終わりを表します。</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>前か後か</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>他の何かより前か後か</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before と after はある出来事を別の出来事より前または後に位置づけます。</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>ある時間が経つ前に</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>今からある時間の長さ、またはそれ以内</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In と within は今から数えてある時間が経つ時点、または何かがそれ以上かからないことを表します。</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>地点や活動の場所</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>地点、または点として見た場所</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At は地点、住所、または駅、学校、パーティーなど人が何かをする場所の前に置きます。</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>面や線の上</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>面に接している、または線に沿っている</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On は何かが面に接していること、道路、川、ページなどの線に沿っていること、またはバス、電車、飛行機、船に乗っていることを表します。</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>区域や容器の中</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>区域、建物、容器の中</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In は何かが区域、建物、容器、絵の中、またはチームや軍隊などの集団の中にあることを表します。</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>高いか低いか</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>何かより高い、または低い</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above、over、below、under は何かが他の何かより高い位置または低い位置にあることを表します。</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>横・近く・前・後ろ</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near、by、next to、beside、opposite、around、behind、in front of は何かを他の何かの近くに位置づけます。</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>二つの間か多数の中か</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>二つのものの真ん中、または多くのものの中</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between は二つのものの真ん中を、among は多くのものの中を表します。どちらも誰と何かを分け合うかも表します。</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>境界の内側か外側か</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>壁や境界のどちら側か</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside、outside、within、beyond は何かが壁や境界のどちら側にあるかを表します。</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>行き先</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To は移動が終わる場所を表し、towards は方向だけを表します。</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>出発点</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From は移動が始まる場所、または何かの出どころを表します。</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>入る・出る・乗る・降りる</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>空間や面に入る、またはそこから離れる</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into と onto は移動が空間の中や面の上に入ることを、out of と off はそこから離れることを表します。</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>移動の経路</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across、through、along、past、over、around、up、down は移動がたどる経路を表します。</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>動詞と前置詞</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>前置詞は動詞で決まります。組み合わせで覚えましょう。</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>形容詞と前置詞</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>前置詞は形容詞で決まります。組み合わせで覚えましょう。</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>名詞と前置詞</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>前置詞は名詞で決まります。組み合わせで覚えましょう。</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>句動詞</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>後ろに付く短い語で意味が変わる動詞</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>句動詞は不変化詞と合わせて独自の意味を持ちます。組み合わせで覚えましょう。</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>交通手段と通信手段</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>人がどうやって移動するか、何かを送るか</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By は冠詞なしで交通手段や通信手段の前に置きます。on foot は例外です。</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>決まった表現</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>この前置詞は決まった表現の一部です。表現全体で覚えましょう。</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>動作の主体</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>誰が、または何が動作をするか</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By は受動態の動詞や作品の後で、誰が、または何がその動作をするかを表します。</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>道具・同伴・特徴</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>使う物、人が持つ物や身に着けている物、または一緒にいる人</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With は使う道具、人が持つ特徴、または一緒にいる人を表します。in は人が身に着けている物を表します。</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>やり方</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>何かがどのように行われるか</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By は -ing 形の動詞や方法と共に、何かがどのように行われるかを表します。</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>目的や受け手</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For は何かを受け取る人、または何かの目的を表します。</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>何についてか</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>何かの主題</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About と on は話、本、考えの主題を表します。</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>類似や役割</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like は似たものと比べ、as は役割や機能を表します。</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>部分・量・所属</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>部分、量、または何かが属するもの</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of は部分、量、特徴をそれが属するものと結びつけます。</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>理由や原因</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>何かが起こる理由</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of、due to、from は何かの原因を表します。</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>賛成か反対か</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>何かに押し付ける、ぶつかる、反対する、または支持する</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against は何かが他の物に押し付けられたりぶつかったりすること、または人がそれに反対することを表し、for はそれを支持することを表します。</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>除外や対比</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>除かれるもの、またはそれでも成り立つこと</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except と apart from は何かを除外し、despite は何かがそれでも成り立つことを表します。</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>量と尺度</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>量、割合、尺度</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By、at、over、under、per は量、速さ、差、割合を表します。</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>何かの近く、またはその前や後ろ</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>移動が終わる場所、またはその方向</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>移動が始まる場所、または何かの出どころ</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>何かに沿って、横切って、通り抜けて、または通り過ぎて進む道筋</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>前の動詞が特定の前置詞を求める</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>前の形容詞が特定の前置詞を求める</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>前の名詞が特定の前置詞を求める</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>決まった表現の一部</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>誰のための物か、何のための物か</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>何かが何に似ているか、またはどんな役割か</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2204,84 @@ Version %1</source>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>練習問題ファイルの作成(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>トピック(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>使用中の文のバンクにはトピックがありません：どのテストもすべての文を出題します。</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>この問題の空欄にはヒントになる規則がありません。</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>正解です。ここでは次も使えます：%1。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>空欄 %1：%2、%3。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>空欄 %1：%2、%3（%4）。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>空欄 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>語と結びつく前置詞</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>決まった表現</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>その他の用法</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>新しいテストは次のトピックの文を出題します：</translation>
     </message>
 </context>
 <context>

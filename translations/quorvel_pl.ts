@@ -681,6 +681,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Powtórka</translation>
     </message>
     <message>
@@ -949,6 +950,63 @@ Tej operacji nie można cofnąć.</translation>
         <source>Day</source>
         <translation>Dzień</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Skuteczność według tematu</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Skuteczność według reguły</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Tematy</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Zbiór zdań: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>Używany zbiór zdań nie podaje tematów.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Brak odpowiedzi z tego zbioru zdań w tym okresie.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Luki wypełnione dobrze, najsłabsze najpierw.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Temat</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Reguła</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Ćwicz: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Ćwicz</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1149,6 +1207,479 @@ Tej operacji nie można cofnąć.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>godziny i momenty w czasie</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>godzina lub inny moment w czasie</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At stoi przed godzinami, posiłkami, świętami i innymi momentami w czasie, takimi jak południe, noc, koniec tygodnia czy wiek dziesięciu lat.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>dni i daty</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>dzień lub data</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On stoi przed dniami tygodnia, datami i szczególnymi dniami.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>miesiące, lata, pory roku i pory dnia</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>miesiąc, rok, pora roku, wiek lub pora dnia</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In stoi przed miesiącami, latami, porami roku, wiekami i porami dnia.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>jak długo lub jak daleko</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>okres czasu lub odległość</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For mówi, jak długo coś trwa lub jak daleko sięga.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>od momentu w przeszłości</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>moment w przeszłości, w którym to się zaczęło</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since podaje moment w przeszłości, od którego coś trwa aż do teraz.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>w trakcie okresu lub wydarzenia</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>coś, co dzieje się w obrębie okresu lub wydarzenia</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During mówi, że coś dzieje się w obrębie okresu lub w trakcie wydarzenia.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>termin</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>najpóźniejszy czas: nie później niż</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By podaje najpóźniejszy czas: nie później niż wtedy.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>aż do pewnego czasu</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>czas, w którym coś się kończy</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until mówi, że coś trwa aż do pewnego czasu, a potem się kończy.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>początek i koniec okresu</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>gdzie okres czasu się zaczyna lub kończy</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From podaje początek okresu czasu, to lub until jego koniec.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>wcześniej lub później</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>wcześniej lub później niż coś innego</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before i after umieszczają jedno wydarzenie wcześniej lub później niż inne.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>zanim upłynie pewien czas</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>okres czasu od teraz albo nie dłuższy niż on</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In i within mówią, kiedy upłynie okres liczony od teraz, albo że coś nie potrwa dłużej.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>punkt lub miejsce działania</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>punkt albo miejsce widziane jako punkt</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At stoi przed punktem, adresem lub miejscem, w którym ludzie coś robią, takim jak dworzec, szkoła czy przyjęcie.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>na powierzchni lub linii</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>dotykając powierzchni lub wzdłuż linii</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On mówi, że coś dotyka powierzchni, leży wzdłuż linii, takiej jak droga, rzeka czy strona, albo znajduje się w autobusie, pociągu, samolocie lub na statku.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>wewnątrz obszaru lub pojemnika</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>wewnątrz obszaru, budynku lub pojemnika</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In mówi, że coś jest wewnątrz obszaru, budynku, pojemnika, obrazu lub grupy, takiej jak drużyna czy wojsko.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>wyżej lub niżej</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>wyżej lub niżej niż coś</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below i under mówią, że coś jest wyżej lub niżej niż coś innego.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>obok, blisko, przed lub za</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind i in front of umieszczają coś blisko czegoś innego.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>pomiędzy dwoma lub wśród wielu</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>w środku między dwiema rzeczami lub wieloma</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between umieszcza coś pośrodku dwóch rzeczy, among pośród wielu; oba mówią też, z kim się coś dzieli.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>wewnątrz lub na zewnątrz granicy</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>po jednej stronie ściany lub granicy</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within i beyond mówią, po której stronie ściany lub granicy coś się znajduje.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>dokąd</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To podaje miejsce, w którym ruch się kończy; towards tylko jego kierunek.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>skąd</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From podaje miejsce, z którego ruch się zaczyna, albo skąd coś pochodzi.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>wchodzenie, wychodzenie, wsiadanie, wysiadanie</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>wejście do przestrzeni lub na powierzchnię albo ich opuszczenie</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into i onto mówią, że ruch prowadzi do przestrzeni lub na powierzchnię; out of i off, że ją opuszcza.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>droga ruchu</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up i down opisują drogę, jaką przebiega ruch.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>czasownik i przyimek</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Czasownik decyduje o przyimku: naucz się tej pary.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>przymiotnik i przyimek</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>Przymiotnik decyduje o przyimku: naucz się tej pary.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>rzeczownik i przyimek</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Rzeczownik decyduje o przyimku: naucz się tej pary.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>phrasal verbs</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>czasownik, którego znaczenie zmienia się przez małe słowo po nim</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Phrasal verb ma wraz ze swoją partykułą własne znaczenie: naucz się tej pary.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>środki transportu i komunikacji</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>jak ktoś podróżuje lub coś wysyła</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By stoi bez przedimka przed środkiem transportu lub komunikacji; wyjątkiem jest on foot.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>stałe wyrażenia</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>Przyimek należy do stałego wyrażenia: naucz się go w całości.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>kto to robi</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>kto lub co wykonuje czynność</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By wskazuje, kto lub co wykonuje czynność, po czasowniku w stronie biernej lub przy dziele.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>narzędzie, towarzystwo lub cecha</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>czego się używa, co ktoś ma lub nosi albo kto towarzyszy</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With wskazuje użyte narzędzie, cechę, którą ktoś ma, lub osobę towarzyszącą; in wskazuje, co ktoś ma na sobie.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>sposób działania</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>jak coś się robi</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By z czasownikiem z końcówką -ing lub z metodą mówi, jak coś się robi.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>cel lub odbiorca</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For wskazuje, kto coś otrzymuje, albo cel czegoś.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>o czym to jest</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>temat czegoś</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About i on podają temat rozmowy, książki lub myśli.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>podobieństwo lub rola</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like porównuje z czymś podobnym; as podaje rolę lub funkcję.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>część, ilość lub przynależność</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>część, ilość albo to, do czego coś należy</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of łączy część, ilość lub cechę z tym, do czego należy.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>powód lub przyczyna</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>powód, dla którego coś się dzieje</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to i from podają przyczynę czegoś.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>za lub przeciw</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>nacisk, uderzenie, sprzeciw lub poparcie</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against mówi, że coś naciska na coś lub w to uderza albo że ktoś się temu sprzeciwia; for, że to popiera.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>wyjątek lub przeciwieństwo</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>coś pominiętego albo prawdziwego mimo wszystko</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except i apart from coś wyłączają; despite mówi, że coś jest prawdą mimo wszystko.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>ilości i miary</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>ilość, stawka lub miara</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under i per podają ilości, prędkości, różnice i stawki.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>blisko czegoś, przed tym lub za tym</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>miejsce, w którym kończy się ruch, albo jego kierunek</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>miejsce, z którego ruch się zaczyna, albo źródło czegoś</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>droga wzdłuż czegoś, przez coś lub obok czegoś</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>czasownik przed luką wymaga określonego przyimka</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>przymiotnik przed luką wymaga określonego przyimka</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>rzeczownik przed luką wymaga określonego przyimka</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>część stałego wyrażenia</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>komu coś jest przeznaczone lub do czego służy</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>jakie coś jest albo jaką ma rolę</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2214,84 @@ Wersja %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Utwórz plik ćwiczenia...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Tematy...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Używany zbiór zdań nie podaje tematów: każdy test pyta o wszystkie jego zdania.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Po&amp;dpowiedź</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Luki tego pytania nie mają reguł, które można podpowiedzieć.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Dobrze. Tutaj pasuje też: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Luka %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Luka %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Luka %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Miejsce</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Przyimki zależne</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Stałe wyrażenia</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Inne użycia</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Nowe testy pytają o zdania z tych tematów:</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,7 @@ Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Prática</translation>
     </message>
     <message>
@@ -945,6 +946,63 @@ Esta ação não pode ser desfeita.</translation>
         <source>Day</source>
         <translation>Dia</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Aproveitamento por tema</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Aproveitamento por regra</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>Te&amp;mas</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Banco de frases: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>O banco de frases em uso não indica temas.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Nenhuma resposta deste banco de frases neste período.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Lacunas preenchidas certo, as mais fracas primeiro.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Praticar: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Praticar</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1144,6 +1202,479 @@ Esta ação não pode ser desfeita.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>horas e momentos exatos</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>uma hora ou outro momento exato</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At é usado antes de horas, refeições, festas e outros momentos exatos, como meio-dia, a noite, o fim da semana ou a idade de dez anos.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>dias e datas</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>um dia ou uma data</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On é usado antes de dias da semana, datas e dias especiais.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>meses, anos, estações e partes do dia</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>um mês, um ano, uma estação, um século ou uma parte do dia</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In é usado antes de meses, anos, estações, séculos e partes do dia.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>duração ou distância</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>um período de tempo ou uma distância</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For diz quanto tempo algo dura ou até onde vai.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>desde um momento no passado</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>o momento no passado em que começou</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since indica o momento no passado a partir do qual algo continua até agora.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>ao longo de um período ou evento</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>algo que acontece dentro de um período ou evento</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During diz que algo acontece dentro de um período ou ao longo de um evento.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>um prazo</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>o momento limite: não depois de</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By indica o momento limite: não depois disso.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>até um momento</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>o momento em que algo para</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until diz que algo continua até um momento e então para.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>início e fim de um período</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>onde um período de tempo começa ou termina</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From indica o início de um período de tempo; to ou until, o seu fim.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>antes ou depois</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>antes ou depois de outra coisa</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before e after situam um evento antes ou depois de outro.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>antes de acabar um prazo</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>um prazo a partir de agora, ou não mais longo que ele</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In e within dizem quando termina um prazo contado a partir de agora, ou que algo não leva mais tempo.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>um ponto ou local de atividade</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>um ponto, ou um lugar visto como ponto</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At é usado antes de um ponto, um endereço ou um lugar onde as pessoas fazem algo, como uma estação, uma escola ou uma festa.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>sobre uma superfície ou linha</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>tocando uma superfície ou ao longo de uma linha</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On diz que algo toca uma superfície, fica ao longo de uma linha como uma estrada, um rio ou uma página, ou está a bordo de um ônibus, trem, avião ou navio.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>dentro de uma área ou recipiente</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>dentro de uma área, um prédio ou um recipiente</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In diz que algo está dentro de uma área, um prédio, um recipiente, uma imagem ou um grupo, como um time ou o exército.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>mais alto ou mais baixo</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>mais alto ou mais baixo que algo</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below e under dizem que algo está mais alto ou mais baixo que outra coisa.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>ao lado, perto, na frente ou atrás</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind e in front of situam algo perto de outra coisa.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>entre dois ou entre muitos</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>no meio de duas coisas, ou de muitas</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between situa algo no meio de duas coisas, among no meio de muitas; ambas dizem também com quem algo é dividido.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>dentro ou fora de um limite</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>de um lado de uma parede ou limite</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within e beyond dizem de que lado de uma parede ou limite algo está.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>para onde</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To indica o lugar onde um movimento termina; towards, só a sua direção.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>de onde</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From indica o lugar onde um movimento começa, ou de onde algo vem.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>entrar, sair, subir ou descer</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>entrar num espaço ou numa superfície, ou deixá-los</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into e onto dizem que um movimento entra num espaço ou numa superfície; out of e off, que sai dele.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>o caminho de um movimento</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up e down descrevem o caminho que um movimento faz.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>verbo e preposição</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>O verbo decide a preposição: aprenda o par.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>adjetivo e preposição</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>O adjetivo decide a preposição: aprenda o par.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>substantivo e preposição</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>O substantivo decide a preposição: aprenda o par.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>phrasal verbs</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>um verbo cujo sentido muda com a palavrinha que vem depois</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Um phrasal verb tem sentido próprio com a sua partícula: aprenda o par.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>meios de transporte e comunicação</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>como alguém viaja ou envia algo</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By é usado sem artigo antes de um meio de transporte ou comunicação; on foot é a exceção.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>expressões fixas</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>A preposição faz parte de uma expressão fixa: aprenda-a inteira.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>quem faz</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>quem ou o que realiza a ação</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By indica quem ou o que realiza a ação, depois de um verbo na voz passiva ou com uma obra.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>instrumento, companhia ou característica</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>o que é usado, o que alguém tem ou veste, ou quem vai junto</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With indica o instrumento usado, uma característica de alguém ou quem vai junto; in indica o que alguém veste.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>o modo de fazer</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>como algo é feito</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By com um verbo em -ing ou com um método diz como algo é feito.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>finalidade ou destinatário</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For indica quem recebe algo, ou a finalidade de algo.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>o assunto</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>o assunto de algo</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About e on indicam o assunto de uma conversa, um livro ou um pensamento.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>semelhança ou papel</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like compara com algo parecido; as indica um papel ou uma função.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>parte, quantidade ou pertença</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>uma parte, uma quantidade, ou aquilo a que algo pertence</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of liga uma parte, uma quantidade ou uma característica àquilo a que pertence.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>motivo ou causa</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>o motivo de algo acontecer</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to e from indicam a causa de algo.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>a favor ou contra</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>pressionar ou bater em algo, opor-se a ele ou apoiá-lo</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against diz que algo pressiona ou bate em outra coisa, ou que alguém se opõe a ela; for, que a apoia.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>exceção ou contraste</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>algo deixado de fora, ou verdadeiro mesmo assim</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except e apart from deixam algo de fora; despite diz que algo é verdadeiro mesmo assim.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>quantidades e medidas</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>uma quantidade, uma taxa ou uma medida</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under e per indicam quantidades, velocidades, diferenças e taxas.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>perto de algo, na frente ou atrás</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>o lugar onde um movimento termina, ou sua direção</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>o lugar onde um movimento começa, ou a origem de algo</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>o caminho ao longo, através ou passando por algo</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>o verbo anterior pede uma preposição específica</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>o adjetivo anterior pede uma preposição específica</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>o substantivo anterior pede uma preposição específica</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>parte de uma expressão fixa</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>a quem se destina, ou para que serve</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>como algo é, ou que papel tem</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +2209,84 @@ Versão %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Criar arquivo de exercício...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Te&amp;mas...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Di&amp;ca</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>As lacunas desta pergunta não têm regras para dar uma dica.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Correto. Aqui também vale: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Lacuna %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Lacuna %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Lacuna %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Preposições dependentes</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Expressões fixas</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Outros usos</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Os novos testes perguntam frases destes temas:</translation>
     </message>
 </context>
 <context>

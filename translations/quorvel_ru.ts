@@ -681,6 +681,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Работа над ошибками</translation>
     </message>
     <message>
@@ -949,6 +950,63 @@ This cannot be undone.</source>
         <source>Day</source>
         <translation>День</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Успешность по темам</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Успешность по правилам</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Темы</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Набор предложений: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>Используемый набор предложений не называет тем.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>В этом периоде нет ответов по этому набору предложений.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Правильно заполненные пропуски, сначала самые слабые.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Упражняться: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Упражняться</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1149,6 +1207,479 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>время по часам и моменты</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>время по часам или другой момент времени</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At ставится перед временем по часам, приёмами пищи, праздниками и другими моментами времени, такими как полдень, ночь, конец недели или возраст десяти лет.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>дни и даты</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>день или дата</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On ставится перед днями недели, датами и особыми днями.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>месяцы, годы, времена года и части суток</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>месяц, год, время года, век или часть суток</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In ставится перед месяцами, годами, временами года, веками и частями суток.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>как долго или как далеко</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>промежуток времени или расстояние</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For говорит, как долго что-то длится или как далеко простирается.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>с момента в прошлом</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>момент в прошлом, когда это началось</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since указывает момент в прошлом, с которого что-то продолжается до сих пор.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>в течение периода или события</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>что-то, что происходит в течение периода или события</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During говорит, что что-то происходит в пределах периода или во время события.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>крайний срок</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>самое позднее время: не позже чем</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By указывает самое позднее время: не позже этого момента.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>до какого-то времени</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>время, когда что-то прекращается</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until говорит, что что-то продолжается до какого-то времени, а потом прекращается.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>начало и конец промежутка</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>где промежуток времени начинается или заканчивается</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From указывает начало промежутка времени, to или until — его конец.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>раньше или позже</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>раньше или позже чего-то другого</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before и after ставят одно событие раньше или позже другого.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>пока не истёк срок</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>промежуток времени от настоящего момента или не дольше него</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In и within говорят, когда истечёт срок, отсчитанный от настоящего момента, или что что-то займёт не больше времени.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>точка или место действия</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>точка или место, рассматриваемое как точка</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At ставится перед точкой, адресом или местом, где люди что-то делают, например вокзалом, школой или вечеринкой.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>на поверхности или линии</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>касание поверхности или положение вдоль линии</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On говорит, что что-то касается поверхности, находится вдоль линии, например дороги, реки или страницы, или на борту автобуса, поезда, самолёта или корабля.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>внутри пространства или ёмкости</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>внутри пространства, здания или ёмкости</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In говорит, что что-то находится внутри пространства, здания, ёмкости, картины или группы, например команды или армии.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>выше или ниже</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>выше или ниже чего-то</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below и under говорят, что что-то находится выше или ниже чего-то другого.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>рядом, около, перед или за</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind и in front of помещают что-то близко к чему-то другому.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>между двумя или среди многих</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>посередине между двумя предметами или среди многих</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between помещает что-то посередине между двумя предметами, among — среди многих; оба также говорят, с кем что-то делят.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>внутри или за пределами границы</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>по одну сторону стены или границы</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within и beyond говорят, по какую сторону стены или границы что-то находится.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>куда</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To указывает место, где движение заканчивается; towards — только его направление.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>откуда</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From указывает место, откуда начинается движение, или откуда что-то происходит.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>внутрь, наружу, на или с</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>вход в пространство или на поверхность или выход из них</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into и onto говорят, что движение входит в пространство или на поверхность; out of и off — что оно их покидает.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>путь движения</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up и down описывают путь, по которому идёт движение.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>глагол и предлог</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Предлог определяется глаголом: запомните эту пару.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>прилагательное и предлог</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>Предлог определяется прилагательным: запомните эту пару.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>существительное и предлог</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Предлог определяется существительным: запомните эту пару.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>фразовые глаголы</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>глагол, значение которого меняется из-за короткого слова после него</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Фразовый глагол вместе со своей частицей имеет собственное значение: запомните эту пару.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>средства передвижения и связи</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>как кто-то едет или что-то отправляет</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By ставится без артикля перед средством передвижения или связи; исключение — on foot.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>устойчивые выражения</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>Предлог входит в устойчивое выражение: запомните его целиком.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>кто это делает</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>кто или что совершает действие</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By называет того, кто или что совершает действие, после глагола в страдательном залоге или при произведении.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>инструмент, спутник или признак</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>чем пользуются, что у кого-то есть или надето или кто рядом</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With называет инструмент, признак, который у кого-то есть, или того, кто рядом; in — то, что на ком-то надето.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>способ действия</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>как что-то делается</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By с глаголом на -ing или с названием метода говорит, как что-то делается.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>цель или получатель</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For называет того, кто что-то получает, или цель чего-то.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>о чём это</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>тема чего-то</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About и on указывают тему разговора, книги или мысли.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>сходство или роль</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like сравнивает с чем-то похожим; as указывает роль или функцию.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>часть, количество или принадлежность</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>часть, количество или то, чему что-то принадлежит</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of связывает часть, количество или признак с тем, чему они принадлежат.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>причина</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>причина, по которой что-то происходит</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to и from указывают причину чего-то.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>за или против</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>давление, удар, противодействие или поддержка</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against говорит, что что-то давит на что-то или ударяется о него или что кто-то этому противостоит; for — что кто-то это поддерживает.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>исключение или противопоставление</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>что-то исключённое или верное несмотря ни на что</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except и apart from исключают что-то; despite говорит, что что-то верно несмотря ни на что.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>количества и меры</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>количество, ставка или мера</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under и per указывают количества, скорости, разницу и ставки.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>близко к чему-то, перед ним или за ним</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>место, где заканчивается движение, или его направление</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>место, откуда начинается движение, или источник чего-то</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>путь вдоль чего-то, через что-то или мимо чего-то</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>глагол перед пропуском требует определённого предлога</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>прилагательное перед пропуском требует определённого предлога</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>существительное перед пропуском требует определённого предлога</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>часть устойчивого выражения</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>кому это предназначено или зачем это нужно</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>на что что-то похоже или какую роль играет</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2214,84 @@ Version %1</source>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Создать &amp;файл упражнения...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Темы...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Используемый набор предложений не называет тем: каждый тест спрашивает все его предложения.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Под&amp;сказка</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Для пропусков этого вопроса нет правил для подсказки.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Верно. Здесь подходит и: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Пропуск %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Пропуск %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Пропуск %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Зависимые предлоги</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Устойчивые выражения</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Другие случаи</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Новые тесты спрашивают предложения этих тем:</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,7 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Çalışma</translation>
     </message>
     <message>
@@ -941,6 +942,63 @@ Bu işlem geri alınamaz.</translation>
         <source>Day</source>
         <translation>Gün</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Konuya göre başarı</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Kurala göre başarı</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>Konu&amp;lar</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Cümle bankası: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>Kullanılan cümle bankası hiçbir konu belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>Bu dönemde bu cümle bankasına ait cevap yok.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Doğru doldurulan boşluklar, en zayıf olanlar önce.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Konu</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kural</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Alıştırma yap: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Alıştırma yap</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1139,6 +1197,479 @@ Bu işlem geri alınamaz.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>saatler ve zaman noktaları</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>bir saat ya da başka bir zaman noktası</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At saatlerden, öğünlerden, bayramlardan ve öğle, gece, hafta sonu ya da on yaşı gibi başka zaman noktalarından önce gelir.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>günler ve tarihler</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>bir gün ya da bir tarih</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On haftanın günlerinden, tarihlerden ve özel günlerden önce gelir.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>aylar, yıllar, mevsimler ve günün bölümleri</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>bir ay, bir yıl, bir mevsim, bir yüzyıl ya da günün bir bölümü</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In aylardan, yıllardan, mevsimlerden, yüzyıllardan ve günün bölümlerinden önce gelir.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>ne kadar süre ya da mesafe</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>bir süre ya da bir mesafe</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For bir şeyin ne kadar sürdüğünü ya da ne kadar uzağa gittiğini söyler.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>geçmişteki bir noktadan beri</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>başladığı geçmişteki nokta</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since bir şeyin şimdiye kadar sürdüğü, geçmişteki başlangıç noktasını verir.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>bir dönem ya da olay içinde</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>bir dönem ya da olay içinde olan bir şey</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During bir şeyin bir dönem ya da olay içinde olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>son tarih</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>en geç zaman: daha sonra değil</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By en geç zamanı verir: o zamandan daha sonra değil.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>bir zamana kadar</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>bir şeyin durduğu zaman</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until bir şeyin bir zamana kadar sürüp sonra durduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>bir sürenin başı ve sonu</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>bir zaman aralığının başladığı ya da bittiği yer</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From bir zaman aralığının başlangıcını, to ya da until sonunu verir.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>önce ya da sonra</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>başka bir şeyden önce ya da sonra</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before ve after bir olayı başka bir olaydan önceye ya da sonraya yerleştirir.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>bir süre dolmadan</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>şimdiden itibaren bir süre ya da ondan uzun olmayan</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In ve within şimdiden itibaren bir sürenin ne zaman dolacağını ya da bir şeyin daha uzun sürmeyeceğini söyler.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>bir nokta ya da etkinlik yeri</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>bir nokta ya da nokta gibi görülen bir yer</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At bir noktadan, bir adresten ya da istasyon, okul veya parti gibi insanların bir şey yaptığı bir yerden önce gelir.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>bir yüzey ya da çizgi üzerinde</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>bir yüzeye değen ya da bir çizgi boyunca</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On bir şeyin bir yüzeye değdiğini, yol, nehir ya da sayfa gibi bir çizgi boyunca bulunduğunu ya da otobüs, tren, uçak veya gemide olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>bir alan ya da kap içinde</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>bir alanın, binanın ya da kabın içinde</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In bir şeyin bir alanın, binanın, kabın, resmin ya da takım veya ordu gibi bir grubun içinde olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>daha yüksek ya da alçak</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>bir şeyden daha yüksek ya da alçak</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below ve under bir şeyin başka bir şeyden daha yüksekte ya da alçakta olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>yanında, yakınında, önünde ya da arkasında</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind ve in front of bir şeyi başka bir şeye yakın konumlandırır.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>iki şeyin ya da birçoğunun arasında</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>iki şeyin ya da birçok şeyin ortasında</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between bir şeyi iki şeyin ortasına, among birçok şeyin arasına yerleştirir; ikisi de bir şeyin kiminle paylaşıldığını da söyler.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>bir sınırın içinde ya da dışında</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>bir duvarın ya da sınırın bir tarafında</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within ve beyond bir şeyin bir duvarın ya da sınırın hangi tarafında olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>nereye</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To bir hareketin bittiği yeri verir; towards yalnızca yönünü.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>nereden</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From bir hareketin başladığı yeri ya da bir şeyin nereden geldiğini verir.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>girme, çıkma, binme ya da inme</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>bir alana ya da yüzeye girme veya oradan ayrılma</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into ve onto bir hareketin bir alana ya da yüzeye girdiğini, out of ve off oradan ayrıldığını söyler.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>hareketin izlediği yol</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up ve down bir hareketin izlediği yolu anlatır.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>fiil ve edat</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Edatı fiil belirler: ikisini birlikte öğrenin.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>sıfat ve edat</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>Edatı sıfat belirler: ikisini birlikte öğrenin.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>isim ve edat</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Edatı isim belirler: ikisini birlikte öğrenin.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>phrasal verb&apos;ler</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>anlamı ardından gelen küçük kelimeyle değişen bir fiil</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Bir phrasal verb parçacığıyla birlikte kendine özgü bir anlam taşır: ikisini birlikte öğrenin.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>ulaşım ve iletişim araçları</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>birinin nasıl yolculuk ettiği ya da bir şeyi nasıl gönderdiği</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By bir ulaşım ya da iletişim aracından önce artikelsiz gelir; on foot bunun istisnasıdır.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>kalıp ifadeler</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>Edat bir kalıp ifadeye aittir: ifadeyi bütün olarak öğrenin.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>işi kim yapıyor</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>eylemi kimin ya da neyin yaptığı</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By edilgen bir fiilden sonra ya da bir eserle eylemi kimin ya da neyin yaptığını belirtir.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>araç, birliktelik ya da özellik</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>kullanılan şey, birinin sahip olduğu ya da giydiği şey ya da yanındaki kişi</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With kullanılan aracı, birinin sahip olduğu bir özelliği ya da yanındaki kişiyi belirtir; in birinin giydiğini belirtir.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>yapılış biçimi</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>bir şeyin nasıl yapıldığı</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By -ing almış bir fiille ya da bir yöntemle bir şeyin nasıl yapıldığını söyler.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>amaç ya da alıcı</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For bir şeyi kimin aldığını ya da bir şeyin amacını belirtir.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>konusu</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>bir şeyin konusu</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About ve on bir konuşmanın, kitabın ya da düşüncenin konusunu verir.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>benzerlik ya da rol</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like benzer bir şeyle karşılaştırır; as bir rol ya da işlev verir.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>parça, miktar ya da aitlik</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>bir parça, bir miktar ya da bir şeyin ait olduğu şey</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of bir parçayı, miktarı ya da özelliği ait olduğu şeye bağlar.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>neden ya da sebep</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>bir şeyin olma nedeni</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to ve from bir şeyin sebebini verir.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>lehinde ya da aleyhinde</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>bir şeye dayanma, çarpma, ona karşı çıkma ya da onu destekleme</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against bir şeyin başka bir şeye dayandığını ya da çarptığını veya birinin ona karşı çıktığını söyler; for ise onu desteklediğini.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>istisna ya da karşıtlık</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>dışarıda bırakılan ya da yine de doğru olan bir şey</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except ve apart from bir şeyi dışarıda bırakır; despite bir şeyin yine de doğru olduğunu söyler.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>miktarlar ve ölçüler</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>bir miktar, bir oran ya da bir ölçü</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under ve per miktarları, hızları, farkları ve oranları verir.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>bir şeye yakın, önünde ya da arkasında</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>bir hareketin bittiği yer ya da yönü</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>bir hareketin başladığı yer ya da bir şeyin kaynağı</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>bir şey boyunca, içinden ya da yanından geçen yol</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>önündeki fiil belirli bir edat ister</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>önündeki sıfat belirli bir edat ister</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>önündeki isim belirli bir edat ister</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>bir kalıp ifadenin parçası</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>kime yönelik olduğu ya da ne işe yaradığı</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>bir şeyin neye benzediği ya da üstlendiği rol</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2204,84 @@ Sürüm %1</translation>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>&amp;Alıştırma dosyası oluştur...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Konular...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Kullanılan cümle bankası hiçbir konu belirtmiyor: her test tüm cümlelerini sorar.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>İ&amp;pucu</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Bu sorunun boşlukları için ipucu verecek kural yok.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Doğru. Burada şu da doğru: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Boşluk %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Boşluk %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Boşluk %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Zaman</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Yer</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Hareket</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Bağımlı edatlar</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Kalıp ifadeler</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Diğer kullanımlar</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Yeni testler bu konuların cümlelerini sorar:</translation>
     </message>
 </context>
 <context>

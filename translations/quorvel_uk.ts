@@ -681,6 +681,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>Робота над помилками</translation>
     </message>
     <message>
@@ -949,6 +950,63 @@ This cannot be undone.</source>
         <source>Day</source>
         <translation>День</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>Успішність за темами</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>Успішність за правилами</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>&amp;Теми</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>Набір речень: %1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>Набір речень, що використовується, не називає тем.</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>У цьому періоді немає відповідей із цього набору речень.</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>Правильно заповнені пропуски, спершу найслабші.</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>Вправлятися: %1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>Вправлятися</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1149,6 +1207,479 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>час за годинником і моменти</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>час за годинником або інший момент часу</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At вживається перед часом за годинником, прийомами їжі, святами та іншими моментами часу, як-от полудень, ніч, кінець тижня чи вік десяти років.</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>дні й дати</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>день або дата</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On вживається перед днями тижня, датами та особливими днями.</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>місяці, роки, пори року й частини доби</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>місяць, рік, пора року, століття або частина доби</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In вживається перед місяцями, роками, порами року, століттями та частинами доби.</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>як довго або як далеко</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>проміжок часу або відстань</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For каже, як довго щось триває або як далеко сягає.</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>від моменту в минулому</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>момент у минулому, коли це почалося</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since вказує момент у минулому, від якого щось триває досі.</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>протягом періоду чи події</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>щось, що відбувається в межах періоду чи події</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During каже, що щось відбувається в межах періоду або під час події.</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>крайній термін</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>найпізніший час: не пізніше ніж</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By вказує найпізніший час: не пізніше цього моменту.</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>до певного часу</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>час, коли щось припиняється</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until каже, що щось триває до певного часу, а потім припиняється.</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>початок і кінець проміжку</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>де проміжок часу починається або закінчується</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From вказує початок проміжку часу, to або until — його кінець.</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>раніше чи пізніше</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>раніше або пізніше за щось інше</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before і after ставлять одну подію раніше або пізніше за іншу.</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>поки не минув строк</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>проміжок часу від теперішнього моменту або не довший за нього</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In і within кажуть, коли мине строк, відлічений від теперішнього моменту, або що щось триватиме не довше.</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>точка або місце дії</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>точка або місце, яке сприймають як точку</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At вживається перед точкою, адресою або місцем, де люди щось роблять, як-от вокзал, школа чи вечірка.</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>на поверхні або лінії</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>дотик до поверхні або положення вздовж лінії</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On каже, що щось торкається поверхні, лежить уздовж лінії, як-от дороги, річки чи сторінки, або перебуває на борту автобуса, потяга, літака чи корабля.</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>усередині простору чи ємності</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>усередині простору, будівлі або ємності</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In каже, що щось перебуває всередині простору, будівлі, ємності, картини або групи, як-от команди чи армії.</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>вище чи нижче</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>вище або нижче за щось</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above, over, below і under кажуть, що щось розташоване вище або нижче за щось інше.</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>поруч, біля, перед чи за</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near, by, next to, beside, opposite, around, behind і in front of розміщують щось близько до чогось іншого.</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>між двома чи серед багатьох</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>посередині між двома речами або серед багатьох</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between розміщує щось посередині між двома речами, among — серед багатьох; обидва також кажуть, з ким щось ділять.</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>усередині чи поза межею</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>по один бік стіни або межі</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside, outside, within і beyond кажуть, по який бік стіни чи межі щось перебуває.</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>куди</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To вказує місце, де рух закінчується; towards — лише його напрямок.</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>звідки</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From вказує місце, звідки починається рух, або звідки щось походить.</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>усередину, назовні, на чи з</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>вхід у простір чи на поверхню або вихід із них</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into і onto кажуть, що рух входить у простір або на поверхню; out of і off — що він їх залишає.</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>шлях руху</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across, through, along, past, over, around, up і down описують шлях, яким іде рух.</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>дієслово і прийменник</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>Прийменник залежить від дієслова: запам&apos;ятайте цю пару.</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>прикметник і прийменник</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>Прийменник залежить від прикметника: запам&apos;ятайте цю пару.</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>іменник і прийменник</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>Прийменник залежить від іменника: запам&apos;ятайте цю пару.</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>фразові дієслова</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>дієслово, значення якого змінюється через коротке слово після нього</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>Фразове дієслово разом зі своєю часткою має власне значення: запам&apos;ятайте цю пару.</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>засоби пересування і зв&apos;язку</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>як хтось подорожує або щось надсилає</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By вживається без артикля перед засобом пересування чи зв&apos;язку; виняток — on foot.</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>сталі вирази</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>Прийменник входить до сталого виразу: запам&apos;ятайте його цілком.</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>хто це робить</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>хто або що виконує дію</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By називає, хто або що виконує дію, після дієслова в пасиві або при творі.</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>знаряддя, супутник чи ознака</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>чим користуються, що хтось має чи носить або хто поруч</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With називає знаряддя, ознаку, яку хтось має, або того, хто поруч; in — те, що на комусь вдягнене.</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>спосіб дії</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>як щось робиться</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By з дієсловом на -ing або з назвою методу каже, як щось робиться.</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>мета чи отримувач</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For називає того, хто щось отримує, або мету чогось.</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>про що це</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>тема чогось</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About і on вказують тему розмови, книжки чи думки.</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>схожість чи роль</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like порівнює з чимось схожим; as вказує роль або функцію.</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>частина, кількість чи належність</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>частина, кількість або те, чому щось належить</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of пов&apos;язує частину, кількість або ознаку з тим, чому вони належать.</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>причина</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>причина, з якої щось відбувається</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of, due to і from вказують причину чогось.</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>за чи проти</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>тиск, удар, протидія або підтримка</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against каже, що щось тисне на щось або вдаряється об нього чи що хтось цьому протидіє; for — що хтось це підтримує.</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>виняток чи протиставлення</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>щось виключене або правдиве попри все</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except і apart from виключають щось; despite каже, що щось правдиве попри все.</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>кількості й міри</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>кількість, ставка або міра</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By, at, over, under і per вказують кількості, швидкості, різницю та ставки.</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>близько до чогось, перед ним або за ним</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>місце, де закінчується рух, або його напрямок</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>місце, звідки починається рух, або джерело чогось</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>шлях уздовж чогось, через щось або повз щось</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>дієслово перед пропуском вимагає певного прийменника</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>прикметник перед пропуском вимагає певного прийменника</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>іменник перед пропуском вимагає певного прийменника</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>частина сталого виразу</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>кому це призначено або для чого воно</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>на що щось схоже або яку роль має</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +2214,84 @@ Version %1</source>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>Створити &amp;файл вправи...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Теми...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Набір речень, що використовується, не називає тем: кожен тест питає всі його речення.</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Під&amp;казка</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>Для пропусків цього запитання немає правил для підказки.</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>Правильно. Тут підходить і: %1.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>Пропуск %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>Пропуск %1: %2, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>Пропуск %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>Місце</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>Рух</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>Залежні прийменники</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>Сталі вирази</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>Інші вживання</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Нові тести питають речення цих тем:</translation>
     </message>
 </context>
 <context>

@@ -673,6 +673,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>Progress &gt; Topics, the header of the column whose cells start a practice of their row&apos;s rule.</extracomment>
         <translation>练习</translation>
     </message>
     <message>
@@ -941,6 +942,63 @@ This cannot be undone.</source>
         <source>Day</source>
         <translation>日期</translation>
     </message>
+    <message>
+        <source>Success by topic</source>
+        <extracomment>Accessible name of the table of success per topic in Progress &gt; Topics.</extracomment>
+        <translation>按主题的得分率</translation>
+    </message>
+    <message>
+        <source>Success by rule</source>
+        <extracomment>Accessible name of the table of success per rule in Progress &gt; Topics.</extracomment>
+        <translation>按规则的得分率</translation>
+    </message>
+    <message>
+        <source>T&amp;opics</source>
+        <extracomment>Tab of Progress: success by topic (time, place, ...) and by rule. The letter after &amp; is its Alt shortcut.</extracomment>
+        <translation>主题(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sentence bank: %1</source>
+        <extracomment>Progress &gt; Topics, above its tables; %1 is the title of the sentence bank in use.</extracomment>
+        <translation>句子库：%1</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics.</source>
+        <extracomment>Progress &gt; Topics, for a sentence bank without annotations.</extracomment>
+        <translation>正在使用的句子库没有标注主题。</translation>
+    </message>
+    <message>
+        <source>No answers of this sentence bank in this period.</source>
+        <extracomment>Progress &gt; Topics, when no answer of the period is of the bank in use.</extracomment>
+        <translation>此时间范围内没有这个句子库的作答。</translation>
+    </message>
+    <message>
+        <source>Blanks filled right, weakest first.</source>
+        <extracomment>Progress &gt; Topics, above its tables.</extracomment>
+        <translation>填对的空，最弱的在前。</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <extracomment>Progress &gt; Topics, below the rules: %1 the rule chosen in the table, %2 what it says, %3 its examples (English).</extracomment>
+        <translation>%1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>Practise: %1</source>
+        <translation>练习：%1</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
+        <translation>练习</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1139,6 +1197,479 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>；</translation>
+    </message>
+</context>
+<context>
+    <name>Rule</name>
+    <message>
+        <source>clock times and points in time</source>
+        <extracomment>A rule&apos;s name; the English examples after it are not translated.</extracomment>
+        <translation>钟点和时间点</translation>
+    </message>
+    <message>
+        <source>a clock time or another point in time</source>
+        <extracomment>A hint: what the blank asks for, without naming the preposition.</extracomment>
+        <translation>一个钟点或其他时间点</translation>
+    </message>
+    <message>
+        <source>At stands before clock times, meals, festivals and other points in time, such as noon, night, the end of the week or the age of ten.</source>
+        <translation>At 用于钟点、用餐、节日以及其他时间点之前，如中午、夜晚、周末或十岁的年龄。</translation>
+    </message>
+    <message>
+        <source>days and dates</source>
+        <translation>日子和日期</translation>
+    </message>
+    <message>
+        <source>a day or a date</source>
+        <translation>某一天或某个日期</translation>
+    </message>
+    <message>
+        <source>On stands before days, dates and special days.</source>
+        <translation>On 用于星期几、日期和特殊的日子之前。</translation>
+    </message>
+    <message>
+        <source>months, years, seasons and parts of the day</source>
+        <translation>月份、年份、季节和一天中的时段</translation>
+    </message>
+    <message>
+        <source>a month, a year, a season, a century or a part of the day</source>
+        <translation>月份、年份、季节、世纪或一天中的某个时段</translation>
+    </message>
+    <message>
+        <source>In stands before months, years, seasons, centuries and the parts of the day.</source>
+        <translation>In 用于月份、年份、季节、世纪和一天中的时段之前。</translation>
+    </message>
+    <message>
+        <source>how long or how far</source>
+        <translation>多长时间或多远</translation>
+    </message>
+    <message>
+        <source>a length of time or a distance</source>
+        <translation>一段时间或一段距离</translation>
+    </message>
+    <message>
+        <source>For says how long something lasts or how far it goes.</source>
+        <translation>For 表示某事持续多久或延伸多远。</translation>
+    </message>
+    <message>
+        <source>since a point in the past</source>
+        <translation>从过去某个时间点起</translation>
+    </message>
+    <message>
+        <source>the point in the past when it began</source>
+        <translation>开始时的那个过去时间点</translation>
+    </message>
+    <message>
+        <source>Since gives the point in the past from which something has gone on until now.</source>
+        <translation>Since 表示某事从过去某个时间点一直持续到现在。</translation>
+    </message>
+    <message>
+        <source>within a period or an event</source>
+        <translation>在某段时间或事件期间</translation>
+    </message>
+    <message>
+        <source>something that happens inside a period or an event</source>
+        <translation>在某段时间或某个事件中发生的事</translation>
+    </message>
+    <message>
+        <source>During says that something happens within a period or an event.</source>
+        <translation>During 表示某事发生在某段时间之内或某个事件进行当中。</translation>
+    </message>
+    <message>
+        <source>a deadline</source>
+        <translation>期限</translation>
+    </message>
+    <message>
+        <source>the latest time: not later than</source>
+        <translation>最晚的时间：不迟于</translation>
+    </message>
+    <message>
+        <source>By gives the latest time: not later than then.</source>
+        <translation>By 表示最晚的时间：不迟于那时。</translation>
+    </message>
+    <message>
+        <source>up to a time</source>
+        <translation>直到某个时间</translation>
+    </message>
+    <message>
+        <source>the time when something stops</source>
+        <translation>某事停止的时间</translation>
+    </message>
+    <message>
+        <source>Until says that something goes on up to a time and then stops.</source>
+        <translation>Until 表示某事一直持续到某个时间，然后停止。</translation>
+    </message>
+    <message>
+        <source>the start and end of a span</source>
+        <translation>时间段的起点和终点</translation>
+    </message>
+    <message>
+        <source>where a span of time begins or ends</source>
+        <translation>一段时间开始或结束的地方</translation>
+    </message>
+    <message>
+        <source>From gives the start of a span of time, to or until its end.</source>
+        <translation>From 表示一段时间的起点，to 或 until 表示终点。</translation>
+    </message>
+    <message>
+        <source>earlier or later</source>
+        <translation>之前或之后</translation>
+    </message>
+    <message>
+        <source>earlier or later than something else</source>
+        <translation>比另一件事早或晚</translation>
+    </message>
+    <message>
+        <source>Before and after place one event earlier or later than another.</source>
+        <translation>Before 和 after 表示一件事比另一件事早或晚。</translation>
+    </message>
+    <message>
+        <source>before a length of time is over</source>
+        <translation>在一段时间结束之前</translation>
+    </message>
+    <message>
+        <source>a length of time from now, or not longer than it</source>
+        <translation>从现在起的一段时间，或不超过这段时间</translation>
+    </message>
+    <message>
+        <source>In and within say when a length of time from now is over, or that something takes no longer.</source>
+        <translation>In 和 within 表示从现在起的一段时间何时结束，或某事所需时间不超过它。</translation>
+    </message>
+    <message>
+        <source>a point or a place where something happens</source>
+        <translation>一个点或活动场所</translation>
+    </message>
+    <message>
+        <source>a point, or a place seen as a point</source>
+        <translation>一个点，或被看作一个点的地方</translation>
+    </message>
+    <message>
+        <source>At stands before a point, an address, or a place where people do something, such as a station, a school or a party.</source>
+        <translation>At 用于一个点、一个地址或人们做某事的场所之前，如车站、学校或聚会。</translation>
+    </message>
+    <message>
+        <source>on a surface or a line</source>
+        <translation>在表面或线上</translation>
+    </message>
+    <message>
+        <source>touching a surface or along a line</source>
+        <translation>接触某个表面或沿着一条线</translation>
+    </message>
+    <message>
+        <source>On says that something touches a surface, lies along a line such as a road, a river or a page, or is aboard a bus, a train, a plane or a ship.</source>
+        <translation>On 表示某物接触某个表面，位于道路、河流或书页等线状事物上，或在公共汽车、火车、飞机或船上。</translation>
+    </message>
+    <message>
+        <source>inside an area or a container</source>
+        <translation>在区域或容器内</translation>
+    </message>
+    <message>
+        <source>inside an area, a building or a container</source>
+        <translation>在某个区域、建筑或容器内部</translation>
+    </message>
+    <message>
+        <source>In says that something is inside an area, a building, a container, a picture or a group such as a team or the army.</source>
+        <translation>In 表示某物在某个区域、建筑、容器、图画之内，或在球队、军队等群体之中。</translation>
+    </message>
+    <message>
+        <source>higher or lower</source>
+        <translation>较高或较低</translation>
+    </message>
+    <message>
+        <source>higher or lower than something</source>
+        <translation>比某物高或低</translation>
+    </message>
+    <message>
+        <source>Above, over, below and under say that something is higher or lower than something else.</source>
+        <translation>Above、over、below 和 under 表示某物比另一物高或低。</translation>
+    </message>
+    <message>
+        <source>beside, near, in front or behind</source>
+        <translation>旁边、附近、前面或后面</translation>
+    </message>
+    <message>
+        <source>Near, by, next to, beside, opposite, around, behind and in front of place something close to something else.</source>
+        <translation>Near、by、next to、beside、opposite、around、behind 和 in front of 表示某物靠近另一物。</translation>
+    </message>
+    <message>
+        <source>between or among</source>
+        <translation>两者之间或众多之中</translation>
+    </message>
+    <message>
+        <source>in the middle of two things, or of many</source>
+        <translation>在两者中间，或在众多事物中间</translation>
+    </message>
+    <message>
+        <source>Between places something in the middle of two things, among in the middle of many; both also say with whom something is shared.</source>
+        <translation>Between 表示某物在两者中间，among 表示在众多事物中间；两者也都可以表示与谁分享某物。</translation>
+    </message>
+    <message>
+        <source>inside or outside a limit</source>
+        <translation>界限之内或之外</translation>
+    </message>
+    <message>
+        <source>on one side of a wall or a limit</source>
+        <translation>在墙或界限的某一侧</translation>
+    </message>
+    <message>
+        <source>Inside, outside, within and beyond say on which side of a wall or a limit something is.</source>
+        <translation>Inside、outside、within 和 beyond 表示某物在墙或界限的哪一侧。</translation>
+    </message>
+    <message>
+        <source>where to</source>
+        <translation>去哪里</translation>
+    </message>
+    <message>
+        <source>To gives the place a movement ends at; towards gives only its direction.</source>
+        <translation>To 表示运动终止的地点；towards 只表示运动的方向。</translation>
+    </message>
+    <message>
+        <source>where from</source>
+        <translation>从哪里</translation>
+    </message>
+    <message>
+        <source>From gives the place a movement starts from, or where something comes from.</source>
+        <translation>From 表示运动开始的地点，或某物的来源。</translation>
+    </message>
+    <message>
+        <source>going in, out, on or off</source>
+        <translation>进入、离开、登上或下来</translation>
+    </message>
+    <message>
+        <source>entering or leaving a space or a surface</source>
+        <translation>进入或离开某个空间或表面</translation>
+    </message>
+    <message>
+        <source>Into and onto say that a movement enters a space or a surface; out of and off that it leaves one.</source>
+        <translation>Into 和 onto 表示运动进入某个空间或到达某个表面；out of 和 off 表示离开它。</translation>
+    </message>
+    <message>
+        <source>the way something goes</source>
+        <translation>运动的路径</translation>
+    </message>
+    <message>
+        <source>Across, through, along, past, over, around, up and down describe the path a movement takes.</source>
+        <translation>Across、through、along、past、over、around、up 和 down 描述运动所经过的路径。</translation>
+    </message>
+    <message>
+        <source>verb and preposition</source>
+        <translation>动词与介词</translation>
+    </message>
+    <message>
+        <source>The verb decides the preposition: learn the pair.</source>
+        <translation>介词由动词决定：请把这一搭配记住。</translation>
+    </message>
+    <message>
+        <source>adjective and preposition</source>
+        <translation>形容词与介词</translation>
+    </message>
+    <message>
+        <source>The adjective decides the preposition: learn the pair.</source>
+        <translation>介词由形容词决定：请把这一搭配记住。</translation>
+    </message>
+    <message>
+        <source>noun and preposition</source>
+        <translation>名词与介词</translation>
+    </message>
+    <message>
+        <source>The noun decides the preposition: learn the pair.</source>
+        <translation>介词由名词决定：请把这一搭配记住。</translation>
+    </message>
+    <message>
+        <source>phrasal verbs</source>
+        <translation>短语动词</translation>
+    </message>
+    <message>
+        <source>a verb whose meaning changes with the small word after it</source>
+        <translation>意思随后面的小词而改变的动词</translation>
+    </message>
+    <message>
+        <source>A phrasal verb has its own meaning with its particle: learn the pair.</source>
+        <translation>短语动词与其小品词合起来有自己的意思：请把这一搭配记住。</translation>
+    </message>
+    <message>
+        <source>means of transport and communication</source>
+        <translation>交通和通讯方式</translation>
+    </message>
+    <message>
+        <source>how someone travels or sends something</source>
+        <translation>某人如何出行或发送某物</translation>
+    </message>
+    <message>
+        <source>By stands before a means of transport or communication without an article; on foot is the exception.</source>
+        <translation>By 用于交通或通讯方式之前，不加冠词；on foot 是例外。</translation>
+    </message>
+    <message>
+        <source>fixed expressions</source>
+        <translation>固定搭配</translation>
+    </message>
+    <message>
+        <source>The preposition belongs to a fixed expression: learn it as a whole.</source>
+        <translation>这个介词属于固定搭配：请整体记住。</translation>
+    </message>
+    <message>
+        <source>who does it</source>
+        <translation>谁做的</translation>
+    </message>
+    <message>
+        <source>who or what does the action</source>
+        <translation>谁或什么执行了动作</translation>
+    </message>
+    <message>
+        <source>By names who or what does the action, after a passive verb or a work.</source>
+        <translation>By 用在被动语态的动词或作品之后，表示动作由谁或什么完成。</translation>
+    </message>
+    <message>
+        <source>tool, company or feature</source>
+        <translation>工具、陪伴或特征</translation>
+    </message>
+    <message>
+        <source>what is used, what someone has or wears, or who is along</source>
+        <translation>所用的东西、某人具有或穿着的东西，或同行的人</translation>
+    </message>
+    <message>
+        <source>With names the tool used, a feature someone has, or who is along; in names what someone wears.</source>
+        <translation>With 表示所用的工具、某人具有的特征或同行的人；in 表示某人穿着的东西。</translation>
+    </message>
+    <message>
+        <source>the way it is done</source>
+        <translation>做事的方式</translation>
+    </message>
+    <message>
+        <source>how something is done</source>
+        <translation>某事是怎样做的</translation>
+    </message>
+    <message>
+        <source>By with a verb in -ing or a method says how something is done.</source>
+        <translation>By 加 -ing 形式的动词或某种方法，表示某事是怎样做的。</translation>
+    </message>
+    <message>
+        <source>purpose or receiver</source>
+        <translation>目的或对象</translation>
+    </message>
+    <message>
+        <source>For names who receives something, or the purpose of something.</source>
+        <translation>For 表示谁接受某物，或某物的用途。</translation>
+    </message>
+    <message>
+        <source>what it is about</source>
+        <translation>关于什么</translation>
+    </message>
+    <message>
+        <source>the subject of something</source>
+        <translation>某事的主题</translation>
+    </message>
+    <message>
+        <source>About and on give the subject of a talk, a book or a thought.</source>
+        <translation>About 和 on 表示谈话、书籍或想法的主题。</translation>
+    </message>
+    <message>
+        <source>likeness or role</source>
+        <translation>相似或身份</translation>
+    </message>
+    <message>
+        <source>Like compares with something similar; as gives a role or a function.</source>
+        <translation>Like 表示与相似事物作比较；as 表示身份或作用。</translation>
+    </message>
+    <message>
+        <source>part, amount or belonging</source>
+        <translation>部分、数量或所属</translation>
+    </message>
+    <message>
+        <source>a part, an amount, or what something belongs to</source>
+        <translation>一部分、一个数量，或某物所属的事物</translation>
+    </message>
+    <message>
+        <source>Of links a part, an amount or a feature to what it belongs to.</source>
+        <translation>Of 把部分、数量或特征与其所属的事物联系起来。</translation>
+    </message>
+    <message>
+        <source>reason or cause</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>the reason something happens</source>
+        <translation>某事发生的原因</translation>
+    </message>
+    <message>
+        <source>Because of, due to and from give the cause of something.</source>
+        <translation>Because of、due to 和 from 表示某事的原因。</translation>
+    </message>
+    <message>
+        <source>for or against</source>
+        <translation>支持或反对</translation>
+    </message>
+    <message>
+        <source>pressing on, hitting or opposing something, or supporting it</source>
+        <translation>靠着、撞击、反对或支持某物</translation>
+    </message>
+    <message>
+        <source>Against says that something presses on or hits something, or that someone opposes it; for that they support it.</source>
+        <translation>Against 表示某物靠着或撞击另一物，或某人反对某事；for 表示支持。</translation>
+    </message>
+    <message>
+        <source>exception or contrast</source>
+        <translation>除外或让步</translation>
+    </message>
+    <message>
+        <source>something left out, or true all the same</source>
+        <translation>被排除在外的事物，或仍然成立的事</translation>
+    </message>
+    <message>
+        <source>Except and apart from leave something out; despite says that something is true all the same.</source>
+        <translation>Except 和 apart from 表示排除某物；despite 表示某事仍然成立。</translation>
+    </message>
+    <message>
+        <source>amounts and measures</source>
+        <translation>数量和度量</translation>
+    </message>
+    <message>
+        <source>an amount, a rate or a measure</source>
+        <translation>数量、比率或度量</translation>
+    </message>
+    <message>
+        <source>By, at, over, under and per give amounts, speeds, differences and rates.</source>
+        <translation>By、at、over、under 和 per 表示数量、速度、差额和比率。</translation>
+    </message>
+    <message>
+        <source>close to something, or on one of its sides</source>
+        <translation>靠近某物，或在它前面或后面</translation>
+    </message>
+    <message>
+        <source>the place a movement ends at, or its direction</source>
+        <translation>运动结束的地方，或运动的方向</translation>
+    </message>
+    <message>
+        <source>the place a movement starts, or the source of something</source>
+        <translation>运动开始的地方，或某物的来源</translation>
+    </message>
+    <message>
+        <source>the path a movement takes</source>
+        <translation>沿着、穿过或经过某物的路线</translation>
+    </message>
+    <message>
+        <source>the verb before it needs a particular preposition</source>
+        <translation>前面的动词要求特定的介词</translation>
+    </message>
+    <message>
+        <source>the adjective before it needs a particular preposition</source>
+        <translation>前面的形容词要求特定的介词</translation>
+    </message>
+    <message>
+        <source>the noun before it needs a particular preposition</source>
+        <translation>前面的名词要求特定的介词</translation>
+    </message>
+    <message>
+        <source>a fixed expression, learned whole</source>
+        <translation>固定搭配的一部分</translation>
+    </message>
+    <message>
+        <source>who receives it, or its purpose</source>
+        <translation>给谁的，或做什么用的</translation>
+    </message>
+    <message>
+        <source>a likeness, or the role something has</source>
+        <translation>某物像什么，或具有什么身份</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2204,84 @@ Version %1</source>
         <source>&amp;Create exercise file...</source>
         <extracomment>Extras menu: writes a printable questions sheet and its answers sheet.</extracomment>
         <translation>创建习题文件(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>To&amp;pics...</source>
+        <extracomment>Options menu: opens a dialog of check boxes, one per topic of the prepositions (time, place, ...); the next tests ask only sentences of the topics checked. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>主题(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>正在使用的句子库没有标注主题：每次测试都会出它的全部句子。</translation>
+        <source>&amp;Hint</source>
+        <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>提示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>The blanks of this question have no rules to hint at.</source>
+        <extracomment>Tooltip of the greyed Test &gt; Hint entry: the sentence bank names no rule for any blank of the question on screen.</extracomment>
+        <translation>此题的空格没有可提示的规则。</translation>
+    </message>
+    <message>
+        <source>Correct. Also right here: %1.</source>
+        <extracomment>Shown after a right answer that used another accepted preposition; %1 lists the sentence&apos;s own prepositions of those blanks (English), for example &quot;Correct. Also right here: near.&quot;</extracomment>
+        <translation>正确。此处也可以用：%1。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3.</source>
+        <extracomment>Under the correct sentence, why a wrong blank takes its preposition: %1 the blank&apos;s number, %2 the preposition (English), %3 the rule&apos;s name, for example &quot;Blank 2: on, days and dates.&quot;</extracomment>
+        <translation>第 %1 空：%2，%3。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2, %3 (%4).</source>
+        <extracomment>As &quot;Blank %1: %2, %3.&quot; with %4 the rule&apos;s English examples, for example &quot;Blank 2: on, days and dates (on Monday, on 5 May).&quot;</extracomment>
+        <translation>第 %1 空：%2，%3（%4）。</translation>
+    </message>
+    <message>
+        <source>Blank %1: %2</source>
+        <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
+        <translation>第 %1 空：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Topic</name>
+    <message>
+        <source>Time</source>
+        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <extracomment>A topic of prepositions: where something is.</extracomment>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <extracomment>A topic of prepositions: direction or path.</extracomment>
+        <translation>运动</translation>
+    </message>
+    <message>
+        <source>Dependent prepositions</source>
+        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
+        <translation>依存介词</translation>
+    </message>
+    <message>
+        <source>Fixed phrases</source>
+        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
+        <translation>固定短语</translation>
+    </message>
+    <message>
+        <source>Other uses</source>
+        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
+        <translation>其他用法</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>新测试只出以下主题的句子：</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,11 @@ expect 0 out err -- "$program" bank --check all.qvbank
 
 expect 0 out err -- "$program" bank --check "$examples/travelling-by-train.qvbank"
 grep -q ': 30 sentences, 5 lists, ' out || fail "example: $(cat out)"
+# The annotated example: every blank has its rule.
+expect 0 out err -- "$program" bank --check "$examples/at-the-airport.qvbank"
+grep -q ': 24 sentences, 4 lists, 37 preposition groups; ' out || fail "annotated example: $(cat out)"
+expect 0 out err -- "$program" bank --topics --list --bank "$examples/at-the-airport.qvbank"
+[ "$(awk -F'\t' '$5 == ""' out | wc -l)" -eq 0 ] || fail "example blank without a rule: $(cat out)"
 
 printf 'Quorvel sentence bank 1\nlist m: May\nWe met [in {m}\n[on] {day}\n' >faulty.qvbank
 expect 1 out err -- "$program" bank --check faulty.qvbank
@@ -48,6 +53,32 @@ doubtful.qvbank:4:48: warning: the full stop added at the end doubles the punctu
 expect 0 out err -- "$program" bank --check all.qvbank
 ! grep -q 'warning' err || fail "built-in warnings: $(cat err)"
 
+# The topics of the built-in blanks: every topic's total first, its rules after it,
+# and the totals add up to every blank and cover every sentence.
+expect 0 out err -- "$program" bank --topics
+head -1 out | grep -qE '^topic +rule +blanks +sentences +name$' || fail "topics header: $(head -1 out)"
+grep -qE '^time +time-day +[0-9]+ +[0-9]+  days and dates$' out || fail "topics rule row: $(cat out)"
+[ "$(awk '$2 == "all" { sum += $3 } END { print sum }' out)" -eq 483 ] || fail "topic totals: $(cat out)"
+for topic in time place movement dependent phrase other; do
+    grep -qE "^$topic +all +[1-9]" out || fail "topic $topic missing: $(cat out)"
+done
+# One line per blank, and each blank's rule name from the same data as the table.
+expect 0 out err -- "$program" bank --topics --list
+[ "$(wc -l <out)" -eq 483 ] || fail "listing lines: $(wc -l <out)"
+[ "$(awk -F'\t' 'NF != 6' out | wc -l)" -eq 0 ] || fail "listing fields"
+grep -qxF "$(printf '3\t1\ton\ttime\tdays and dates\t')" out || fail "listing row: $(sed -n 3p out)"
+grep -qF "$(printf '\tnear\tplace\tbeside, near, in front or behind\tby,close to')" out ||
+    fail "listing alternatives"
+# An own bank: its rules, a topic without a rule, and a blank it says nothing of.
+printf 'Quorvel sentence bank 1\nrule gate: place | gates | a gate | At stands before a gate.\nWe met [at#gate] the gate [in#time] May\nWe left [by|via] the back door\n' >own.qvbank
+expect 0 out err -- "$program" bank --topics --list --bank own.qvbank
+[ "$(cat out)" = "$(printf '1\t1\tat\tplace\tgates\t\n1\t2\tin\ttime\t\t\n2\t1\tby\t\t\tvia')" ] ||
+    fail "own listing: $(cat out)"
+expect 0 out err -- "$program" bank --topics --bank own.qvbank
+grep -qE '^place +gate +1 +1  gates$' out && grep -qE '^- +all +1 +1$' out || fail "own table: $(cat out)"
+expect 1 out err -- "$program" bank --topics --bank faulty.qvbank
+grep -q "faulty.qvbank:3:8: " err || fail "faulty topics bank: $(cat err)"
+
 # A failed export leaves the file in the way alone.
 mkdir blocked
 expect 1 out err -- "$program" bank --export blocked
@@ -55,6 +86,7 @@ grep -q '^quorvel: Unable to create file "blocked": ' err || fail "export error:
 [ -d blocked ] || fail "folder replaced"
 
 for usage in "bank" "bank --export a --check b" "bank --check" "bank --check a extra" \
+    "bank --topics --check a" "bank --list" "bank --check a --bank b" \
     "bank --bogus" "one.qvbank two.qvbank" "--bank one.qvbank two.qvbank" "--bogus"; do
     # shellcheck disable=SC2086
     expect 2 out err -- "$program" $usage
@@ -74,5 +106,6 @@ expect 2 out err -- "$program" --bank one.qvbank --bank two.qvbank
 grep -qx 'quorvel: give one --bank' err || fail "second --bank: $(cat err)"
 expect 0 out err -- "$program" bank --help
 grep -q -- '--check <FILE>' out || fail "verb help"
-head -1 out | grep -qxF 'Usage: quorvel bank (--check FILE | --export FILE)' || fail "usage: $(head -1 out)"
+head -1 out | grep -qxF 'Usage: quorvel bank (--check FILE | --export FILE | --topics [--list] [--bank FILE])' ||
+    fail "usage: $(head -1 out)"
 echo "bank verb: all checks passed"

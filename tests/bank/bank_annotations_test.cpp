@@ -75,6 +75,17 @@ TEST(BankAnnotations, AFileOfTodaysFormatHasNoNotesAndWritesBackAsItWas)
     EXPECT_EQ(bankFileText(loaded.view(), loaded.listNames()), text);
 }
 
+TEST(BankAnnotations, AddingRulesKeepsTheBanksRecordName)
+{
+    const auto plain = parsed(kHead + "title: Trip\nWe met [on] Monday [near] the sea\n");
+    const auto annotated =
+        parsed(kHead + "title: Trip\nrule r: place | r | a hint | An explanation.\n" +
+               "We met [on#time-day] Monday [near|by#r] the sea\n");
+    const auto changed = parsed(kHead + "title: Trip\nWe met [on] Friday [near] the sea\n");
+    EXPECT_EQ(annotated.view().recordName, plain.view().recordName);
+    EXPECT_NE(changed.view().recordName, plain.view().recordName);
+}
+
 TEST(BankAnnotations, WriteBackReadsBackTheSameNotes)
 {
     const std::string text = kHead +
@@ -177,6 +188,16 @@ TEST(BankAnnotations, ARuleIsDefinedOnce)
     ASSERT_EQ(parsed.errors.size(), 1u);
     EXPECT_EQ(parsed.errors.front(),
               (BankError{3, 6, "rule p is defined twice (first on line 2)"}));
+}
+
+TEST(BankAnnotations, TheBuiltInBankExportedReadsBackWithTheSameRulesAndAlternatives)
+{
+    const auto& builtIn = sentenceBank();
+    const auto loaded = parsed(bankFileText(builtIn));
+    const auto& bank = loaded.view();
+    ASSERT_EQ(bank.notes.size(), builtIn.notes.size());
+    for (std::size_t s = 0; s < bank.notes.size(); ++s)
+        EXPECT_EQ(bank.notes[s], builtIn.notes[s]) << builtIn.templates[s];
 }
 
 TEST(TopicSet, ReadsAndWritesItsKeys)

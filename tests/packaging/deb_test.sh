@@ -59,6 +59,7 @@ expected="./usr/bin/quorvel
 ./usr/share/doc/quorvel/docs/progress.png
 ./usr/share/doc/quorvel/docs/screenshot.png
 ./usr/share/doc/quorvel/docs/windows.png
+./usr/share/doc/quorvel/examples/at-the-airport.qvbank
 ./usr/share/doc/quorvel/examples/travelling-by-train.qvbank
 ./usr/share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
 ./usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg

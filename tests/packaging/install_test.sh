@@ -26,6 +26,7 @@ expected=(bin/quorvel
           share/doc/quorvel/docs/progress.png
           share/doc/quorvel/docs/screenshot.png
           share/doc/quorvel/docs/windows.png
+          share/doc/quorvel/examples/at-the-airport.qvbank
           share/doc/quorvel/examples/travelling-by-train.qvbank
           share/icons/hicolor/256x256/apps/org.quorvel.Quorvel.png
           share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg

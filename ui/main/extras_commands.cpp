@@ -154,7 +154,12 @@ void ExtrasCommands::progress()
 {
     const auto module = quorvel::modules::loadModule<quorvel::modules::ProgressWindowFactory>();
     if (!module) return window_.reportError(quorvel::ui::failureMessage(module.error()));
-    (*module)->progressWindow(record_, window_.widget)->exec();
+    const auto& bank = session_.bank();
+    RulePractice practice{&bank,
+                          bank.recordName.empty() ? std::string(quorvel::drill::kBuiltInBankName)
+                                                  : std::string(bank.recordName),
+                          window_.practiceLength ? window_.practiceLength() : 20, window_.practise};
+    (*module)->progressWindow(record_, std::move(practice), window_.widget)->exec();
 }
 
 void ExtrasCommands::saveBank()

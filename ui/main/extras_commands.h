@@ -34,6 +34,10 @@ public:
         std::function<QString()> titleLine;
         // The error box of the window.
         std::function<void(const QString&)> reportError;
+        // Progress's Topics tab starts a practice of these templates of the bank in use.
+        std::function<void(const std::vector<std::size_t>&)> practise = {};
+        // How many sentences a practice asks at most.
+        std::function<int()> practiceLength = {};
     };
 
     ExtrasCommands(quorvel::session::Session& session, LearnerRecord& record, Window window);

@@ -179,8 +179,10 @@ test('a bank with markup, "::" and a title of several words is escaped for HTML 
 // sentences are the same at every draw.
 function fixedTemplates() {
   runOk(['bank', '--export', join(scratch, 'builtin.qvbank')]);
+  // The exported groups carry their rule and alternatives: [on|upon#dep-verb].
   const lines = readFileSync(join(scratch, 'builtin.qvbank'), 'utf8').split(/\r?\n/)
-    .filter((line) => line && !/^(Quorvel sentence bank|title:|list |#)/.test(line));
+    .filter((line) => line && !/^(Quorvel sentence bank|title:|list |#)/.test(line))
+    .map((line) => line.replace(/\[([^\]|#]*)[|#][^\]]*\]/g, '[$1]'));
   assert.equal(lines.length, 359);
   return lines.map((line, index) => ({ line, index }))
     .filter(({ line }) => !line.includes('{'))
