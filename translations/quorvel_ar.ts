@@ -2236,8 +2236,6 @@ Version %1</source>
         <translation>الموضوعات(&amp;P)...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>بنك الجمل المستخدم لا يحدد أي موضوعات: كل اختبار يسأل جميع جمله.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>تلميح(&amp;H)</translation>
@@ -2266,6 +2264,10 @@ Version %1</source>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>الفراغ %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>بنك الجمل المستخدم لا يحدد أي موضوعات: كل اختبار يسأل جميع جمله.</translation>
     </message>
 </context>
 <context>
@@ -2302,47 +2304,6 @@ Version %1</source>
     </message>
 </context>
 <context>
-    <name>TopicsDialog</name>
-    <message>
-        <source>New tests ask sentences of these topics:</source>
-        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
-        <translation>الاختبارات الجديدة تسأل جملاً من هذه الموضوعات:</translation>
-    </message>
-</context>
-<context>
-    <name>Topic</name>
-    <message>
-        <source>Time</source>
-        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <extracomment>A topic of prepositions: where something is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Movement</source>
-        <extracomment>A topic of prepositions: direction or path.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dependent prepositions</source>
-        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fixed phrases</source>
-        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other uses</source>
-        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TopicChoice</name>
     <message>
         <source>Topics</source>
@@ -2358,6 +2319,14 @@ Version %1</source>
         <source>No sentence of this bank has this topic.</source>
         <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
         <translation>لا توجد في هذا البنك جملة من هذا الموضوع.</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>الاختبارات الجديدة تسأل جملاً من هذه الموضوعات:</translation>
     </message>
 </context>
 <context>

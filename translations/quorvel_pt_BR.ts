@@ -2216,8 +2216,6 @@ Versão %1</translation>
         <translation>Te&amp;mas...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Di&amp;ca</translation>
@@ -2246,6 +2244,10 @@ Versão %1</translation>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Lacuna %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
     </message>
 </context>
 <context>
@@ -2282,47 +2284,6 @@ Versão %1</translation>
     </message>
 </context>
 <context>
-    <name>TopicsDialog</name>
-    <message>
-        <source>New tests ask sentences of these topics:</source>
-        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
-        <translation>Os novos testes perguntam frases destes temas:</translation>
-    </message>
-</context>
-<context>
-    <name>Topic</name>
-    <message>
-        <source>Time</source>
-        <extracomment>A topic of prepositions: when, how long, from or until when.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place</source>
-        <extracomment>A topic of prepositions: where something is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Movement</source>
-        <extracomment>A topic of prepositions: direction or path.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dependent prepositions</source>
-        <extracomment>A topic: prepositions required by the word before them (depend on, good at).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fixed phrases</source>
-        <extracomment>A topic: fixed expressions (by bus, on purpose, at least).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other uses</source>
-        <extracomment>A topic: agent, means, purpose, comparison, exception, part (written by, for you).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TopicChoice</name>
     <message>
         <source>Topics</source>
@@ -2338,6 +2299,14 @@ Versão %1</translation>
         <source>No sentence of this bank has this topic.</source>
         <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
         <translation>Nenhuma frase deste banco tem este tema.</translation>
+    </message>
+</context>
+<context>
+    <name>TopicsDialog</name>
+    <message>
+        <source>New tests ask sentences of these topics:</source>
+        <extracomment>Options &gt; Topics: above one check box per topic of the prepositions.</extracomment>
+        <translation>Os novos testes perguntam frases destes temas:</translation>
     </message>
 </context>
 <context>
