@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 // Failures show the text, not its bytes.
@@ -240,13 +241,27 @@ TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
                     const auto& gap = cloze.gaps[g];
                     EXPECT_EQ(gap.weight, 1);
                     EXPECT_EQ(gap.type, c.choices ? "MULTICHOICE_S" : "SHORTANSWER");
-                    ASSERT_EQ(gap.options.size(), c.choices ? 4u : 2u);
-                    std::vector<std::string> correct;
-                    for (const auto& option : gap.options) {
-                        if (option.correct) correct.push_back(option.text);
+                    // Four choices, or the typed answers and the one worth nothing that
+                    // widens the box; the bank's alternatives are right answers too.
+                    if (c.choices) {
+                        ASSERT_EQ(gap.options.size(), 4u);
                     }
-                    ASSERT_EQ(correct.size(), 1u);
-                    filled += QString::fromStdString(correct.front()) + words[g + 1];
+                    std::vector<QString> correct;
+                    for (const auto& option : gap.options) {
+                        if (option.correct) correct.push_back(QString::fromStdString(option.text));
+                    }
+                    if (!c.choices) {
+                        ASSERT_EQ(gap.options.size(), correct.size() + 1);
+                    }
+                    ASSERT_GE(correct.size(), 1u);
+                    // The key's preposition is one of them.
+                    const auto keyed =
+                        std::find_if(correct.begin(), correct.end(), [&](const QString& answer) {
+                            return (number + entry.answer)
+                                .startsWith(filled + answer + words[g + 1]);
+                        });
+                    ASSERT_NE(keyed, correct.end());
+                    filled += *keyed + words[g + 1];
                     if (!c.choices) widths.insert(quorvel::fixtures::clozeBoxWidth(gap));
                 }
                 EXPECT_EQ(filled, number + entry.answer);

@@ -205,8 +205,19 @@ TEST(BankDeck, DrawsAsTheSheetsDoAndKeepsEachSentencesTemplate)
     const auto deck = bankDeck(quiz);
     EXPECT_EQ(deck.name, "Quorvel::Built-in sentences");
     ASSERT_EQ(deck.notes.size(), 40u);
-    EXPECT_EQ(deck.notes[0].tags, std::vector<std::string>{"Built-in_sentences"});
-    EXPECT_EQ(deck.notes[0].extra, fieldHtml(quiz.versions.front()[0].sentence));
+    // The bank's title, then the sentence's topics; the sentence, then its rules.
+    const auto& first = quiz.versions.front()[0];
+    std::vector<std::string> tags{"Built-in_sentences"};
+    for (const auto topic : first.topics)
+        tags.push_back("topic::" + std::string(bank::topicKey(topic)));
+    EXPECT_EQ(deck.notes[0].tags, tags);
+    std::string extra = fieldHtml(first.sentence);
+    for (const auto& blank : first.blanks) {
+        if (blank.rule)
+            extra += "<br>" + fieldHtml(blank.answer + " - " + ruleFeedback(*blank.rule));
+    }
+    EXPECT_EQ(deck.notes[0].extra, extra);
+    EXPECT_FALSE(first.topics.empty()) << "the built-in sentences name their topics";
 }
 
 // A learner studies by topic through the tags, and reads each blank's rule on the back.
