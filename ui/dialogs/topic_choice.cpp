@@ -25,6 +25,8 @@ TopicChoice::TopicChoice(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
+    setObjectName(QStringLiteral("topicChoice"));
+    table_->setObjectName(QStringLiteral("twTopics"));
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setShowGrid(false);
