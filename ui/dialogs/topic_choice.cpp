@@ -30,6 +30,10 @@ TopicChoice::TopicChoice(QWidget* parent)
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setShowGrid(false);
+    // Drawn as the dialog's own check boxes are, on its background.
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->viewport()->setAutoFillBackground(false);
+    table_->setFocusPolicy(Qt::TabFocus);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
