@@ -2201,8 +2201,6 @@ Version %1</translation>
         <translation>The&amp;men...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>Die verwendete Satzsammlung nennt keine Themen: Jeder Test fragt alle ihre Sätze.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>&amp;Tipp</translation>
@@ -2231,6 +2229,10 @@ Version %1</translation>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Lücke %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Die verwendete Satzsammlung nennt keine Themen: Jeder Test fragt alle ihre Sätze.</translation>
     </message>
 </context>
 <context>

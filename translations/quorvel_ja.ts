@@ -2196,8 +2196,6 @@ Version %1</source>
         <translation>トピック(&amp;P)...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>使用中の文のバンクにはトピックがありません：どのテストもすべての文を出題します。</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>ヒント(&amp;H)</translation>
@@ -2226,6 +2224,10 @@ Version %1</source>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>空欄 %1：%2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>使用中の文のバンクにはトピックがありません：どのテストもすべての文を出題します。</translation>
     </message>
 </context>
 <context>

@@ -2206,8 +2206,6 @@ Wersja %1</translation>
         <translation>&amp;Tematy...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>Używany zbiór zdań nie podaje tematów: każdy test pyta o wszystkie jego zdania.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Po&amp;dpowiedź</translation>
@@ -2236,6 +2234,10 @@ Wersja %1</translation>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Luka %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Używany zbiór zdań nie podaje tematów: każdy test pyta o wszystkie jego zdania.</translation>
     </message>
 </context>
 <context>

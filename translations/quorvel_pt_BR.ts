@@ -2201,8 +2201,6 @@ Versão %1</translation>
         <translation>Te&amp;mas...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Di&amp;ca</translation>
@@ -2231,6 +2229,10 @@ Versão %1</translation>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Lacuna %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
     </message>
 </context>
 <context>

@@ -2196,8 +2196,6 @@ Sürüm %1</translation>
         <translation>&amp;Konular...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>Kullanılan cümle bankası hiçbir konu belirtmiyor: her test tüm cümlelerini sorar.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>İ&amp;pucu</translation>
@@ -2226,6 +2224,10 @@ Sürüm %1</translation>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Boşluk %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Kullanılan cümle bankası hiçbir konu belirtmiyor: her test tüm cümlelerini sorar.</translation>
     </message>
 </context>
 <context>

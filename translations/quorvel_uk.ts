@@ -2206,8 +2206,6 @@ Version %1</source>
         <translation>&amp;Теми...</translation>
     </message>
     <message>
-        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
-        <translation>Набір речень, що використовується, не називає тем: кожен тест питає всі його речення.</translation>
         <source>&amp;Hint</source>
         <extracomment>Test menu: shows what the blank the cursor stands in asks for, without giving its preposition. The letter after &amp; is the Alt shortcut.</extracomment>
         <translation>Під&amp;казка</translation>
@@ -2236,6 +2234,10 @@ Version %1</source>
         <source>Blank %1: %2</source>
         <extracomment>A hint for the blank the cursor stands in: %1 its number, %2 what the blank asks for without naming the preposition, for example &quot;Blank 1: a day or a date&quot;.</extracomment>
         <translation>Пропуск %1: %2</translation>
+    </message>
+    <message>
+        <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
+        <translation>Набір речень, що використовується, не називає тем: кожен тест питає всі його речення.</translation>
     </message>
 </context>
 <context>
