@@ -74,6 +74,7 @@ bool hasTopic(const Bank& bank, std::size_t sentence, TopicSet topics)
 std::vector<std::size_t> sentencesOfTopics(const Bank& bank, TopicSet topics)
 {
     std::vector<std::size_t> chosen;
+    chosen.reserve(bank.templates.size());
     for (std::size_t sentence = 0; sentence < bank.templates.size(); ++sentence) {
         if (hasTopic(bank, sentence, topics)) chosen.push_back(sentence);
     }

@@ -168,17 +168,21 @@ std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, Random
 std::size_t drawUnusedTemplateOf(std::span<const std::size_t> among, UsedTable& SentenceUsed,
                                  RandomEngine& engine)
 {
-    std::vector<std::size_t> unused;
-    std::copy_if(among.begin(), among.end(), std::back_inserter(unused),
-                 [&SentenceUsed](std::size_t index) { return !SentenceUsed.at(index); });
-    if (unused.empty()) {
+    // Counted, then found: no list of the unused ones to build at every draw.
+    const auto isUnused = [&SentenceUsed](std::size_t index) { return !SentenceUsed.at(index); };
+    const auto unused =
+        static_cast<std::size_t>(std::count_if(among.begin(), among.end(), isUnused));
+    if (unused == 0) {
         throw std::logic_error("All " + std::to_string(among.size()) +
                                " sentence templates of the topics have been used");
     }
-    const auto index =
-        unused[std::uniform_int_distribution<std::size_t>(0, unused.size() - 1)(engine)];
-    SentenceUsed[index] = true;
-    return index;
+    auto skip = std::uniform_int_distribution<std::size_t>(0, unused - 1)(engine);
+    for (const auto index : among) {
+        if (!isUnused(index) || skip-- != 0) continue;
+        SentenceUsed[index] = true;
+        return index;
+    }
+    throw std::logic_error("the used table changed while drawing");
 }
 
 Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,

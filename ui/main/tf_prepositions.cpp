@@ -8,6 +8,7 @@
 #include "ui/main/held_keys.h"
 #include "ui/main/hint_command.h"
 #include "ui/main/question_keys.h"
+#include "ui/main/screen_fit.h"
 #include "ui/main/view_menu.h"
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
@@ -18,7 +19,6 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
@@ -70,9 +70,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     ui::fitMemosToTwoLines(*ui);
     // The feedback is marked again in the colours chosen.
     new ViewMenu(*this, {ui->edQuestion, ui->edAnswer}, [this] { screen_.retranslate(); });
-    // The window is never smaller than its texts need; it starts at that size,
-    // and what it is made larger by goes to the two memos.
+    // Never smaller than its texts need, it starts so; more goes to the memos.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    fitColumnsToScreen(this, ui->bodyLayout);
     resize(minimumSizeHint());
     keepDefaultSize(this);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);

@@ -1,5 +1,6 @@
 #include "ui/texts/why_texts.h"
 
+#include "bank/generator.h"
 #include "ui/texts/figure_texts.h"
 #include "ui/texts/rule_texts.h"
 
@@ -22,7 +23,7 @@ QString correctText(const std::vector<std::string>& alsoRight)
         return QCoreApplication::translate("TfPrepositions", "Your answer is correct!");
     QStringList answers;
     for (const auto& answer : alsoRight)
-        answers << QString::fromStdString(answer);
+        answers << QString::fromStdString(bank::lowerCased(answer));
     //: Shown after a right answer that used another accepted preposition; %1
     //: lists the sentence's own prepositions of those blanks (English), for
     //: example "Correct. Also right here: near."
@@ -35,7 +36,8 @@ QStringList whyLines(const std::vector<drill::BlankWhy>& why)
     QStringList lines;
     for (const auto& blank : why) {
         const auto number = blankNumber(blank.blank);
-        const auto preposition = QString::fromStdString(blank.preposition);
+        // Told as a word, not as the sentence's first: "on", not "On".
+        const auto preposition = QString::fromStdString(bank::lowerCased(blank.preposition));
         const auto examples = ruleExamples(*blank.rule);
         if (examples.isEmpty()) {
             //: Under the correct sentence, why a wrong blank takes its
