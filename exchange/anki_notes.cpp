@@ -30,7 +30,8 @@ AnkiNote noteOf(const std::string& bankName, const QuizSentence& sentence, const
     // Each blank's rule under the sentence: "at - clock times: We use at for ...".
     for (const auto& blank : sentence.blanks) {
         if (blank.rule)
-            note.extra += "<br>" + fieldHtml(blank.answer + " - " + ruleFeedback(*blank.rule));
+            note.extra += "<br>" + fieldHtml(bank::lowerCased(blank.answer) + " - " +
+                                             ruleFeedback(*blank.rule));
     }
     return note;
 }

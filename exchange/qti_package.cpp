@@ -1,5 +1,7 @@
 #include "exchange/qti_package.h"
 
+#include "bank/generator.h"
+
 #include "exchange/xml_text.h"
 
 #include <QCryptographicHash>
@@ -146,8 +148,8 @@ void writeRulesFeedback(QXmlStreamWriter& xml, const QuizSentence& sentence)
     xml.writeAttribute(QStringLiteral("title"), QStringLiteral("Rules"));
     for (const auto& blank : sentence.blanks) {
         if (blank.rule)
-            xml.writeTextElement(QStringLiteral("p"),
-                                 xmlText(blank.answer + " - " + ruleFeedback(*blank.rule)));
+            xml.writeTextElement(QStringLiteral("p"), xmlText(bank::lowerCased(blank.answer) +
+                                                              " - " + ruleFeedback(*blank.rule)));
     }
     xml.writeEndElement();
 }

@@ -1,5 +1,7 @@
 #include "exercise/sheet_document.h"
 
+#include "bank/generator.h"
+
 #include "drill/correction.h"
 #include "exercise/pdf_keywords.h"
 #include "exercise/sheet_answers.h"
@@ -84,7 +86,9 @@ QString rulesLine(const SheetTexts& texts, const bank::Question& entry,
             name = texts.topicName ? texts.topicName(*note.topicOnly)
                                    : fromUtf8(bank::topicKey(*note.topicOnly));
         }
-        if (!name.isEmpty()) items << fromUtf8(answers[blank]) + QStringLiteral(": ") + name;
+        // The preposition as a word: "by", also where it starts the sentence.
+        if (!name.isEmpty())
+            items << fromUtf8(bank::lowerCased(answers[blank])) + QStringLiteral(": ") + name;
     }
     return items.join(QStringLiteral("; "));
 }
