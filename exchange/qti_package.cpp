@@ -1,7 +1,6 @@
 #include "exchange/qti_package.h"
 
 #include "bank/generator.h"
-
 #include "exchange/xml_text.h"
 
 #include <QCryptographicHash>
