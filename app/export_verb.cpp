@@ -143,11 +143,11 @@ int writeQuiz(session::Session& session, const ExportRequest& request)
                                                  request.choices, request.path, request.topics});
     switch (result.status) {
         case session::JobResult::Status::Written:
-            print(stdout, QString::fromStdString(request.path) + u'\n');
+            print(stdout, shownPath(request.path) + u'\n');
             return kExitOk;
         case session::JobResult::Status::Kept:
             return fail(QStringLiteral("nothing written; %1 already exists (--force replaces it)")
-                            .arg(QString::fromStdString(request.path)));
+                            .arg(shownPath(request.path)));
         case session::JobResult::Status::Empty:
         case session::JobResult::Status::Failed:
             break;

@@ -247,14 +247,14 @@ int makeSheets(session::Session& session, const SheetRequest& request)
     switch (result.status) {
         case session::JobResult::Status::Written:
             for (const auto& path : result.files)
-                print(stdout, QString::fromStdString(path) + u'\n');
+                print(stdout, shownPath(path) + u'\n');
             print(stdout, QStringLiteral("Seed: %1\n").arg(session.seed()));
             return kExitOk;
         case session::JobResult::Status::Kept: {
             QString told = QStringLiteral(
                 "quorvel: nothing written; these files already exist (--force replaces them):\n");
             for (const auto& path : result.files)
-                told += QStringLiteral("  %1\n").arg(QString::fromStdString(path));
+                told += QStringLiteral("  %1\n").arg(shownPath(path));
             print(stderr, told);
             return kExitFailure;
         }

@@ -32,7 +32,8 @@ PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int s
     ui->formLayout->insertRow(row + 1, tr("Topics:"), topics_);
     ui->sbSentences->setRange(1, templates);
     ui->sbSentences->setValue(sentences);
-    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
+    ui->edFile->setText(
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Exercise.pdf"))));
     // The printer has a paper and a destination of its own.
     const bool pdf = output == Output::Pdf;
     for (auto* widget : std::initializer_list<QWidget*>{ui->laPaper, ui->cbPaper, ui->laFile,

@@ -36,7 +36,8 @@ QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int ban
     ui->formLayout->insertRow(row + 1, tr("Topics:"), topics_);
     ui->sbSentences->setMaximum(std::max(1, bankSize));
     ui->sbSentences->setValue(std::clamp(sentences, 1, std::max(1, bankSize)));
-    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Quiz.xml")));
+    ui->edFile->setText(
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Quiz.xml"))));
     bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
                 [this] { return fileSetup(); });
     connect(ui->cbFormat, &QComboBox::currentIndexChanged, this, &QuizExportDialog::followFormat);
