@@ -156,7 +156,9 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     QCOMPARE(sentences->maximum(), 359);
     QCOMPARE(exportParts(&dialog).paper()->currentText(), paper);
     auto* file = exportParts(&dialog).file();
-    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
+    // Written as the system writes paths: backslashes on Windows.
+    QCOMPARE(file->text(), QDir::toNativeSeparators(
+                               QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf"))));
     QCOMPARE(exportParts(&dialog).contents()->currentText(), QStringLiteral("Questions and keys"));
     auto* key = exportParts(&dialog).key();
     QCOMPARE(key->currentText(), QStringLiteral("Complete sentences"));
@@ -285,7 +287,8 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     });
     action(Command::ExtrasPdf)->trigger();
     // The next dialog proposes the folder the last sheet went to.
-    QCOMPARE(proposed, QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
+    QCOMPARE(proposed, QDir::toNativeSeparators(
+                           QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf"))));
 }
 
 void PdfExerciseDialogTest::theChoicesReachThePdf()

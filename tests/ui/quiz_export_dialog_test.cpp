@@ -102,7 +102,8 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
     QCOMPARE(versions->maximum(), 100);
     QVERIFY(!dialog.offersChoices());
     auto* file = exportParts(&dialog).file();
-    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.xml")));
+    QCOMPARE(file->text(),
+             QDir::toNativeSeparators(QDir(folder->path()).filePath(QStringLiteral("Quiz.xml"))));
 
     // The file's ending follows the format while it is one of theirs.
     auto* format = exportParts(&dialog).format();
