@@ -2269,6 +2269,16 @@ Version %1</source>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>بنك الجمل المستخدم لا يحدد أي موضوعات: كل اختبار يسأل جميع جمله.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>لا توجد طابعة مثبتة على هذا الحاسوب. يمكن إنشاء الأوراق بصيغة PDF بدلًا من ذلك لطباعتها في مكان آخر.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>إنشاء &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

@@ -2249,6 +2249,16 @@ Version %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>Die verwendete Satzsammlung nennt keine Themen: Jeder Test fragt alle ihre Sätze.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Die Blätter können stattdessen als PDF erstellt und anderswo gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Als &amp;PDF erstellen...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

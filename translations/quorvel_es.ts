@@ -2249,6 +2249,16 @@ Versión %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>El banco de frases en uso no nombra temas: cada prueba pregunta todas sus frases.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>No hay ninguna impresora instalada en este equipo. Las hojas pueden crearse en PDF para imprimirlas en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Crear un &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

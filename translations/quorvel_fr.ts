@@ -2249,6 +2249,16 @@ Version %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>La banque de phrases utilisée ne nomme aucun thème : chaque test pose toutes ses phrases.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Les feuilles peuvent être créées en PDF à la place, pour les imprimer ailleurs.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Créer un &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

@@ -2249,6 +2249,16 @@ Versione %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>La raccolta di frasi in uso non indica argomenti: ogni test chiede tutte le sue frasi.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Su questo computer non è installata alcuna stampante. I fogli possono essere creati come PDF, da stampare altrove.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Crea un &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

@@ -2244,6 +2244,16 @@ Version %1</source>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>使用中の文のバンクにはトピックがありません：どのテストもすべての文を出題します。</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>このコンピューターにはプリンターがインストールされていません。代わりにシートを PDF として作成し、別の場所で印刷できます。</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>PDF を作成(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

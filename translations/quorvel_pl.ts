@@ -2254,6 +2254,16 @@ Wersja %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>Używany zbiór zdań nie podaje tematów: każdy test pyta o wszystkie jego zdania.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Na tym komputerze nie zainstalowano drukarki. Arkusze można zamiast tego utworzyć jako PDF i wydrukować gdzie indziej.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Utwórz &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

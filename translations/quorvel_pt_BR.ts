@@ -2249,6 +2249,16 @@ Versão %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>O banco de frases em uso não indica temas: cada teste pergunta todas as suas frases.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Nenhuma impressora está instalada neste computador. As folhas podem ser criadas em PDF, para imprimir em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Criar um &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

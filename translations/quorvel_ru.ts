@@ -2254,6 +2254,16 @@ Version %1</source>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>Используемый набор предложений не называет тем: каждый тест спрашивает все его предложения.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>На этом компьютере не установлен принтер. Вместо этого листы можно создать в формате PDF и напечатать в другом месте.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Создать &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

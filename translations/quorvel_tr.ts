@@ -2244,6 +2244,16 @@ Sürüm %1</translation>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>Kullanılan cümle bankası hiçbir konu belirtmiyor: her test tüm cümlelerini sorar.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>Bu bilgisayarda kurulu yazıcı yok. Sayfalar bunun yerine PDF olarak oluşturulup başka bir yerde yazdırılabilir.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>&amp;PDF oluştur...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

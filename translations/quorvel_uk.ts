@@ -2254,6 +2254,16 @@ Version %1</source>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>Набір речень, що використовується, не називає тем: кожен тест питає всі його речення.</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>На цьому комп’ютері не встановлено принтера. Натомість аркуші можна створити у форматі PDF і надрукувати деінде.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>Створити &amp;PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

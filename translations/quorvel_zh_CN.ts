@@ -2244,6 +2244,16 @@ Version %1</source>
         <source>The sentence bank in use names no topics: every test asks all its sentences.</source>
         <translation>正在使用的句子库没有标注主题：每次测试都会出它的全部句子。</translation>
     </message>
+    <message>
+        <source>No printer is installed on this computer. The sheets can be made as a PDF instead, to print elsewhere.</source>
+        <extracomment>Extras &gt; Print exercise... on a computer without a printer.</extracomment>
+        <translation>这台计算机上没有安装打印机。可以改为将练习纸生成 PDF，到别处打印。</translation>
+    </message>
+    <message>
+        <source>Make a &amp;PDF...</source>
+        <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
+        <translation>生成 PDF(&amp;P)...</translation>
+    </message>
 </context>
 <context>
     <name>Topic</name>

@@ -7,6 +7,7 @@
 #include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/main/extras_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,10 +24,12 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using quorvel::fixtures::childOf;
 using quorvel::fixtures::Command;
@@ -101,6 +104,7 @@ private slots:
     void asksBeforeReplacing();
     void reportsAFileThatCannotBeCreated();
     void printsThroughThePrintDialog();
+    void withoutAPrinterOffersThePdf();
     void givesTheRequestOfItsFields();
     void sheetFieldsReachTheRequest_data();
     void sheetFieldsReachTheRequest();
@@ -372,6 +376,10 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
     QSKIP(quorvel::fixtures::kPopplerUnderWine);
 #endif
     QCOMPARE(action(Command::ExtrasPrint)->shortcut(), QKeySequence(QKeySequence::Print));
+    // A printer is there, whatever this machine has.
+    auto& check = ExtrasCommands::printerCheck();
+    const auto systems = std::exchange(check, [](const auto&) { return true; });
+    const auto restore = qScopeGuard([&check, systems] { check = systems; });
     // The sheet's choices first, then the printer's.
     const auto chooseSheet = [](int versions, bool duplex) {
         return [versions, duplex](QWidget* modal) {
@@ -414,6 +422,38 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
         // Two sheets and two keys of a page each, each from a front page.
         if (duplex) QCOMPARE(pages.size(), 7);
     }
+}
+
+void PdfExerciseDialogTest::withoutAPrinterOffersThePdf()
+{
+    auto& check = ExtrasCommands::printerCheck();
+    const auto systems = std::exchange(check, [](const auto&) { return false; });
+    const auto restore = qScopeGuard([&check, systems] { check = systems; });
+    // Told at once, before any of the sheet's choices; cancelled, nothing follows.
+    const auto told = [](bool makePdf) {
+        return [makePdf](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QVERIFY(box->text().startsWith(QStringLiteral("No printer is installed")));
+            if (!makePdf) return box->button(QMessageBox::Cancel)->click();
+            for (auto* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Make a &PDF...")) button->click();
+            }
+        };
+    };
+    modals->expect(told(false));
+    action(Command::ExtrasPrint)->trigger();
+    QCOMPARE(modals->pending(), 0);
+    // The PDF instead: the PDF's own dialog, with its file field.
+    modals->expect(told(true));
+    modals->expect([](QWidget* modal) {
+        auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(exportParts(dialog).file()->isVisible());
+        dialog->reject();
+    });
+    action(Command::ExtrasPrint)->trigger();
+    QCOMPARE(modals->pending(), 0);
 }
 
 void PdfExerciseDialogTest::givesTheRequestOfItsFields()

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 
 using quorvel::session::JobResult;
@@ -101,14 +102,35 @@ void ExtrasCommands::pdfExercise()
     }
 }
 
+std::function<bool(const quorvel::modules::PrinterChooser&)>& ExtrasCommands::printerCheck()
+{
+    static std::function<bool(const quorvel::modules::PrinterChooser&)> check =
+        [](const quorvel::modules::PrinterChooser& chooser) { return chooser.hasPrinter(); };
+    return check;
+}
+
 void ExtrasCommands::printExercise()
 {
+    const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
+    if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
+    // Asked before the sheet's choices: without a printer they lead nowhere.
+    if (!printerCheck()(**chooser)) {
+        QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(),
+                        //: Extras > Print exercise... on a computer without a printer.
+                        tr("No printer is installed on this computer. The sheets can be made as "
+                           "a PDF instead, to print elsewhere."),
+                        QMessageBox::Cancel, window_.widget);
+        //: Button of the no-printer message: opens Extras > Create PDF exercise... instead.
+        auto* pdf = box.addButton(tr("Make a &PDF..."), QMessageBox::AcceptRole);
+        box.setDefaultButton(pdf);
+        box.exec();
+        if (box.clickedButton() == pdf) pdfExercise();
+        return;
+    }
     const auto dialog = askClassSet(PdfExerciseDialog::Output::Printer);
     if (!dialog) return;
     auto request = dialog->printRequest();
     request.texts = sheetTexts(request.texts);
-    const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
-    if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
     const auto printer = (*chooser)->choosePrinter(window_.widget, request.layout.duplex);
     if (!printer) return;
     report(session_.printWorksheets(request, *printer));

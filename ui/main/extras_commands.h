@@ -16,6 +16,9 @@
 class LearnerRecord;
 class QWidget;
 
+namespace quorvel::modules {
+class PrinterChooser;
+}
 namespace quorvel::session {
 class Session;
 }
@@ -49,6 +52,10 @@ public:
     void ankiDeck();
     void saveBank();
     void progress();
+
+    // Whether the system has a printer, as the printing module tells; tests
+    // put their own in its place.
+    static std::function<bool(const quorvel::modules::PrinterChooser&)>& printerCheck();
 
     // Asks before files in the way are replaced.
     bool mayReplace(const std::vector<std::string>& existing) const;
