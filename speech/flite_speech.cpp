@@ -1,0 +1,41 @@
+#include "speech/flite_speech.h"
+
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+
+extern "C" {
+#include <flite/flite.h>
+cst_voice* register_cmu_us_slt(const char* voxdir);
+}
+
+namespace quorvel::speech {
+namespace {
+
+cst_voice* voice()
+{
+    static std::once_flag registered;
+    static cst_voice* slt = nullptr;
+    std::call_once(registered, [] {
+        flite_init();
+        slt = register_cmu_us_slt(nullptr);
+    });
+    return slt;
+}
+
+}  // namespace
+
+Samples spoken(const std::string& text)
+{
+    auto* slt = voice();
+    std::srand(static_cast<unsigned>(std::hash<std::string>{}(text)));
+    cst_wave* wave = flite_text_to_wave(text.c_str(), slt);
+    Samples samples;
+    if (!wave) return samples;
+    samples.pcm.assign(wave->samples, wave->samples + wave->num_samples * wave->num_channels);
+    samples.rate = wave->sample_rate;
+    delete_wave(wave);
+    return samples;
+}
+
+}  // namespace quorvel::speech
