@@ -146,11 +146,11 @@ ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions&
 int writeQuiz(session::Session& session, const ExportRequest& request)
 {
     const auto& run = request.run;
-    const auto result = request.format->deck()
-                            ? session.writeBankDeck(
-                                  {run.count, request.path, request.topics, request.sound})
-                            : session.writeQuiz({*request.format->quiz, run.count, run.versions,
-                                                 request.choices, request.path, request.topics});
+    const auto result =
+        request.format->deck()
+            ? session.writeBankDeck({run.count, request.path, request.topics, request.sound})
+            : session.writeQuiz({*request.format->quiz, run.count, run.versions, request.choices,
+                                 request.path, request.topics});
     switch (result.status) {
         case session::JobResult::Status::Written:
             print(stdout, shownPath(request.path) + u'\n');

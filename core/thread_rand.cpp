@@ -1,6 +1,8 @@
 // rand() and srand() of the program's own, one sequence per thread: flite draws the noise
 // of unvoiced sounds from rand(), and sentences read aloud on several threads at once must
 // each sound the same at every export. The C library's single sequence would interleave.
+#include "core/thread_rand.h"
+
 #include <cstdlib>
 #include <random>
 
@@ -20,6 +22,11 @@ extern "C" int rand() noexcept
 }
 
 extern "C" void srand(unsigned seed) noexcept
+{
+    sequence().seed(seed);
+}
+
+void quorvel::seedThreadRand(unsigned seed)
 {
     sequence().seed(seed);
 }

@@ -348,8 +348,8 @@ Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs)
         entries.push_back({number, QByteArray::fromStdString(deck.media[i].data)});
     }
     entries.insert(entries.begin() + 1,
-                   {QStringLiteral("media"), deck.media.empty() ? QByteArrayLiteral("{}")
-                                                                : compact(media).toUtf8()});
+                   {QStringLiteral("media"),
+                    deck.media.empty() ? QByteArrayLiteral("{}") : compact(media).toUtf8()});
     return zipArchive(entries);
 }
 

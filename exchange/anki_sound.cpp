@@ -28,8 +28,7 @@ Result<void> addSounds(AnkiDeck& deck, const std::function<void(int done, int to
     }
     const auto mp3s = (*writer)->spokenMp3s(sentences, progress);
     for (std::size_t i = 0; i < sentences.size(); ++i) {
-        if (mp3s[i].empty())
-            return Failure("the sentence cannot be read aloud: " + sentences[i]);
+        if (mp3s[i].empty()) return Failure("the sentence cannot be read aloud: " + sentences[i]);
     }
     for (auto& note : deck.notes)
         note.extra += "<br>[sound:" + soundFileName(note.sentence) + "]";

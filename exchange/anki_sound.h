@@ -15,6 +15,7 @@ std::string soundFileName(const std::string& sentence);
 // Every note's complete sentence read aloud (the speech module) into the deck's media, once
 // per distinct sentence, and played on the back: "[sound:NAME.mp3]" ends its Extra field.
 // progress is told of the sentences done.
-Result<void> addSounds(AnkiDeck& deck, const std::function<void(int done, int total)>& progress = {});
+Result<void> addSounds(AnkiDeck& deck,
+                       const std::function<void(int done, int total)>& progress = {});
 
 }  // namespace quorvel::exchange

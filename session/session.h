@@ -80,8 +80,7 @@ public:
     };
     static DeckFile mistakesDeckFile(const history::HistoryStore& record, bool sound = false);
     static DeckFile mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes,
-                                     bool sound = false,
-                                     const exercise::PartsDone& progress = {});
+                                     bool sound = false, const exercise::PartsDone& progress = {});
 
 private:
     // Nothing when the files may be written, their folder then remembered;

@@ -1,7 +1,8 @@
 #include "speech/flite_speech.h"
 
-#include <cstdlib>
-#include <functional>
+#include "core/thread_rand.h"
+
+#include <cstdint>
 #include <mutex>
 
 extern "C" {
@@ -23,12 +24,21 @@ cst_voice* voice()
     return slt;
 }
 
+// FNV-1a: the same seed for the same text on every build and system.
+unsigned seedOf(const std::string& text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : text)
+        hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
 }  // namespace
 
 Samples spoken(const std::string& text)
 {
     auto* slt = voice();
-    std::srand(static_cast<unsigned>(std::hash<std::string>{}(text)));
+    seedThreadRand(seedOf(text));
     cst_wave* wave = flite_text_to_wave(text.c_str(), slt);
     Samples samples;
     if (!wave) return samples;
