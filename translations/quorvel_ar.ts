@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>مع الصوت(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2278,6 +2283,11 @@ Version %1</source>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>إنشاء &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>جارٍ قراءة الجمل بصوت عالٍ...</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>Mit &amp;Ton</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2258,6 +2263,11 @@ Version %1</translation>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>Als &amp;PDF erstellen...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Die Sätze werden vorgelesen...</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>Con &amp;audio</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2258,6 +2263,11 @@ Versione %1</translation>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>Crea un &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Lettura delle frasi ad alta voce...</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>&amp;Sesli</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2253,6 +2258,11 @@ Sürüm %1</translation>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>&amp;PDF oluştur...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Cümleler sesli okunuyor...</translation>
     </message>
 </context>
 <context>

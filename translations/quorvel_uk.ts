@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>Зі &amp;звуком</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2263,6 +2268,11 @@ Version %1</source>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>Створити &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Озвучування речень...</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>带声音(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2253,6 +2258,11 @@ Version %1</source>
         <source>Make a &amp;PDF...</source>
         <extracomment>Button of the no-printer message: opens Extras &gt; Create PDF exercise... instead.</extracomment>
         <translation>生成 PDF(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>正在朗读句子...</translation>
     </message>
 </context>
 <context>
