@@ -696,6 +696,11 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
                                    return percentText(rate.percent());
                            }
                        });
+    // Every topic in sight at once, the rules below taking the rest.
+    tvTopics_->setFixedHeight(tvTopics_->horizontalHeader()->sizeHint().height() +
+                              static_cast<int>(std::size(quorvel::bank::kTopics)) *
+                                  tvTopics_->verticalHeader()->defaultSectionSize() +
+                              2 * tvTopics_->frameWidth());
     const bool practise = static_cast<bool>(practice_.start);
     QStringList headers{tr("Rule"), tr("Topic"), tr("Blanks"), tr("Filled right"), tr("Success")};
     //: Progress > Topics, the header of the column whose cells start a practice of their row's
