@@ -81,4 +81,12 @@ std::vector<std::size_t> sentencesOfTopics(const Bank& bank, TopicSet topics)
     return chosen;
 }
 
+bool namesTopics(const Bank& bank)
+{
+    return std::any_of(bank.notes.begin(), bank.notes.end(), [](const SentenceNotes& notes) {
+        return std::any_of(notes.begin(), notes.end(),
+                           [](const BlankNote& note) { return note.topic().has_value(); });
+    });
+}
+
 }  // namespace quorvel::bank

@@ -594,6 +594,16 @@ This cannot be undone.</source>
         <source>Font</source>
         <translation>الخط</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>المواضيع:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>جمل كاملة مع قاعدة كل إجابة</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1100,6 +1110,11 @@ This cannot be undone.</source>
     <message>
         <source>All files (*)</source>
         <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>المواضيع:</translation>
     </message>
 </context>
 <context>
@@ -2289,6 +2304,24 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>المواضيع</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>لا تذكر جمل هذا البنك أي موضوع.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>لا توجد في هذا البنك جملة من هذا الموضوع.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2494,6 +2527,10 @@ Version %1</source>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>النسخة %1: عدد الفراغات %2</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>المواضيع: %1</translation>
     </message>
 </context>
 </TS>

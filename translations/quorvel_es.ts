@@ -578,6 +578,16 @@ Esta acción no se puede deshacer.</translation>
         <source>Font</source>
         <translation>Fuente</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Temas:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Oraciones completas con la regla de cada respuesta</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1084,6 +1094,11 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Temas:</translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2284,24 @@ Versión %1</translation>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>Las oraciones de este banco no indican ningún tema.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Ninguna oración de este banco tiene este tema.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2462,6 +2495,10 @@ Versión %1</translation>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Versión %1: %2 huecos</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Temas: %1</translation>
     </message>
 </context>
 </TS>

@@ -578,6 +578,16 @@ Cette opération est irréversible.</translation>
         <source>Font</source>
         <translation>Police</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Thèmes :</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Phrases complètes avec la règle de chaque réponse</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1084,6 +1094,11 @@ Cette opération est irréversible.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Thèmes :</translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2284,24 @@ Version %1</translation>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>Les phrases de cette banque ne nomment aucun thème.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Aucune phrase de cette banque n’a ce thème.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2462,6 +2495,10 @@ Version %1</translation>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Version %1 : %2 trous</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Thèmes : %1</translation>
     </message>
 </context>
 </TS>

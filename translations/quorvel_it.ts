@@ -578,6 +578,16 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Font</source>
         <translation>Carattere</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Frasi complete con la regola di ogni risposta</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1084,6 +1094,11 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Argomenti:</translation>
     </message>
 </context>
 <context>
@@ -2269,6 +2284,24 @@ Versione %1</translation>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>Le frasi di questa raccolta non indicano alcun argomento.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Nessuna frase di questa raccolta ha questo argomento.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2462,6 +2495,10 @@ Versione %1</translation>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Versione %1: %2 spazi vuoti</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Argomenti: %1</translation>
     </message>
 </context>
 </TS>

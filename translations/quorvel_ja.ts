@@ -574,6 +574,16 @@ This cannot be undone.</source>
         <source>Font</source>
         <translation>フォント</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>トピック:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>完全な文と各解答の規則</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1080,6 +1090,11 @@ This cannot be undone.</source>
     <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>トピック:</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2279,24 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>トピック</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>このバンクの文にはトピックがありません。</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>このバンクにはこのトピックの文がありません。</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2454,6 +2487,10 @@ Version %1</source>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>バージョン %1：空欄 %2 個</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>トピック: %1</translation>
     </message>
 </context>
 </TS>

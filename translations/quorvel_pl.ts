@@ -582,6 +582,16 @@ Tej operacji nie można cofnąć.</translation>
         <source>Font</source>
         <translation>Czcionka</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Tematy:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Pełne zdania z regułą każdej odpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1088,6 +1098,11 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Tematy:</translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2289,24 @@ Wersja %1</translation>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Tematy</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>Zdania tego zbioru nie podają żadnych tematów.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Żadne zdanie tego zbioru nie ma tego tematu.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2470,6 +2503,10 @@ Wersja %1</translation>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Wersja %1: luki: %2</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Tematy: %1</translation>
     </message>
 </context>
 </TS>

@@ -582,6 +582,16 @@ This cannot be undone.</source>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Темы:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Полные предложения с правилом каждого ответа</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1088,6 +1098,11 @@ This cannot be undone.</source>
     <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Темы:</translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2289,24 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Темы</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>В предложениях этого набора не указаны темы.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Ни одно предложение этого набора не относится к этой теме.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2470,6 +2503,10 @@ Version %1</source>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Вариант %1: пропусков: %2</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Темы: %1</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,16 @@ Bu işlem geri alınamaz.</translation>
         <source>Font</source>
         <translation>Yazı tipi</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Konular:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Her cevabın kuralıyla tam cümleler</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1080,6 +1090,11 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Konular:</translation>
     </message>
 </context>
 <context>
@@ -2264,6 +2279,24 @@ Sürüm %1</translation>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Konular</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>Bu bankanın cümleleri hiçbir konu belirtmiyor.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Bu bankada bu konuda cümle yok.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2454,6 +2487,10 @@ Sürüm %1</translation>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Sürüm %1: %2 boşluk</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Konular: %1</translation>
     </message>
 </context>
 </TS>

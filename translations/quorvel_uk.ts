@@ -582,6 +582,16 @@ This cannot be undone.</source>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Теми:</translation>
+    </message>
+    <message>
+        <source>Complete sentences with each answer&apos;s rule</source>
+        <extracomment>The keys&apos; choice: each complete sentence, with the rule of each answer under it.</extracomment>
+        <translation>Повні речення з правилом кожної відповіді</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -1088,6 +1098,11 @@ This cannot be undone.</source>
     <message>
         <source>All files (*)</source>
         <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <extracomment>Beside the topics&apos; check boxes: only sentences with a blank of those ticked.</extracomment>
+        <translation>Теми:</translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2289,24 @@ Version %1</source>
     </message>
 </context>
 <context>
+    <name>TopicChoice</name>
+    <message>
+        <source>Topics</source>
+        <extracomment>The topic check boxes&apos; list, as a screen reader names it.</extracomment>
+        <translation>Теми</translation>
+    </message>
+    <message>
+        <source>The sentences of this bank name no topics.</source>
+        <extracomment>Beside the topics of a bank whose sentences name none.</extracomment>
+        <translation>У реченнях цього набору не вказано тем.</translation>
+    </message>
+    <message>
+        <source>No sentence of this bank has this topic.</source>
+        <extracomment>Over a topic that has no sentence in the bank in use.</extracomment>
+        <translation>Жодне речення цього набору не стосується цієї теми.</translation>
+    </message>
+</context>
+<context>
     <name>TopicsDialog</name>
     <message>
         <source>New tests ask sentences of these topics:</source>
@@ -2470,6 +2503,10 @@ Version %1</source>
     <message>
         <source>Version %1: %2 blanks</source>
         <translation>Варіант %1: пропусків: %2</translation>
+    </message>
+    <message>
+        <source>Topics: %1</source>
+        <translation>Теми: %1</translation>
     </message>
 </context>
 </TS>

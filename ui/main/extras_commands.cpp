@@ -14,6 +14,7 @@
 #include "ui/record/learner_record.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/failure_texts.h"
+#include "ui/texts/rule_texts.h"
 
 #include <QDialog>
 #include <QDir>
@@ -43,6 +44,8 @@ quorvel::exercise::SheetTexts ExtrasCommands::sheetTexts(
     texts.title = asked.title.isEmpty() ? window_.titleLine() : asked.title;
     texts.instructions = asked.instructions;
     texts.school = asked.school;
+    texts.ruleName = quorvel::ui::ruleName;
+    texts.topicName = quorvel::ui::topicName;
     return texts;
 }
 
@@ -72,6 +75,7 @@ std::unique_ptr<PdfExerciseDialog> ExtrasCommands::askClassSet(
     auto dialog = std::make_unique<PdfExerciseDialog>(
         output, session_.outputFolder(), window_.testLength(), bankSentences(), window_.widget);
     dialog->showDefaultHeading(window_.titleLine());
+    dialog->offerTopics(session_.bank());
     if (dialog->exec() != QDialog::Accepted) return nullptr;
     return dialog;
 }
@@ -114,6 +118,7 @@ void ExtrasCommands::quiz()
 {
     QuizExportDialog dialog(session_.outputFolder(), window_.testLength(), bankSentences(),
                             window_.widget);
+    dialog.offerTopics(session_.bank());
     if (dialog.exec() != QDialog::Accepted) return;
     const auto request = dialog.request();
     const auto result = session_.writeQuiz(request);

@@ -63,6 +63,11 @@ inline const ClassSetSettings printSheets{
     {"dialogs/print/wordBox", false}, {"dialogs/print/duplex", false},
     {"dialogs/print/typeSize", 11},   {"dialogs/print/room", 0},
     {"dialogs/print/font", QString()}};
+// The topics the sheets and quizzes were last narrowed to, as "time,place";
+// empty: every topic.
+inline const Setting<QString> pdfTopics{"dialogs/pdf/topics", QString()};
+inline const Setting<QString> printTopics{"dialogs/print/topics", QString()};
+inline const Setting<QString> quizTopics{"dialogs/quiz/topics", QString()};
 inline const Setting<int> quizFormat{"dialogs/quiz/format", 0};
 inline const Setting<int> quizVersions{"dialogs/quiz/versions", 1};
 inline const Setting<bool> quizChoices{"dialogs/quiz/choices", false};
