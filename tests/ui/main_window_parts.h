@@ -50,6 +50,7 @@ enum class Command {
     TestNewBank,
     TestEditBank,
     TestHint,
+    OptionsTopics,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -155,8 +156,8 @@ private:
             "mExtrasProgress",  "mHelpAbout",        "mViewLarger",
             "mViewSmaller",     "mViewNormal",       "mViewDark",
             "mOptionsGoal",     "mOptionsSecondTry", "mTestNewBank",
-            "mTestEditBank",    "mTestHint"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::TestHint) + 1);
+            "mTestEditBank",    "mTestHint",         "mOptionsTopics"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsTopics) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -639,6 +639,9 @@ void ProgressWindow::addTopicsTab()
         if (!practice_.start || index.row() >= static_cast<int>(rulesShown_.size())) return;
         practiseRule(*rulesShown_[static_cast<std::size_t>(index.row())].rule);
     };
+    // The model is reset, never replaced, so its selection model lasts.
+    connect(tvRules_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showRuleText(current.row()); });
     connect(tvRules_, &QTableView::activated, this, practise);
     connect(tvRules_, &QTableView::clicked, this, [practise](const QModelIndex& index) {
         if (index.column() == 0) practise(index);
@@ -693,6 +696,11 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
                                    return percentText(rate.percent());
                            }
                        });
+    // Every topic in sight at once, the rules below taking the rest.
+    tvTopics_->setFixedHeight(tvTopics_->horizontalHeader()->sizeHint().height() +
+                              static_cast<int>(std::size(quorvel::bank::kTopics)) *
+                                  tvTopics_->verticalHeader()->defaultSectionSize() +
+                              2 * tvTopics_->frameWidth());
     const bool practise = static_cast<bool>(practice_.start);
     QStringList headers{tr("Rule"), tr("Topic"), tr("Blanks"), tr("Filled right"), tr("Success")};
     //: Progress > Topics, the header of the column whose cells start a practice of their row's
@@ -747,9 +755,6 @@ void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
                       });
     rulesShown_ = figures.rules;
     ruleText_->clear();
-    connect(
-        tvRules_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex& current) { showRuleText(current.row()); }, Qt::UniqueConnection);
     if (!rulesShown_.empty()) tvRules_->setCurrentIndex(rules_.index(0, 0));
     showRuleText(tvRules_->currentIndex().row());
 }
