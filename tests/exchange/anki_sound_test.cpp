@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -78,18 +77,22 @@ TEST(AnkiSound, EveryNotePlaysItsSentenceFromTheDecksMedia)
         ASSERT_EQ(read.entries.count(it.key().toStdString()), 1u) << it.key().toStdString();
         fileNamed[it.value().toString().toStdString()] = it.key().toStdString();
     }
-    const std::regex sound(R"(<br>\[sound:(quorvel-[0-9a-f]{16}\.mp3)\]$)");
     for (std::size_t i = 0; i < read.fields.size(); ++i) {
         const auto& sentence = plain.notes[i].sentence;
         SCOPED_TRACE(sentence);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(read.fields[i], match, sound)) << read.fields[i];
         // The Extra field as without sound, the sound after it.
-        EXPECT_EQ(read.fields[i].substr(0, match.position(0)),
-                  plain.notes[i].text + '\x1f' + plain.notes[i].extra);
-        EXPECT_EQ(match[1].str(), soundFileName(sentence));
-        ASSERT_EQ(fileNamed.count(match[1].str()), 1u);
-        const auto decoded = decodedMp3(read.entries.at(fileNamed[match[1].str()]).toStdString());
+        const auto before = plain.notes[i].text + '\x1f' + plain.notes[i].extra;
+        const auto& fields = read.fields[i];
+        ASSERT_EQ(fields.substr(0, before.size()), before);
+        const auto sound = fields.substr(before.size());
+        ASSERT_TRUE(sound.starts_with("<br>[sound:") && sound.ends_with(".mp3]")) << sound;
+        const auto name = sound.substr(11, sound.size() - 12);
+        EXPECT_EQ(name, soundFileName(sentence));
+        EXPECT_TRUE(name.starts_with("quorvel-"));
+        EXPECT_EQ(name.find_first_not_of("0123456789abcdef", 8), 24u) << name;
+        EXPECT_EQ(name.size(), 28u);
+        ASSERT_EQ(fileNamed.count(name), 1u);
+        const auto decoded = decodedMp3(read.entries.at(fileNamed[name]).toStdString());
         ASSERT_TRUE(decoded);
         const double perCharacter = decoded->seconds / double(sentence.size());
         EXPECT_GE(perCharacter, 0.05);
