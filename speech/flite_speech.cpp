@@ -1,8 +1,7 @@
 #include "speech/flite_speech.h"
 
-#include "core/thread_rand.h"
-
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 
 extern "C" {
@@ -38,7 +37,9 @@ unsigned seedOf(const std::string& text)
 Samples spoken(const std::string& text)
 {
     auto* slt = voice();
-    seedThreadRand(seedOf(text));
+    static std::mutex one;
+    const std::lock_guard guard(one);
+    std::srand(seedOf(text));
     cst_wave* wave = flite_text_to_wave(text.c_str(), slt);
     Samples samples;
     if (!wave) return samples;

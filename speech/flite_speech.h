@@ -10,10 +10,10 @@ struct Samples {
     int rate = 0;
 };
 
-// The text read aloud by flite's US English voice slt. The voice is registered once and
-// shared: synthesis only reads it. The noise flite mixes into unvoiced sounds comes from
-// rand(), seeded here from the text, so that a text always sounds the same: the program's
-// rand, one sequence per thread (core/thread_rand.h).
+// The text read aloud by flite's US English voice slt, one text at a time: flite's
+// thread safety is not documented, and the noise it mixes into unvoiced sounds comes from
+// the C library's one rand(), seeded here from the text so that a text always sounds the
+// same. Callers may encode in parallel.
 Samples spoken(const std::string& text);
 
 }  // namespace quorvel::speech
