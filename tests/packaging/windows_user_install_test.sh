@@ -3,17 +3,20 @@
 # own: a silent install with /CURRENTUSER puts the program, its Start menu
 # entry, the .qvbank association and the Uninstall key into the user's own
 # folders and keys, none into the machine's; the installed program runs; the
-# uninstaller removes all of it and leaves the learner's record and settings.
-# Wine runs everything as an administrator, so what is checked is where the
-# files and keys go, not the privilege.
+# uninstaller, on a virtual display, asks to close Quorvel while it runs and
+# leaves everything on Cancel; once it has ended, it removes all of it and
+# leaves the learner's record and settings. Wine runs everything as an
+# administrator, so what is checked is where the files and keys go, not the
+# privilege.
 #   windows_user_install_test.sh SETUP.EXE
 set -euo pipefail
 setup=$1
 [ -f "$setup" ] || { echo "FAIL: no $setup (cmake --build . --target windows_packages)"; exit 1; }
-work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+command -v xdotool >/dev/null || { echo "xdotool missing"; exit 77; }
+. "$(dirname "$0")/../support/virtual_display.sh"
+trap 'wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH QT_PLUGIN_PATH DISPLAY WAYLAND_DISPLAY
+unset WINEPATH QT_PLUGIN_PATH WAYLAND_DISPLAY
 . "$(dirname "$0")/windows_package_checks.sh"
 wineboot --init >/dev/null 2>&1 && wineserver --wait
 
@@ -51,6 +54,39 @@ done
 wine "$installed/quorvel.exe" bank --check "$folder\\examples\\travelling-by-train.qvbank" \
     >"$work/out" 2>"$work/err" || fail "bank --check: $(cat "$work/err")"
 grep -q ': 30 sentences, 5 lists' "$work/out" || fail "bank --check said: $(cat "$work/out")"
+
+# Asked: the uninstaller's confirm page, then, Quorvel running, its question,
+# answered with Cancel. The folder has no space, so _?= (for the exit
+# status) goes through as it is.
+wine "$installed/quorvel.exe" >"$work/window.log" 2>&1 &
+window=$!
+sleep 5
+kill -0 $window 2>/dev/null || fail "window ended: $(cat "$work/window.log")"
+wine "$installed/uninstall.exe" "_?=$folder" >/dev/null 2>&1 &
+uninstaller=$!
+pages() { xdotool search --name "^Quorvel .* Uninstall" 2>/dev/null | wc -l; }
+answer() {  # WINDOWS KEY: once the uninstaller shows that many windows
+    for _ in $(seq 100); do [ "$(pages)" -eq "$1" ] && break; sleep 0.3; done
+    [ "$(pages)" -eq "$1" ] || fail "the uninstaller showed $(pages) windows, not $1"
+    sleep 1
+    # No window manager runs: the newest window gets the keyboard by hand.
+    xdotool windowfocus --sync "$(xdotool search --name "^Quorvel .* Uninstall" | tail -1)" 2>/dev/null
+    xdotool key "$2"
+}
+answer 1 Return   # Uninstall, on the confirm page
+answer 2 Escape   # Cancel, on the question while Quorvel runs
+answer 1 Return   # Close, on the page saying nothing was removed
+for _ in $(seq 100); do kill -0 $uninstaller 2>/dev/null || break; sleep 0.3; done
+! kill -0 $uninstaller 2>/dev/null || fail "the uninstaller did not end after Cancel"
+status=0
+wait $uninstaller || status=$?
+[ "$status" -ne 0 ] || fail "the uninstaller, cancelled, ended with 0"
+[ -f "$installed/quorvel.exe" ] && [ -f "$installed/libquorvel_core.dll" ] && [ -f "$entry" ] ||
+    fail "a cancelled uninstall removed files"
+kill $window
+wait $window 2>/dev/null || true
+wineserver -k 2>/dev/null || true
+wineserver --wait
 
 wine "$installed/uninstall.exe" /S
 wineserver --wait
