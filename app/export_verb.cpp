@@ -3,6 +3,7 @@
 #include "app/exit.h"
 #include "app/report.h"
 #include "app/session_verb.h"
+#include "app/topic_option.h"
 #include "app/verb_arguments.h"
 #include "drill/question_count.h"
 #include "exchange/quiz_file.h"
@@ -32,6 +33,7 @@ struct ExportRequest {
     const Format* format = nullptr;
     bool choices = false;
     std::string path;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 struct ExportOptions {
@@ -61,6 +63,10 @@ struct ExportOptions {
     QCommandLineOption choices{QStringLiteral("choices"),
                                QStringLiteral("Offer four prepositions to choose from in each "
                                               "blank instead of a box to type in; not for anki.")};
+    QCommandLineOption topic = topicOption(
+        QStringLiteral("Only sentences with a blank of these topics, separated by commas: time, "
+                       "place, movement, dependent, phrase, other (default all); anki: every "
+                       "sentence of them once."));
 };
 
 void describe(QCommandLineParser& parser, const ExportOptions& options)
@@ -73,7 +79,7 @@ void describe(QCommandLineParser& parser, const ExportOptions& options)
         "only with --force, and a failed write leaves it as it was."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to write."));
     parser.addOptions({options.format, options.run.count, options.run.versions, options.run.seed,
-                       options.choices, options.run.force, options.run.bank});
+                       options.topic, options.choices, options.run.force, options.run.bank});
 }
 
 const Format* formatNamed(const QString& name)
@@ -96,7 +102,7 @@ QString formatNames()
 }
 
 ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions& options,
-                          std::size_t templates)
+                          const bank::Bank& bank)
 {
     ExportRequest request;
     const auto arguments = verbArguments(parser, 1);
@@ -109,6 +115,8 @@ ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions&
         (parser.isSet(options.run.versions) || parser.isSet(options.choices))) {
         usageError(QStringLiteral("--versions and --choices make quizzes; a deck has neither"));
     }
+    request.topics = readTopics(parser, options.topic, bank);
+    const auto templates = sentencesOf(bank, request.topics);
     const int size = static_cast<int>(templates);
     request.run = readRunSettings(parser, options.run, templates,
                                   request.format->deck() ? size : drill::countRangeFor(size).min);
@@ -130,16 +138,16 @@ int writeQuiz(session::Session& session, const ExportRequest& request)
 {
     const auto& run = request.run;
     const auto result = request.format->deck()
-                            ? session.writeBankDeck({run.count, request.path})
+                            ? session.writeBankDeck({run.count, request.path, request.topics})
                             : session.writeQuiz({*request.format->quiz, run.count, run.versions,
-                                                 request.choices, request.path});
+                                                 request.choices, request.path, request.topics});
     switch (result.status) {
         case session::JobResult::Status::Written:
-            print(stdout, QString::fromStdString(request.path) + u'\n');
+            print(stdout, shownPath(request.path) + u'\n');
             return kExitOk;
         case session::JobResult::Status::Kept:
             return fail(QStringLiteral("nothing written; %1 already exists (--force replaces it)")
-                            .arg(QString::fromStdString(request.path)));
+                            .arg(shownPath(request.path)));
         case session::JobResult::Status::Empty:
         case session::JobResult::Status::Failed:
             break;
@@ -155,7 +163,7 @@ int runExport(QCommandLineParser& parser, const QStringList& arguments)
     describe(parser, options);
     return runSessionVerb(
         parser, arguments, options.usage, options.run,
-        [&](std::size_t templates) { return readRequest(parser, options, templates); }, writeQuiz);
+        [&](const bank::Bank& bank) { return readRequest(parser, options, bank); }, writeQuiz);
 }
 
 }  // namespace quorvel::app

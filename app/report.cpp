@@ -1,9 +1,10 @@
 #include "app/report.h"
 
-#include "core/failure_text.h"
-
 #include "app/exit.h"
 #include "bank/bank_file.h"
+#include "core/failure_text.h"
+
+#include <QDir>
 
 namespace quorvel::app {
 
@@ -20,9 +21,16 @@ int fail(const QString& message)
     return kExitFailure;
 }
 
+QString shownPath(const std::string& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdString(path));
+}
+
 int failJob(const session::JobResult& result)
 {
-    return fail(QString::fromStdString(failureText(*result.failure)));
+    auto failure = *result.failure;
+    failure.path = shownPath(failure.path).toStdString();
+    return fail(QString::fromStdString(failureText(failure)));
 }
 
 void printBankErrors(const std::vector<std::string>& lines)

@@ -11,6 +11,8 @@
 
 namespace quorvel::app {
 
+// A path as the system writes it: backslashes on Windows.
+QString shownPath(const std::string& path);
 // Writes text as UTF-8 to the stream and flushes it.
 void print(std::FILE* stream, const QString& text);
 // Prints "quorvel: message" to standard error; returns kExitFailure.

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 namespace quorvel::app {
@@ -22,15 +23,21 @@ session::Session runSession(session::BankInUse banks, const RunSettings& setting
 // The steps of every verb that draws from a bank: its arguments parsed (the
 // verb has added its options), --bank opened, the verb's request read against
 // that bank's templates (read(std::size_t) gives a request with its
-// RunSettings as `run`), then the job run on the session: job(Session&,
-// request) gives the exit status.
+// RunSettings as `run`; a verb that looks into the bank takes it instead),
+// then the job run on the session: job(Session&, request) gives the exit status.
 template <typename Read, typename Job>
 int runSessionVerb(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
                    const RunOptions& options, Read&& read, Job&& job)
 {
     parseVerbArguments(parser, arguments, usage);
     auto banks = openRunBank(parser, options);
-    const auto request = read(banks.bank().templates.size());
+    const auto request = [&] {
+        if constexpr (std::is_invocable_v<Read, const bank::Bank&>) {
+            return read(banks.bank());
+        } else {
+            return read(banks.bank().templates.size());
+        }
+    }();
     auto session = runSession(std::move(banks), request.run);
     return job(session, request);
 }

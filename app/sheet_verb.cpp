@@ -3,10 +3,12 @@
 #include "app/exit.h"
 #include "app/report.h"
 #include "app/session_verb.h"
+#include "app/topic_option.h"
 #include "app/verb_arguments.h"
 #include "drill/question_count.h"
 #include "exercise/class_set.h"
 #include "exercise/sheet_document.h"
+#include "ui/texts/rule_texts.h"
 
 #include <QFontDatabase>
 
@@ -27,6 +29,7 @@ struct SheetRequest {
     QString heading;  // none: the bank's title
     QString instructions;
     QString school;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 struct SheetOptions {
@@ -55,8 +58,12 @@ struct SheetOptions {
     QCommandLineOption key{QStringLiteral("key"),
                            QStringLiteral("Keys of the PDF: the complete sentences, or compact: "
                                           "each version's answers in a few lines, several "
-                                          "versions to a page (default sentences)."),
-                           QStringLiteral("sentences|compact")};
+                                          "versions to a page, or rules: the complete sentences "
+                                          "with each answer's rule (default sentences)."),
+                           QStringLiteral("sentences|compact|rules")};
+    QCommandLineOption topic = topicOption(
+        QStringLiteral("Only sentences with a blank of these topics, separated by commas: time, "
+                       "place, movement, dependent, phrase, other (default all)."));
     QCommandLineOption duplex{QStringLiteral("duplex"),
                               QStringLiteral("For double-sided printing: every sheet and key "
                                              "starts on an odd page.")};
@@ -107,10 +114,10 @@ void describe(QCommandLineParser& parser, const SheetOptions& options)
         QStringLiteral("Writes exercise sheets with their answer keys, a different sheet for "
                        "every pupil. Existing files are replaced only with --force, and a run "
                        "writes all its files or none."));
-    parser.addOptions({options.run.count, options.run.versions, options.run.seed, options.paper,
-                       options.parts, options.key, options.duplex, options.wordBox, options.heading,
-                       options.instructions, options.school, options.fontSize, options.room,
-                       options.font, options.run.force, options.run.bank, options.pdf,
+    parser.addOptions({options.run.count, options.run.versions, options.run.seed, options.topic,
+                       options.paper, options.parts, options.key, options.duplex, options.wordBox,
+                       options.heading, options.instructions, options.school, options.fontSize,
+                       options.room, options.font, options.run.force, options.run.bank, options.pdf,
                        options.txt});
 }
 
@@ -141,12 +148,14 @@ void refusePdfOnly(const QCommandLineParser& parser, const QCommandLineOption& o
 }
 
 SheetRequest readRequest(const QCommandLineParser& parser, const SheetOptions& options,
-                         std::size_t templates)
+                         const bank::Bank& bank)
 {
     SheetRequest request;
     verbArguments(parser, 0);
+    request.topics = readTopics(parser, options.topic, bank);
+    const auto sentences = sentencesOf(bank, request.topics);
     request.run =
-        readRunSettings(parser, options.run, templates, drill::countRangeFor(templates).min);
+        readRunSettings(parser, options.run, sentences, drill::countRangeFor(sentences).min);
     request.paper = exercise::defaultPaper();
     if (parser.isSet(options.paper)) {
         request.paper = choiceOption<exercise::Paper>(
@@ -164,7 +173,13 @@ SheetRequest readRequest(const QCommandLineParser& parser, const SheetOptions& o
         request.layout.key =
             choiceOption<exercise::KeyStyle>(parser, options.key,
                                              {{"sentences", exercise::KeyStyle::Sentences},
-                                              {"compact", exercise::KeyStyle::Compact}});
+                                              {"compact", exercise::KeyStyle::Compact},
+                                              {"rules", exercise::KeyStyle::Rules}});
+        if (request.layout.key == exercise::KeyStyle::Rules && !bank::namesTopics(bank)) {
+            usageError(
+                QStringLiteral("--key rules needs a bank that names its blanks' rules; "
+                               "this one names none"));
+        }
     }
     request.layout.duplex = parser.isSet(options.duplex);
     request.layout.wordBox = parser.isSet(options.wordBox);
@@ -209,9 +224,12 @@ session::JobResult writeSheets(session::Session& session, const SheetRequest& re
 {
     const auto& run = request.run;
     if (request.format == Format::Text) {
-        return session.writeWorksheetText({run.count, run.versions, request.path});
+        return session.writeWorksheetText({run.count, run.versions, request.path, request.topics});
     }
     auto texts = exercise::SheetTexts::translated();
+    // In the language of the sheet's other labels.
+    texts.ruleName = ui::ruleName;
+    texts.topicName = ui::topicName;
     texts.titleBank(session.bank().title);
     if (!request.heading.isEmpty()) texts.title = request.heading;
     texts.instructions = request.instructions;
@@ -220,7 +238,7 @@ session::JobResult writeSheets(session::Session& session, const SheetRequest& re
     auto layout = request.layout;
     layout.seed = session.seed();
     return session.writeWorksheetPdf(
-        {run.count, run.versions, request.paper, layout, texts, request.path});
+        {run.count, run.versions, request.paper, layout, texts, request.path, request.topics});
 }
 
 int makeSheets(session::Session& session, const SheetRequest& request)
@@ -229,14 +247,14 @@ int makeSheets(session::Session& session, const SheetRequest& request)
     switch (result.status) {
         case session::JobResult::Status::Written:
             for (const auto& path : result.files)
-                print(stdout, QString::fromStdString(path) + u'\n');
+                print(stdout, shownPath(path) + u'\n');
             print(stdout, QStringLiteral("Seed: %1\n").arg(session.seed()));
             return kExitOk;
         case session::JobResult::Status::Kept: {
             QString told = QStringLiteral(
                 "quorvel: nothing written; these files already exist (--force replaces them):\n");
             for (const auto& path : result.files)
-                told += QStringLiteral("  %1\n").arg(QString::fromStdString(path));
+                told += QStringLiteral("  %1\n").arg(shownPath(path));
             print(stderr, told);
             return kExitFailure;
         }
@@ -255,7 +273,7 @@ int runSheet(QCommandLineParser& parser, const QStringList& arguments)
     describe(parser, options);
     return runSessionVerb(
         parser, arguments, options.usage, options.run,
-        [&](std::size_t templates) { return readRequest(parser, options, templates); }, makeSheets);
+        [&](const bank::Bank& bank) { return readRequest(parser, options, bank); }, makeSheets);
 }
 
 }  // namespace quorvel::app

@@ -74,10 +74,19 @@ bool hasTopic(const Bank& bank, std::size_t sentence, TopicSet topics)
 std::vector<std::size_t> sentencesOfTopics(const Bank& bank, TopicSet topics)
 {
     std::vector<std::size_t> chosen;
+    chosen.reserve(bank.templates.size());
     for (std::size_t sentence = 0; sentence < bank.templates.size(); ++sentence) {
         if (hasTopic(bank, sentence, topics)) chosen.push_back(sentence);
     }
     return chosen;
+}
+
+bool namesTopics(const Bank& bank)
+{
+    return std::any_of(bank.notes.begin(), bank.notes.end(), [](const SentenceNotes& notes) {
+        return std::any_of(notes.begin(), notes.end(),
+                           [](const BlankNote& note) { return note.topic().has_value(); });
+    });
 }
 
 }  // namespace quorvel::bank

@@ -71,4 +71,8 @@ bool hasTopic(const Bank& bank, std::size_t sentence, TopicSet topics);
 // The templates that have a blank of one of the topics, in bank order.
 std::vector<std::size_t> sentencesOfTopics(const Bank& bank, TopicSet topics);
 
+// Whether any blank of the bank has a topic: a bank that names none cannot
+// be narrowed to some.
+bool namesTopics(const Bank& bank);
+
 }  // namespace quorvel::bank

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -162,6 +163,26 @@ std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, Random
         throw std::invalid_argument("used table does not match the bank");
     }
     return drawFrom(SentenceUsed, engine);
+}
+
+std::size_t drawUnusedTemplateOf(std::span<const std::size_t> among, UsedTable& SentenceUsed,
+                                 RandomEngine& engine)
+{
+    // Counted, then found: no list of the unused ones to build at every draw.
+    const auto isUnused = [&SentenceUsed](std::size_t index) { return !SentenceUsed.at(index); };
+    const auto unused =
+        static_cast<std::size_t>(std::count_if(among.begin(), among.end(), isUnused));
+    if (unused == 0) {
+        throw std::logic_error("All " + std::to_string(among.size()) +
+                               " sentence templates of the topics have been used");
+    }
+    auto skip = std::uniform_int_distribution<std::size_t>(0, unused - 1)(engine);
+    for (const auto index : among) {
+        if (!isUnused(index) || skip-- != 0) continue;
+        SentenceUsed[index] = true;
+        return index;
+    }
+    throw std::logic_error("the used table changed while drawing");
 }
 
 Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,

@@ -1,3 +1,4 @@
+#include "bank/blank_notes.h"
 #include "bank/generator.h"
 
 #include <benchmark/benchmark.h>
@@ -40,5 +41,38 @@ void BM_Generate359(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 359);
 }
 BENCHMARK(BM_Generate359);
+
+// A test of 20 questions drawn as the drill draws it: from every sentence,
+// or (argument 0 to 5) from the sentences of one topic, their list made
+// afresh as each new test makes it.
+void BM_DrawTestOf20(benchmark::State& state)
+{
+    const auto& bank = sentenceBank();
+    RandomEngine engine(1);
+    UsedTable used(bank.templates.size(), false);
+    const bool narrowed = state.range(0) >= 0;
+    const auto topic = narrowed ? kTopics[state.range(0)] : Topic::Time;
+    for (auto _ : state) {
+        used.assign(used.size(), false);
+        const auto among =
+            narrowed ? sentencesOfTopics(bank, TopicSet::of({topic})) : std::vector<std::size_t>{};
+        for (int question = 0; question < 20; ++question) {
+            const auto index = narrowed ? drawUnusedTemplateOf(among, used, engine)
+                                        : drawUnusedTemplate(bank, used, engine);
+            benchmark::DoNotOptimize(fillTemplate(bank, index, kBlankStyleInteractive, engine));
+        }
+    }
+    state.SetLabel(narrowed ? std::string(topicKey(topic)) : "every topic");
+}
+BENCHMARK(BM_DrawTestOf20)->DenseRange(-1, 5);
+
+// The sentences of one topic, listed as each narrowed test lists them.
+void BM_SentencesOfTopic(benchmark::State& state)
+{
+    const auto& bank = sentenceBank();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sentencesOfTopics(bank, TopicSet::of({Topic::Place})));
+}
+BENCHMARK(BM_SentencesOfTopic);
 
 }  // namespace

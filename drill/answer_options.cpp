@@ -88,6 +88,8 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
     const std::string key = bank::lowerCased(trimmed(correct));
     options.push_back(key);
     std::set<std::string> taken{key};
+    for (const auto& alternative : sources.accepted)
+        taken.insert(bank::lowerCased(trimmed(alternative)));
     const auto offer = [&](std::string_view candidate) {
         if (options.size() >= count) return;
         auto text = bank::lowerCased(trimmed(candidate));
@@ -118,13 +120,18 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
 
 std::vector<std::vector<std::string>> optionsForQuestion(
     std::string_view question, std::string_view answer, const ConfusionSource& confusionsOf,
-    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine)
+    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine,
+    std::span<const std::vector<std::string>> accepted)
 {
     std::vector<std::vector<std::string>> options;
     for (const auto& blank : checkBlanks(question, answer, {}).blanks) {
         const auto correct = bank::lowerCased(blank.expected);
         const auto confusions = confusionsOf ? confusionsOf(correct) : std::vector<std::string>{};
-        options.push_back(chooseOptions(correct, {confusions, bankPrepositions}, engine));
+        const auto index = options.size();
+        const auto alternatives =
+            index < accepted.size() ? std::span(accepted[index]) : std::span<const std::string>();
+        options.push_back(
+            chooseOptions(correct, {confusions, bankPrepositions, alternatives}, engine));
     }
     return options;
 }

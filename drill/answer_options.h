@@ -19,6 +19,8 @@ struct OptionSources {
     std::span<const std::string> learnerConfusions;
     // Every preposition group of the bank in use.
     std::span<const std::string> bankPrepositions;
+    // What the bank accepts here beside the correct group: never a wrong option.
+    std::span<const std::string> accepted = {};
 };
 
 inline constexpr std::size_t kOptionCount = 4;
@@ -36,10 +38,12 @@ std::vector<std::string> chooseOptions(std::string_view correct, const OptionSou
 using ConfusionSource = std::function<std::vector<std::string>(const std::string& preposition)>;
 
 // The options of each blank of a question, in order, the learner's
-// confusions asked for each blank's correct group.
+// confusions asked for each blank's correct group; `accepted` holds each
+// blank's alternatives, which are never offered.
 std::vector<std::vector<std::string>> optionsForQuestion(
     std::string_view question, std::string_view answer, const ConfusionSource& confusionsOf,
-    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine);
+    std::span<const std::string> bankPrepositions, bank::RandomEngine& engine,
+    std::span<const std::vector<std::string>> accepted = {});
 
 // The prepositions often mistaken for this one, closest first.
 std::vector<std::string> commonConfusions(std::string_view preposition);

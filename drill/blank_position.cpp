@@ -43,4 +43,21 @@ std::optional<BlankPosition> blankAt(std::string_view question, std::string_view
     return std::nullopt;
 }
 
+std::size_t blankForHint(std::string_view question, std::string_view text, std::size_t start,
+                         std::size_t end)
+{
+    if (const auto at = blankAt(question, text, start, end)) return at->index;
+    const auto spans = blanksInText(question, text);
+    if (!spans) return 0;
+    for (std::size_t i = 0; i < spans->size(); ++i) {
+        auto entry = text.substr((*spans)[i].start, (*spans)[i].length);
+        while (entry.starts_with(' '))
+            entry.remove_prefix(1);
+        while (entry.ends_with(' '))
+            entry.remove_suffix(1);
+        if (entry.empty() || entry == bank::kShortBlankText) return i;
+    }
+    return 0;
+}
+
 }  // namespace quorvel::drill

@@ -28,4 +28,9 @@ std::optional<std::vector<EntrySpan>> blanksInText(std::string_view question,
 std::optional<BlankPosition> blankAt(std::string_view question, std::string_view text,
                                      std::size_t start, std::size_t end);
 
+// The blank a hint is for: the one holding the selection, else the first
+// still empty (nothing, spaces or the blank's line in it), else the first.
+std::size_t blankForHint(std::string_view question, std::string_view text, std::size_t start,
+                         std::size_t end);
+
 }  // namespace quorvel::drill

@@ -16,10 +16,10 @@ bool boxed(int box)
 
 }  // namespace
 
-int nextBox(std::optional<int> box, Outcome outcome, bool secondTry)
+int nextBox(std::optional<int> box, Outcome outcome, bool helped)
 {
     if (outcome != Outcome::Correct) return kLowestBox;
-    if (secondTry) return box.value_or(kLowestBox);
+    if (helped) return box.value_or(kLowestBox);
     if (!box) return kHighestBox;
     return std::clamp(*box + 1, kLowestBox, kHighestBox);
 }

@@ -16,9 +16,10 @@ inline constexpr int kHighestBox = 5;
 // The box a template moves to when a question of it is counted. A miss sends
 // it to box 1; a first count that is correct sends it straight to the top,
 // so boxes 1 to 4 hold only sentences the learner has missed. The top box
-// keeps a sentence answered right when it comes back. Right only at the
-// second try, a sentence stays in its box (a new one goes to box 1).
-int nextBox(std::optional<int> box, Outcome outcome, bool secondTry = false);
+// keeps a sentence answered right when it comes back. Right only with help,
+// at the second try or after a hint, a sentence stays in its box (a new one
+// goes to box 1).
+int nextBox(std::optional<int> box, Outcome outcome, bool helped = false);
 
 // How many days a template waits in `box` before it is due again.
 int waitDays(int box);

@@ -61,18 +61,6 @@ std::optional<std::vector<Span>> align(std::string_view text,
     return entries;
 }
 
-// Every run of spaces made one space; with `trim`, none left at either end.
-std::string oneSpaced(std::string_view text, bool trim)
-{
-    std::string result;
-    for (const char c : text) {
-        if (c == ' ' && (result.empty() ? trim : result.back() == ' ')) continue;
-        result += c;
-    }
-    if (trim && !result.empty() && result.back() == ' ') result.pop_back();
-    return result;
-}
-
 std::string lowerAscii(std::string_view text)
 {
     std::string result(text);
@@ -83,6 +71,17 @@ std::string lowerAscii(std::string_view text)
 }
 
 }  // namespace
+
+std::string oneSpaced(std::string_view text, bool trim)
+{
+    std::string result;
+    for (const char c : text) {
+        if (c == ' ' && (result.empty() ? trim : result.back() == ' ')) continue;
+        result += c;
+    }
+    if (trim && !result.empty() && result.back() == ' ') result.pop_back();
+    return result;
+}
 
 Slip slipOf(std::string_view typed, std::string_view expected)
 {

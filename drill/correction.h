@@ -49,6 +49,9 @@ Correction checkBlanks(std::string_view question, std::string_view answer, std::
 // capitalisation, spaces added around it or inside it, or both.
 Slip slipOf(std::string_view typed, std::string_view expected);
 
+// Every run of spaces made one space; with `trim`, none left at either end.
+std::string oneSpaced(std::string_view text, bool trim);
+
 // Whether a typed sentence counts as correct when spaces and capitals are
 // forgiven: equal to the answer once every run of spaces is one space, each
 // blank's preposition compared without regard to case, the rest unchanged.

@@ -1,5 +1,6 @@
 #include "drill/drill.h"
 
+#include "drill/accepted_answer.h"
 #include "drill/correction.h"
 #include "drill/scoring.h"
 #include "drill/typed_text.h"
@@ -45,11 +46,30 @@ void Drill::useBank(const bank::Bank& bank)
     newTest();
 }
 
+bank::TopicSet Drill::topicsInUse() const
+{
+    if (!canNarrow() || topics_.isAll()) return bank::TopicSet::all();
+    const auto& notes = bank_->notes;
+    const bool any = std::ranges::any_of(notes, [this](const bank::SentenceNotes& sentence) {
+        return std::ranges::any_of(sentence, [this](const bank::BlankNote& note) {
+            return note.topic() && topics_.contains(*note.topic());
+        });
+    });
+    return any ? topics_ : bank::TopicSet::all();
+}
+
+std::vector<std::size_t> Drill::sentencesChosen() const
+{
+    return bank::sentencesOfTopics(*bank_, topicsInUse());
+}
+
 void Drill::newTest()
 {
+    auto chosen = sentencesChosen();
     // The setting survives a switch to a smaller bank and back.
-    const auto range = countRangeFor(bank_->templates.size());
+    const auto range = countRangeFor(chosen.size());
     startTest(TestKind::Test, std::clamp(fields_.QuestionsSetting, range.min, range.max));
+    if (chosen.size() < bank_->templates.size()) testSentences_ = std::move(chosen);
 }
 
 void Drill::newPractice(const std::vector<std::size_t>& templates)
@@ -65,6 +85,7 @@ void Drill::newPractice(const std::vector<std::size_t>& templates)
 void Drill::startTest(TestKind kind, int length)
 {
     if (kind == TestKind::Test) practice_.clear();
+    testSentences_.clear();
     kind_ = kind;
     fields_.TestQuestions = length;
     fields_.TestFalseWeight = fields_.FalseWeight;
@@ -108,6 +129,7 @@ void Drill::nextQuestion()
     }
     showHeading(QuestionNumber{fields_.QuestionNo, fields_.TestQuestions});
     currentTemplate_ = drawTemplate();
+    hinted_ = false;
     view_.setQuestionText(fields_.CurrentQuestion);
     enterPhase(Phase::Asking);
     shownAt_ = std::chrono::steady_clock::now();
@@ -119,7 +141,7 @@ void Drill::answer()
     view_.clearFeedback();
     const auto text = view_.questionText();
     const auto typed = withoutSurroundingBlanks(text);
-    if (!isRight(typed) && !typed.empty() && secondTry_ && phase_ == Phase::Asking) {
+    if (!judge(typed) && !typed.empty() && secondTry_ && phase_ == Phase::Asking) {
         firstTry_ = std::string(typed);
         view_.setFeedback(
             AnswerRetry{fields_.CurrentQuestion,
@@ -131,10 +153,30 @@ void Drill::answer()
     score(std::string(typed.empty() && firstTry_ ? std::string_view(*firstTry_) : typed));
 }
 
-bool Drill::isRight(std::string_view typed) const
+std::optional<std::vector<std::string>> Drill::judge(std::string_view typed) const
 {
-    return typed == fields_.CurrentAnswer ||
-           (forgiving_ && matchesForgiving(fields_.CurrentQuestion, fields_.CurrentAnswer, typed));
+    return acceptedAnswer(fields_.CurrentQuestion, fields_.CurrentAnswer, typed, forgiving_,
+                          alternativesOf(*bank_, currentTemplate_));
+}
+
+bool Drill::hasHint() const
+{
+    if (!buttonsFor(phase_).answer || currentTemplate_ >= bank_->notes.size()) return false;
+    const auto& notes = bank_->notes[currentTemplate_];
+    return std::any_of(notes.begin(), notes.end(), [](const auto& note) { return note.rule; });
+}
+
+std::optional<Drill::Hint> Drill::hint(std::size_t blank)
+{
+    if (!hasHint()) return std::nullopt;
+    const auto& notes = bank_->notes[currentTemplate_];
+    if (blank >= notes.size() || !notes[blank].rule) {
+        blank = static_cast<std::size_t>(
+            std::find_if(notes.begin(), notes.end(), [](const auto& note) { return note.rule; }) -
+            notes.begin());
+    }
+    hinted_ = true;
+    return Hint{blank, notes[blank].rule};
 }
 
 void Drill::score(std::string typed)
@@ -142,14 +184,15 @@ void Drill::score(std::string typed)
     auto firstTry = std::exchange(firstTry_, std::nullopt);
     Correction correction;
     auto outcome = Outcome::Correct;
-    if (isRight(typed)) {
+    if (auto alsoRight = judge(typed)) {
         ++fields_.CorrectCount;
-        view_.setFeedback(AnswerCorrect{});
+        view_.setFeedback(AnswerCorrect{std::move(*alsoRight)});
     } else {
         outcome = typed.empty() ? Outcome::NoAnswer : Outcome::False;
         if (!typed.empty()) ++fields_.FalseCount;
         correction = checkBlanks(fields_.CurrentQuestion, fields_.CurrentAnswer, typed);
-        view_.setFeedback(AnswerCorrected{fields_.CurrentAnswer, correction});
+        view_.setFeedback(AnswerCorrected{fields_.CurrentAnswer, correction,
+                                          blanksWhy(correction, *bank_, currentTemplate_)});
     }
     evaluate();
     record(outcome, typed, &correction, std::move(firstTry));
@@ -163,7 +206,7 @@ void Drill::score(std::string typed)
 
 std::optional<InvalidCount> Drill::setQuestionCount(std::string_view text)
 {
-    auto typed = questionCountFromText(text, countRangeFor(bank_->templates.size()));
+    auto typed = questionCountFromText(text, countRangeFor(sentencesChosen().size()));
     if (const auto* count = std::get_if<int>(&typed)) fields_.QuestionsSetting = *count;
     if (auto* invalid = std::get_if<InvalidCount>(&typed)) return std::move(*invalid);
     return std::nullopt;
@@ -194,9 +237,10 @@ void Drill::evaluate()
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.
-    const auto index = kind_ == TestKind::Practice
-                           ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
-                           : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
+    const auto index =
+        kind_ == TestKind::Practice ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
+        : narrowed() ? bank::drawUnusedTemplateOf(testSentences_, fields_.SentenceUsed, engine_)
+                     : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
     fields_.SentenceUsed[index] = true;
     auto [question, answer] =
         bank::fillTemplate(*bank_, index, bank::kBlankStyleInteractive, engine_);
@@ -219,6 +263,7 @@ void Drill::record(Outcome outcome, std::string typed, const Correction* correct
     counted.outcome = outcome;
     counted.chosen = choosing_;
     counted.forgiven = forgiving_;
+    counted.hinted = hinted_;
     counted.firstTyped = std::move(firstTyped);
     counted.milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                                std::chrono::steady_clock::now() - shownAt_)

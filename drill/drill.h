@@ -83,6 +83,32 @@ public:
     bool secondTry() const { return secondTry_; }
     // The first try of the sentence being tried again.
     const std::optional<std::string>& firstTry() const { return firstTry_; }
+    // The template of the question on screen.
+    std::size_t currentTemplate() const { return currentTemplate_; }
+    // Whether a blank of the question being asked has a rule to hint at.
+    bool hasHint() const;
+    // The rule of a blank (from 0) of the question being asked, or of its
+    // first blank with one when that blank has none; the question counts as
+    // hinted. Nothing while no question is being asked.
+    struct Hint {
+        std::size_t blank = 0;
+        const bank::Rule* rule = nullptr;
+    };
+    std::optional<Hint> hint(std::size_t blank);
+
+    // The topics a new test draws from; takes effect at the next new test.
+    // A bank without notes, or one with no sentence of the topics, is drawn
+    // from whole.
+    void setTopics(bank::TopicSet topics) { topics_ = topics; }
+    bank::TopicSet topics() const { return topics_; }
+    // Whether the bank in use names the topics of its blanks.
+    bool canNarrow() const { return !bank_->notes.empty(); }
+    // The topics chosen, or all when they cannot narrow the bank in use.
+    bank::TopicSet topicsInUse() const;
+    // The templates of topicsInUse() on the bank in use, in bank order.
+    std::vector<std::size_t> sentencesChosen() const;
+    // Whether the test in progress draws from fewer than all templates.
+    bool narrowed() const { return !testSentences_.empty(); }
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
@@ -92,7 +118,8 @@ public:
 
 private:
     void evaluate();
-    bool isRight(std::string_view typed) const;
+    // Where the typed sentence is right, the blanks an alternative made right.
+    std::optional<std::vector<std::string>> judge(std::string_view typed) const;
     // Scores the sentence as typed and shows the answer.
     void score(std::string typed);
     void finish();
@@ -113,9 +140,13 @@ private:
     bool forgiving_ = false;
     bool secondTry_ = false;
     std::optional<std::string> firstTry_;
+    bool hinted_ = false;
     Phase phase_ = Phase::Ready;
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;
+    bank::TopicSet topics_ = bank::TopicSet::all();
+    // The templates the test in progress draws from; empty for all of them.
+    std::vector<std::size_t> testSentences_;
     std::size_t currentTemplate_ = 0;
     std::chrono::steady_clock::time_point shownAt_;
 };

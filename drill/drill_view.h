@@ -1,11 +1,13 @@
 #pragma once
 
+#include "drill/accepted_answer.h"
 #include "drill/correction.h"
 #include "drill/recorder.h"
 
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace quorvel::drill {
 
@@ -48,8 +50,11 @@ struct Heading {
     bool operator==(const Heading&) const = default;
 };
 
-// The answer was right; the window says so in its language.
+// The answer was right; the window says so in its language. Where an
+// alternative stood, the bank's own answer of that blank, in blank order.
 struct AnswerCorrect {
+    std::vector<std::string> alsoRight;
+
     bool operator==(const AnswerCorrect&) const = default;
 };
 
@@ -58,6 +63,7 @@ struct AnswerCorrect {
 struct AnswerCorrected {
     std::string sentence;
     Correction correction;
+    std::vector<BlankWhy> why;  // the wrong blanks whose rule is told
 
     bool operator==(const AnswerCorrected&) const = default;
 };

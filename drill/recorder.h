@@ -54,6 +54,7 @@ struct CountedQuestion {
     std::vector<BlankRecord> blanks;
     bool chosen = false;    // answered with the option buttons on offer
     bool forgiven = false;  // scored with spaces and capitals forgiven
+    bool hinted = false;    // a rule's hint was shown before it was counted
     // The first try of a sentence answered a second time; typed is the second.
     std::optional<std::string> firstTyped;
 };

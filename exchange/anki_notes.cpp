@@ -24,6 +24,15 @@ AnkiNote noteOf(const std::string& bankName, const QuizSentence& sentence, const
     note.plainText = clozePlain(sentence);
     note.extra = fieldHtml(sentence.sentence);
     note.tags = {tagOf(title)};
+    // Anki shows "topic::time" as the tag time under topic, so a learner can study by topic.
+    for (const auto topic : sentence.topics)
+        note.tags.push_back("topic::" + std::string(bank::topicKey(topic)));
+    // Each blank's rule under the sentence: "at - clock times: We use at for ...".
+    for (const auto& blank : sentence.blanks) {
+        if (blank.rule)
+            note.extra += "<br>" + fieldHtml(bank::lowerCased(blank.answer) + " - " +
+                                             ruleFeedback(*blank.rule));
+    }
     return note;
 }
 
@@ -34,18 +43,12 @@ std::string youWrote(const std::string& typed)
 
 }  // namespace
 
-Quiz flashcardQuiz(const bank::Bank& bank, int count, bank::RandomEngine& engine)
+Quiz flashcardQuiz(const bank::Bank& bank, int count, bank::RandomEngine& engine,
+                   bank::TopicSet topics)
 {
-    // The generator's own two steps, so that each sentence keeps its template.
-    bank::UsedTable used(bank.templates.size(), false);
-    exercise::ClassSet set(1);
-    std::vector<std::size_t> templates;
-    for (int number = 1; number <= count; ++number) {
-        templates.push_back(bank::drawUnusedTemplate(bank, used, engine));
-        set.front().push_back(
-            bank::fillTemplate(bank, templates.back(), bank::kBlankStyleFile, engine));
-    }
+    const auto set = exercise::drawTopicSet(bank, count, 1, topics, engine);
     auto quiz = quizOf(bank, set, false, engine);
+    const auto& templates = set.templates.front();
     for (std::size_t i = 0; i < templates.size(); ++i)
         quiz.versions.front()[i].templateText = std::string(bank.templates[templates[i]]);
     return quiz;

@@ -13,7 +13,9 @@ inline constexpr const char* kMistakesDeckName = "Quorvel::My mistakes";
 
 // The sentences of a sheet of count sentences drawn from the engine, as `quorvel sheet` draws
 // them, each with its template.
-Quiz flashcardQuiz(const bank::Bank& bank, int count, bank::RandomEngine& engine);
+// Only sentences with a blank of the topics, when narrowed.
+Quiz flashcardQuiz(const bank::Bank& bank, int count, bank::RandomEngine& engine,
+                   bank::TopicSet topics = bank::TopicSet::all());
 
 // The first version of the quiz as the deck "Quorvel::<title>", one note per sentence in the
 // order drawn, tagged with the bank's title.

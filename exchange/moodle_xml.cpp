@@ -5,6 +5,8 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace quorvel::exchange {
 namespace {
 
@@ -34,17 +36,35 @@ std::string categoryName(std::string_view name)
 
 // Moodle makes a typed gap as wide as its longest answer, so a wrong answer worth nothing, of
 // the quiz's gap width, gives every box one width whatever its preposition.
+// The rule's name and explanation after a right answer, where the bank names one.
+std::string answerFeedback(const QuizBlank& blank)
+{
+    return blank.rule ? '#' + clozeAnswerText(ruleFeedback(*blank.rule)) : std::string();
+}
+
+bool accepted(const QuizBlank& blank, const std::string& text)
+{
+    return text == blank.answer || std::find(blank.alternatives.begin(), blank.alternatives.end(),
+                                             text) != blank.alternatives.end();
+}
+
 std::string gap(const QuizBlank& blank, int width)
 {
+    const auto feedback = answerFeedback(blank);
     if (blank.choices.empty()) {
-        return "{1:SHORTANSWER:=" + clozeAnswerText(blank.answer) + "~%0%" +
+        std::string answers = '=' + clozeAnswerText(blank.answer) + feedback;
+        for (const auto& alternative : blank.alternatives)
+            answers += "~=" + clozeAnswerText(alternative) + feedback;
+        return "{1:SHORTANSWER:" + answers + "~%0%" +
                std::string(static_cast<std::size_t>(width), '_') + '}';
     }
     std::string options;
     for (const auto& choice : blank.choices) {
         if (!options.empty()) options += '~';
-        if (choice == blank.answer) options += '=';
+        const bool right = accepted(blank, choice);
+        if (right) options += '=';
         options += clozeAnswerText(choice);
+        if (right) options += feedback;
     }
     return "{1:MULTICHOICE_S:" + options + '}';
 }
@@ -97,8 +117,21 @@ void writeCategory(QXmlStreamWriter& xml, const std::string& path)
     xml.writeEndElement();
 }
 
+// A platform filters its question bank by these: "time", "place", ...
+void writeTags(QXmlStreamWriter& xml, const std::vector<bank::Topic>& topics)
+{
+    if (topics.empty()) return;
+    xml.writeStartElement(QStringLiteral("tags"));
+    for (const auto topic : topics) {
+        xml.writeStartElement(QStringLiteral("tag"));
+        xml.writeTextElement(QStringLiteral("text"), xmlText(std::string(bank::topicKey(topic))));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 void writeCloze(QXmlStreamWriter& xml, const std::string& name, const std::string& text,
-                const std::string& feedback)
+                const std::string& feedback, const std::vector<bank::Topic>& topics)
 {
     xml.writeStartElement(QStringLiteral("question"));
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
@@ -107,6 +140,7 @@ void writeCloze(QXmlStreamWriter& xml, const std::string& name, const std::strin
     writeText(xml, QStringLiteral("generalfeedback"), feedback, true);
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
+    writeTags(xml, topics);
     xml.writeEndElement();
 }
 
@@ -115,7 +149,7 @@ void writeSentence(QXmlStreamWriter& xml, const QuizSentence& sentence, int numb
 {
     writeCloze(xml, questionName(sentence, number, count),
                "<p>" + sentenceHtml(sentence, width) + "</p>",
-               "<p>" + htmlText(sentence.sentence) + "</p>");
+               "<p>" + htmlText(sentence.sentence) + "</p>", sentence.topics);
 }
 
 // A whole version as one question, its sentences numbered as on the sheet, so that one random
@@ -130,7 +164,7 @@ void writeVersion(QXmlStreamWriter& xml, const std::vector<QuizSentence>& senten
         text += "<p>" + number + sentenceHtml(sentences[n], width) + "</p>";
         feedback += "<p>" + number + htmlText(sentences[n].sentence) + "</p>";
     }
-    writeCloze(xml, "Version " + std::to_string(version), text, feedback);
+    writeCloze(xml, "Version " + std::to_string(version), text, feedback, topicsOf(sentences));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "exchange/qti_package.h"
 
+#include "bank/generator.h"
 #include "exchange/xml_text.h"
 
 #include <QCryptographicHash>
@@ -75,6 +76,30 @@ QString correctKey(const QuizBlank& blank, std::size_t index)
     return choiceId(index, static_cast<std::size_t>(at - blank.choices.begin()));
 }
 
+// The other keys worth the point: the bank's alternatives, typed or among the choices.
+std::vector<QString> alternativeKeys(const QuizBlank& blank, std::size_t index)
+{
+    std::vector<QString> keys;
+    for (const auto& alternative : blank.alternatives) {
+        if (blank.choices.empty()) {
+            keys.push_back(xmlText(alternative));
+            continue;
+        }
+        const auto at = std::find(blank.choices.begin(), blank.choices.end(), alternative);
+        if (at != blank.choices.end())
+            keys.push_back(choiceId(index, static_cast<std::size_t>(at - blank.choices.begin())));
+    }
+    return keys;
+}
+
+void writeMapEntry(QXmlStreamWriter& xml, const QString& key)
+{
+    xml.writeEmptyElement(QStringLiteral("mapEntry"));
+    xml.writeAttribute(QStringLiteral("mapKey"), key);
+    xml.writeAttribute(QStringLiteral("mappedValue"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("caseSensitive"), QStringLiteral("false"));
+}
+
 void writeResponseDeclaration(QXmlStreamWriter& xml, const QuizBlank& blank, std::size_t index)
 {
     xml.writeStartElement(QStringLiteral("responseDeclaration"));
@@ -88,11 +113,43 @@ void writeResponseDeclaration(QXmlStreamWriter& xml, const QuizBlank& blank, std
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("mapping"));
     xml.writeAttribute(QStringLiteral("defaultValue"), QStringLiteral("0"));
-    xml.writeEmptyElement(QStringLiteral("mapEntry"));
-    xml.writeAttribute(QStringLiteral("mapKey"), correctKey(blank, index));
-    xml.writeAttribute(QStringLiteral("mappedValue"), QStringLiteral("1"));
-    xml.writeAttribute(QStringLiteral("caseSensitive"), QStringLiteral("false"));
+    writeMapEntry(xml, correctKey(blank, index));
+    for (const auto& key : alternativeKeys(blank, index))
+        writeMapEntry(xml, key);
     xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+const QString kFeedbackOutcome = QStringLiteral("FEEDBACK");
+const QString kRulesFeedback = QStringLiteral("RULES");
+
+bool namesRules(const QuizSentence& sentence)
+{
+    return std::any_of(sentence.blanks.begin(), sentence.blanks.end(),
+                       [](const QuizBlank& blank) { return blank.rule != nullptr; });
+}
+
+void writeFeedbackOutcome(QXmlStreamWriter& xml)
+{
+    xml.writeEmptyElement(QStringLiteral("outcomeDeclaration"));
+    xml.writeAttribute(QStringLiteral("identifier"), kFeedbackOutcome);
+    xml.writeAttribute(QStringLiteral("cardinality"), QStringLiteral("single"));
+    xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("identifier"));
+}
+
+// Shown once the attempt is scored: each blank's answer with its rule.
+void writeRulesFeedback(QXmlStreamWriter& xml, const QuizSentence& sentence)
+{
+    xml.writeStartElement(QStringLiteral("modalFeedback"));
+    xml.writeAttribute(QStringLiteral("outcomeIdentifier"), kFeedbackOutcome);
+    xml.writeAttribute(QStringLiteral("identifier"), kRulesFeedback);
+    xml.writeAttribute(QStringLiteral("showHide"), QStringLiteral("show"));
+    xml.writeAttribute(QStringLiteral("title"), QStringLiteral("Rules"));
+    for (const auto& blank : sentence.blanks) {
+        if (blank.rule)
+            xml.writeTextElement(QStringLiteral("p"), xmlText(bank::lowerCased(blank.answer) +
+                                                              " - " + ruleFeedback(*blank.rule)));
+    }
     xml.writeEndElement();
 }
 
@@ -129,7 +186,7 @@ void writeInteraction(QXmlStreamWriter& xml, const QuizBlank& blank, std::size_t
     xml.writeEndElement();
 }
 
-void writeResponseProcessing(QXmlStreamWriter& xml, std::size_t blanks)
+void writeResponseProcessing(QXmlStreamWriter& xml, std::size_t blanks, bool feedback)
 {
     xml.writeStartElement(QStringLiteral("responseProcessing"));
     xml.writeStartElement(QStringLiteral("setOutcomeValue"));
@@ -141,6 +198,15 @@ void writeResponseProcessing(QXmlStreamWriter& xml, std::size_t blanks)
     }
     xml.writeEndElement();
     xml.writeEndElement();
+    if (feedback) {
+        xml.writeStartElement(QStringLiteral("setOutcomeValue"));
+        xml.writeAttribute(QStringLiteral("identifier"), kFeedbackOutcome);
+        xml.writeStartElement(QStringLiteral("baseValue"));
+        xml.writeAttribute(QStringLiteral("baseType"), QStringLiteral("identifier"));
+        xml.writeCharacters(kRulesFeedback);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 
@@ -158,6 +224,8 @@ QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, cons
         writeResponseDeclaration(xml, sentence.blanks[blank], blank);
     writeFloatOutcome(xml, QStringLiteral("SCORE"), 0);
     writeFloatOutcome(xml, QStringLiteral("MAXSCORE"), sentence.blanks.size());
+    const bool feedback = namesRules(sentence);
+    if (feedback) writeFeedbackOutcome(xml);
     xml.writeStartElement(QStringLiteral("itemBody"));
     // The sentence's paragraph on one line: no indentation among its words.
     xml.writeStartElement(QStringLiteral("p"));
@@ -170,7 +238,8 @@ QByteArray itemXml(const QuizSentence& sentence, const QString& identifier, cons
     xml.writeEndElement();
     xml.setAutoFormatting(true);
     xml.writeEndElement();
-    writeResponseProcessing(xml, sentence.blanks.size());
+    writeResponseProcessing(xml, sentence.blanks.size(), feedback);
+    if (feedback) writeRulesFeedback(xml, sentence);
     xml.writeEndDocument();
     return bytes;
 }

@@ -77,14 +77,61 @@ Quiz quizOf(const bank::Bank& bank, const exercise::ClassSet& set, bool choices,
     return quiz;
 }
 
+Quiz quizOf(const bank::Bank& bank, const exercise::DrawnSet& set, bool choices,
+            bank::RandomEngine& engine)
+{
+    auto quiz = quizOf(bank, set.sheets, choices, engine);
+    for (std::size_t version = 0; version < quiz.versions.size(); ++version) {
+        auto& sentences = quiz.versions[version];
+        for (std::size_t n = 0; n < sentences.size(); ++n) {
+            auto& sentence = sentences[n];
+            const auto index = set.templates[version][n];
+            bank::TopicSet topics = bank::TopicSet::none();
+            for (std::size_t i = 0; i < sentence.blanks.size(); ++i) {
+                const auto* note = bank::noteOf(bank, index, i);
+                if (!note) continue;
+                auto& blank = sentence.blanks[i];
+                blank.rule = note->rule;
+                const bool startsSentence = i == 0 && sentence.texts.front().empty();
+                for (const auto& alternative : note->alternatives)
+                    blank.alternatives.push_back(
+                        drill::optionForBlank(alternative, startsSentence));
+                if (const auto topic = note->topic()) topics.insert(*topic);
+            }
+            sentence.topics = topics.topics();
+        }
+    }
+    return quiz;
+}
+
+std::vector<bank::Topic> topicsOf(const std::vector<QuizSentence>& sentences)
+{
+    auto topics = bank::TopicSet::none();
+    for (const auto& sentence : sentences) {
+        for (const auto topic : sentence.topics)
+            topics.insert(topic);
+    }
+    return topics.topics();
+}
+
+std::string ruleFeedback(const bank::Rule& rule)
+{
+    return std::string(rule.name) + ": " + std::string(rule.explanation);
+}
+
 int gapWidth(const Quiz& quiz)
 {
     int width = kMinGapWidth;
     for (const auto& version : quiz.versions) {
         for (const auto& sentence : version) {
-            for (const auto& blank : sentence.blanks)
+            for (const auto& blank : sentence.blanks) {
+                // An alternative is an answer of the box too, and may be the longest.
                 width =
                     std::max(width, static_cast<int>(QString::fromStdString(blank.answer).size()));
+                for (const auto& alternative : blank.alternatives)
+                    width = std::max(width,
+                                     static_cast<int>(QString::fromStdString(alternative).size()));
+            }
         }
     }
     return width;

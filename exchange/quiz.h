@@ -15,6 +15,10 @@ namespace quorvel::exchange {
 struct QuizBlank {
     std::string answer;
     std::vector<std::string> choices;
+    // What the bank says of the blank: its rule, and other prepositions that count as right,
+    // written as the answer is (capitalised at the sentence's start).
+    const bank::Rule* rule = nullptr;
+    std::vector<std::string> alternatives = {};
 };
 
 // A drawn sentence cut at its blanks: texts holds the words before each blank and, last,
@@ -24,6 +28,7 @@ struct QuizSentence {
     std::vector<QuizBlank> blanks;
     std::string sentence;           // the complete sentence
     std::string templateText = {};  // the template it was drawn from, where a writer needs it
+    std::vector<bank::Topic> topics = {};  // of its blanks, each once, in the topics' order
 };
 
 // A sentence cut at the blanks of its question, where each blank is written as `blank`.
@@ -51,8 +56,18 @@ std::string quizTitle(const bank::Bank& bank, const std::string& bankFile = {});
 // sentences stay those of a sheet with the same seed.
 Quiz quizOf(const bank::Bank& bank, const exercise::ClassSet& set, bool choices,
             bank::RandomEngine& engine);
+// The same with what the bank says of each sentence's blanks: rules, alternatives, topics.
+Quiz quizOf(const bank::Bank& bank, const exercise::DrawnSet& set, bool choices,
+            bank::RandomEngine& engine);
+
+// The topics of a quiz sentence's blanks, each once, in order.
+std::vector<bank::Topic> topicsOf(const std::vector<QuizSentence>& sentences);
+
+// "days and dates: We use on for days and dates.": a rule as a quiz's feedback words it.
+std::string ruleFeedback(const bank::Rule& rule);
 
 // The width every typed gap of the quiz is given, in characters: room for its longest answer
+// (alternatives counted)
 // and for "between" at least, the same for all, so that no box gives its answer's length away.
 int gapWidth(const Quiz& quiz);
 

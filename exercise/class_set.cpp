@@ -8,11 +8,43 @@ namespace quorvel::exercise {
 
 ClassSet drawClassSet(const bank::Bank& bank, int count, int versions, bank::RandomEngine& engine)
 {
-    ClassSet set;
-    set.reserve(versions);
-    for (int version = 0; version < versions; ++version)
-        set.push_back(drawExercise(bank, count, engine));
+    return drawTopicSet(bank, count, versions, bank::TopicSet::all(), engine).sheets;
+}
+
+DrawnSet drawTopicSet(const bank::Bank& bank, int count, int versions, bank::TopicSet topics,
+                      bank::RandomEngine& engine)
+{
+    // Templates of other topics count as drawn already, so the draw among the
+    // rest is the generator's own and every topic draws as before.
+    bank::UsedTable outside(bank.templates.size(), false);
+    for (std::size_t index = 0; index < outside.size(); ++index)
+        outside[index] = !bank::hasTopic(bank, index, topics);
+    DrawnSet set;
+    set.sheets.reserve(versions);
+    for (int version = 0; version < versions; ++version) {
+        auto used = outside;
+        auto& sheet = set.sheets.emplace_back();
+        auto& templates = set.templates.emplace_back();
+        for (int number = 1; number <= count; ++number) {
+            templates.push_back(bank::drawUnusedTemplate(bank, used, engine));
+            sheet.push_back(
+                bank::fillTemplate(bank, templates.back(), bank::kBlankStyleFile, engine));
+        }
+    }
     return set;
+}
+
+std::vector<std::vector<bank::SentenceNotes>> notesOf(const bank::Bank& bank,
+                                                      const SetTemplates& templates)
+{
+    std::vector<std::vector<bank::SentenceNotes>> notes;
+    for (const auto& sheet : templates) {
+        auto& sheetNotes = notes.emplace_back();
+        for (const auto index : sheet)
+            sheetNotes.push_back(index < bank.notes.size() ? bank.notes[index]
+                                                           : bank::SentenceNotes{});
+    }
+    return notes;
 }
 
 std::vector<FileContent> classSetTextFiles(const ClassSet& set, std::string_view chosenPath)

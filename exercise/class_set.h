@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bank/blank_notes.h"
 #include "bank/generator.h"
 #include "core/file_batch.h"
+
+#include <cstddef>
 
 #include <string_view>
 #include <vector>
@@ -18,6 +21,25 @@ inline constexpr int kMaxVersions = 100;
 // its own, so no template repeats within a sheet, while the sheets are
 // independent draws from the one engine.
 ClassSet drawClassSet(const bank::Bank& bank, int count, int versions, bank::RandomEngine& engine);
+
+// Which template each question of each sheet was drawn from.
+using SetTemplates = std::vector<std::vector<std::size_t>>;
+
+struct DrawnSet {
+    ClassSet sheets;
+    SetTemplates templates;
+};
+
+// As drawClassSet, from the templates with a blank of the topics only: with
+// every topic the same sheets as drawClassSet. count is at most the templates
+// of the topics.
+DrawnSet drawTopicSet(const bank::Bank& bank, int count, int versions, bank::TopicSet topics,
+                      bank::RandomEngine& engine);
+
+// The notes of each drawn sentence's blanks, sheet by sheet; none for a bank
+// without notes.
+std::vector<std::vector<bank::SentenceNotes>> notesOf(const bank::Bank& bank,
+                                                      const SetTemplates& templates);
 
 // The text pairs of a class set: the pair of the chosen name for one sheet;
 // with more, each sheet's pair carries its number before the bracket.

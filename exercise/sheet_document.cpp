@@ -1,5 +1,7 @@
 #include "exercise/sheet_document.h"
 
+#include "bank/generator.h"
+
 #include "drill/correction.h"
 #include "exercise/pdf_keywords.h"
 #include "exercise/sheet_answers.h"
@@ -59,6 +61,38 @@ QString versionText(const SheetTexts& texts, int version, int versions)
     return versions > 1 ? texts.version.arg(version).arg(versions) : QString();
 }
 
+QString topicsText(const SheetTexts& texts, const SheetLayout& layout)
+{
+    if (layout.topics.isAll()) return {};
+    QStringList names;
+    for (const auto topic : layout.topics.topics())
+        names << (texts.topicName ? texts.topicName(topic) : fromUtf8(bank::topicKey(topic)));
+    return texts.topics.arg(names.join(QStringLiteral(", ")));
+}
+
+// "at: clock times; on: days and dates": what a key with rules adds under a
+// sentence; a blank the bank says nothing of is left out.
+QString rulesLine(const SheetTexts& texts, const bank::Question& entry,
+                  const bank::SentenceNotes& notes)
+{
+    QStringList items;
+    const auto answers = answersOf(entry);
+    for (std::size_t blank = 0; blank < answers.size() && blank < notes.size(); ++blank) {
+        const auto& note = notes[blank];
+        QString name;
+        if (note.rule) {
+            name = texts.ruleName ? texts.ruleName(*note.rule) : fromUtf8(note.rule->name);
+        } else if (note.topicOnly) {
+            name = texts.topicName ? texts.topicName(*note.topicOnly)
+                                   : fromUtf8(bank::topicKey(*note.topicOnly));
+        }
+        // The preposition as a word: "by", also where it starts the sentence.
+        if (!name.isEmpty())
+            items << fromUtf8(bank::lowerCased(answers[blank])) + QStringLiteral(": ") + name;
+    }
+    return items.join(QStringLiteral("; "));
+}
+
 // A part of the document: its header's words, its blocks, and the lines
 // over its headers and at its pages' foot.
 struct Part {
@@ -77,7 +111,11 @@ QString seedFooter(const SheetTexts& texts, const SheetLayout& layout)
 Part questionsPart(SheetPages& pages, const std::vector<bank::Question>& entries,
                    const SheetTexts& texts, const SheetLayout& layout, int version, int versions)
 {
-    Part part{texts.title, {versionText(texts, version, versions)}, {}, texts.school, {}};
+    Part part{texts.title,
+              {topicsText(texts, layout), versionText(texts, version, versions)},
+              {},
+              texts.school,
+              {}};
     const auto writingLine = pages.underscores(kWritingLineMm);
     // The form keeps its size, so that it stays one line in a larger type.
     const double form = std::min(kBodyPt, layout.type.bodyPt);
@@ -109,14 +147,31 @@ Part keyPart(SheetPages& pages, const std::vector<bank::Question>& entries, cons
              const SheetLayout& layout, int version, int versions)
 {
     Part part{texts.title,
-              {texts.key, versionText(texts, version, versions)},
+              {texts.key, topicsText(texts, layout), versionText(texts, version, versions)},
               {},
               {},
               seedFooter(texts, layout)};
+    const auto* notes =
+        layout.key == KeyStyle::Rules && static_cast<std::size_t>(version) <= layout.notes.size()
+            ? &layout.notes[version - 1]
+            : nullptr;
     int number = 0;
-    for (const auto& entry : entries) {
-        part.blocks.push_back(pages.entry(++number, fromUtf8(entry.answer),
-                                          prepositionsInBold(entry), kKeyLeading, kKeyGapPt));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        auto text = fromUtf8(entry.answer);
+        auto formats = prepositionsInBold(entry);
+        const auto rules =
+            notes && i < notes->size() ? rulesLine(texts, entry, (*notes)[i]) : QString();
+        if (!rules.isEmpty()) {
+            // On a line of its own under the sentence, in italics, the entry
+            // still one block that never splits from its sentence.
+            QTextCharFormat italic;
+            italic.setFontItalic(true);
+            text += QChar(QChar::LineSeparator);
+            formats.append({static_cast<int>(text.size()), static_cast<int>(rules.size()), italic});
+            text += rules;
+        }
+        part.blocks.push_back(pages.entry(++number, text, formats, kKeyLeading, kKeyGapPt));
     }
     return part;
 }
@@ -138,7 +193,8 @@ QStringList compactAnswers(const std::vector<bank::Question>& entries)
 Part compactKeyPart(SheetPages& pages, const ClassSet& set, const SheetTexts& texts,
                     const SheetLayout& layout)
 {
-    Part part{texts.title, {texts.key}, {}, {}, seedFooter(texts, layout)};
+    Part part{
+        texts.title, {texts.key, topicsText(texts, layout)}, {}, {}, seedFooter(texts, layout)};
     const int versions = static_cast<int>(set.size());
     for (int version = 1; version <= versions; ++version) {
         const auto& entries = set[version - 1];
@@ -154,8 +210,9 @@ Part compactKeyPart(SheetPages& pages, const ClassSet& set, const SheetTexts& te
 SheetTexts SheetTexts::translated()
 {
     SheetTexts texts;
-    for (auto* text : {&texts.title, &texts.bankTitle, &texts.name, &texts.date, &texts.score,
-                       &texts.version, &texts.page, &texts.key, &texts.seed, &texts.blanks})
+    for (auto* text :
+         {&texts.title, &texts.bankTitle, &texts.name, &texts.date, &texts.score, &texts.version,
+          &texts.page, &texts.key, &texts.seed, &texts.blanks, &texts.topics})
         *text = QCoreApplication::translate(kTextsContext, text->toUtf8().constData());
     return texts;
 }

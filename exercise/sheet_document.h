@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -37,6 +38,12 @@ struct SheetTexts {
     QString seed = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Seed %1");
     // Under a version's compact key; %1 the version, %2 its blanks.
     QString blanks = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Version %1: %2 blanks");
+    // In the header of a sheet narrowed to some topics; %1 their names.
+    QString topics = QT_TRANSLATE_NOOP("quorvel::exercise::SheetTexts", "Topics: %1");
+    // A rule's name in a key that names them, and a topic's in the header:
+    // the English name and key when not given.
+    std::function<QString(const bank::Rule&)> ruleName;
+    std::function<QString(bank::Topic)> topicName;
     // The teacher's own: a line under Name, Date and Score, and one at the
     // top of every questions page. None when empty.
     QString instructions;
@@ -60,7 +67,8 @@ inline constexpr int kMaxFontPt = 20;
 void setUpPage(QPagedPaintDevice& device, const std::optional<Paper>& paper);
 
 enum class SheetParts { Both, Questions, Keys };
-enum class KeyStyle { Sentences, Compact };
+// Rules: the complete sentences, each answer followed by its rule's name.
+enum class KeyStyle { Sentences, Compact, Rules };
 
 // How a class set goes on paper, besides the paper itself.
 struct SheetLayout {
@@ -70,6 +78,10 @@ struct SheetLayout {
     bool wordBox = false;  // the version's prepositions to choose from
     SheetType type;
     bool moreRoom = false;  // wider spacing, for larger handwriting
+    // The topics the sentences were drawn from: named in the header when not all.
+    bank::TopicSet topics = bank::TopicSet::all();
+    // For a key with rules: the notes of each version's sentences, in order.
+    std::vector<std::vector<bank::SentenceNotes>> notes;
     // The seed the set was drawn from: on the keys' pages and in the PDF's
     // keywords.
     std::optional<unsigned> seed;

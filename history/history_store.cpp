@@ -36,13 +36,18 @@ const char* const kCountedIndex =
 // The first try of a sentence answered twice; NULL for one answered once.
 const char* const kFirstTypedColumn = "ALTER TABLE question ADD COLUMN first_typed TEXT";
 
+// Whether a rule's hint was shown for the question; 0 in records made before.
+const char* const kHintedColumn =
+    "ALTER TABLE question ADD COLUMN hinted INTEGER NOT NULL DEFAULT 0 CHECK(hinted IN (0, 1))";
+
 // The columns added since the first schema, which an older record gains on opening.
 const struct {
     const char* table;
     const char* name;
     const char* statement;
 } kAddedColumns[] = {{"test", "forgiven", kForgivenColumn},
-                     {"question", "first_typed", kFirstTypedColumn}};
+                     {"question", "first_typed", kFirstTypedColumn},
+                     {"question", "hinted", kHintedColumn}};
 
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
@@ -60,6 +65,7 @@ const char* const kSchema[] = {
     " typed TEXT NOT NULL, outcome TEXT NOT NULL CHECK(outcome IN ('correct','false','no answer')),"
     " milliseconds INTEGER NOT NULL, counted INTEGER NOT NULL, UNIQUE(test_id, position))",
     kFirstTypedColumn,
+    kHintedColumn,
     "CREATE TABLE blank(question_id INTEGER NOT NULL REFERENCES question(id) ON DELETE CASCADE,"
     " position INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL,"
     " wrong INTEGER NOT NULL, PRIMARY KEY(question_id, position))",
@@ -535,7 +541,8 @@ Result<void> HistoryStore::commit(const drill::CountedQuestion& question)
         if (!query.value(1).isNull()) box = query.value(1).toInt();
     }
     query.finish();
-    const int next = drill::nextBox(box, question.outcome, question.firstTyped.has_value());
+    const int next =
+        drill::nextBox(box, question.outcome, question.firstTyped.has_value() || question.hinted);
     if (sentenceId != 0) {
         query.prepare(QStringLiteral("UPDATE sentence SET box = ?, last_counted = ? WHERE id = ?"));
         query.addBindValue(next);
@@ -568,6 +575,11 @@ Result<void> HistoryStore::commit(const drill::CountedQuestion& question)
     if (question.firstTyped) {
         query.prepare(QStringLiteral("UPDATE question SET first_typed = ? WHERE id = ?"));
         query.addBindValue(QString::fromStdString(*question.firstTyped));
+        query.addBindValue(questionId);
+        if (auto ran = run(query); !ran) return fail(ran);
+    }
+    if (question.hinted) {
+        query.prepare(QStringLiteral("UPDATE question SET hinted = 1 WHERE id = ?"));
         query.addBindValue(questionId);
         if (auto ran = run(query); !ran) return fail(ran);
     }
@@ -772,9 +784,9 @@ Result<void> HistoryStore::recomputeBoxes()
 {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
-    if (auto ran = run(
-            query, QStringLiteral("SELECT sentence_id, outcome, counted, first_typed IS NOT NULL"
-                                  " FROM question ORDER BY counted, test_id, position"));
+    if (auto ran = run(query, QStringLiteral("SELECT sentence_id, outcome, counted,"
+                                             " first_typed IS NOT NULL OR hinted = 1"
+                                             " FROM question ORDER BY counted, test_id, position"));
         !ran) {
         return ran;
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace quorvel::modules {
 
@@ -21,6 +22,8 @@ public:
         if (dialog.exec() != QDialog::Accepted) return nullptr;
         return printer;
     }
+
+    bool hasPrinter() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 };
 
 }  // namespace quorvel::modules

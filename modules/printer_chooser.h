@@ -19,9 +19,11 @@ public:
     // asked; nothing when cancelled.
     virtual std::unique_ptr<QPagedPaintDevice> choosePrinter(QWidget* parent,
                                                              bool duplex) const = 0;
+    // Whether the system has a printer at all.
+    virtual bool hasPrinter() const = 0;
 };
 
 }  // namespace quorvel::modules
 
-#define QUORVEL_PRINTER_CHOOSER_IID "org.quorvel.Quorvel.PrinterChooser/1"
+#define QUORVEL_PRINTER_CHOOSER_IID "org.quorvel.Quorvel.PrinterChooser/2"
 Q_DECLARE_INTERFACE(quorvel::modules::PrinterChooser, QUORVEL_PRINTER_CHOOSER_IID)

@@ -13,9 +13,10 @@ class ProgressPlugin : public QObject, public ProgressWindowFactory {
     Q_INTERFACES(quorvel::modules::ProgressWindowFactory)
 
 public:
-    std::unique_ptr<QDialog> progressWindow(LearnerRecord& record, QWidget* parent) const override
+    std::unique_ptr<QDialog> progressWindow(LearnerRecord& record, RulePractice practice,
+                                            QWidget* parent) const override
     {
-        return std::make_unique<ProgressWindow>(record, parent);
+        return std::make_unique<ProgressWindow>(record, parent, std::move(practice));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QtPlugin>
 
+#include "ui/record/rule_practice.h"
+
 #include <memory>
 
 class LearnerRecord;
@@ -16,11 +18,11 @@ public:
     static constexpr const char* kModule = "quorvel_progress";
 
     virtual ~ProgressWindowFactory() = default;
-    virtual std::unique_ptr<QDialog> progressWindow(LearnerRecord& record,
+    virtual std::unique_ptr<QDialog> progressWindow(LearnerRecord& record, RulePractice practice,
                                                     QWidget* parent) const = 0;
 };
 
 }  // namespace quorvel::modules
 
-#define QUORVEL_PROGRESS_WINDOW_FACTORY_IID "org.quorvel.Quorvel.ProgressWindowFactory/1"
+#define QUORVEL_PROGRESS_WINDOW_FACTORY_IID "org.quorvel.Quorvel.ProgressWindowFactory/2"
 Q_DECLARE_INTERFACE(quorvel::modules::ProgressWindowFactory, QUORVEL_PROGRESS_WINDOW_FACTORY_IID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/blank_notes.h"
 #include "exchange/quiz_file.h"
 #include "exercise/sheet_document.h"
 
@@ -15,6 +16,8 @@ struct WorksheetTextRequest {
     int sentences = 20;
     int versions = 1;
     std::string path;
+    // Only sentences with a blank of these; at least `sentences` of them.
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 // One PDF: every version's questions, then the keys, as the layout says.
@@ -25,6 +28,7 @@ struct WorksheetPdfRequest {
     exercise::SheetLayout layout;
     exercise::SheetTexts texts;
     std::string path;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 // The same pages onto a printer the face has chosen.
@@ -33,6 +37,7 @@ struct WorksheetPrintRequest {
     int versions = 1;
     exercise::SheetLayout layout;
     exercise::SheetTexts texts;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 struct QuizRequest {
@@ -41,12 +46,14 @@ struct QuizRequest {
     int versions = 1;
     bool choices = false;
     std::string path;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 // Cloze flashcards of sentences drawn from the bank in use.
 struct BankDeckRequest {
     int sentences = 0;
     std::string path;
+    bank::TopicSet topics = bank::TopicSet::all();
 };
 
 // The record's sentences not yet learned, as flashcards.

@@ -102,7 +102,9 @@ JobResult Session::writeAll(const std::vector<quorvel::FileContent>& files)
 
 JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
 {
-    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
+    const auto set =
+        exercise::drawTopicSet(bank(), request.sentences, request.versions, request.topics, engine_)
+            .sheets;
     const auto files = exercise::classSetTextFiles(set, request.path);
     if (auto refused = refusedFor(exercise::pathsOf(files))) return *refused;
     auto result = writeAll(files);
@@ -112,11 +114,16 @@ JobResult Session::writeWorksheetText(const WorksheetTextRequest& request)
 
 // Every PDF or print is drawn from a seed of its own that it keeps, so that
 // its keys can be made anew.
-exercise::ClassSet Session::seededSet(int sentences, int versions, exercise::SheetLayout& layout)
+exercise::ClassSet Session::seededSet(int sentences, int versions, bank::TopicSet topics,
+                                      exercise::SheetLayout& layout)
 {
     if (!layout.seed) layout.seed = static_cast<unsigned>(engine_());
     bank::RandomEngine engine(*layout.seed);
-    return exercise::drawClassSet(bank(), sentences, versions, engine);
+    auto drawn = exercise::drawTopicSet(bank(), sentences, versions, topics, engine);
+    layout.topics = topics;
+    if (layout.key == exercise::KeyStyle::Rules)
+        layout.notes = exercise::notesOf(bank(), drawn.templates);
+    return std::move(drawn.sheets);
 }
 
 JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
@@ -124,7 +131,7 @@ JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
 {
     if (auto refused = refusedFor({request.path})) return *refused;
     auto layout = request.layout;
-    const auto set = seededSet(request.sentences, request.versions, layout);
+    const auto set = seededSet(request.sentences, request.versions, request.topics, layout);
     const auto pdf = exercise::classSetPdf(set, request.paper, request.texts, layout, progress);
     auto result = writeAll({{request.path, pdf.bytes}});
     result.pages = pdf.pages;
@@ -135,7 +142,7 @@ JobResult Session::writeWorksheetPdf(const WorksheetPdfRequest& request,
 JobResult Session::printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer)
 {
     auto layout = request.layout;
-    const auto set = seededSet(request.sentences, request.versions, layout);
+    const auto set = seededSet(request.sentences, request.versions, request.topics, layout);
     exercise::setUpPage(printer, std::nullopt);
     const auto pages = exercise::paintClassSet(printer, set, request.texts, layout);
     if (!pages) return failed(pages.error());
@@ -148,8 +155,10 @@ JobResult Session::printWorksheets(const WorksheetPrintRequest& request, QPagedP
 JobResult Session::writeQuiz(const QuizRequest& request)
 {
     if (auto refused = refusedFor({request.path})) return *refused;
-    const auto set = exercise::drawClassSet(bank(), request.sentences, request.versions, engine_);
-    auto quiz = exchange::quizOf(bank(), set, request.choices, engine_);
+    const auto drawn = exercise::drawTopicSet(bank(), request.sentences, request.versions,
+                                              request.topics, engine_);
+    const auto& set = drawn.sheets;
+    auto quiz = exchange::quizOf(bank(), drawn, request.choices, engine_);
     quiz.title = banks_.quizTitle();
     const auto bytes = exchange::quizFile(request.format, quiz);
     if (!bytes) return failed(bytes.error());
@@ -161,7 +170,7 @@ JobResult Session::writeQuiz(const QuizRequest& request)
 JobResult Session::writeBankDeck(const BankDeckRequest& request)
 {
     if (auto refused = refusedFor({request.path})) return *refused;
-    auto quiz = exchange::flashcardQuiz(bank(), request.sentences, engine_);
+    auto quiz = exchange::flashcardQuiz(bank(), request.sentences, engine_, request.topics);
     quiz.title = banks_.quizTitle();
     const auto bytes = deckBytes(exchange::bankDeck(quiz));
     auto result = bytes ? writeAll({{request.path, *bytes}}) : failed(bytes.error());

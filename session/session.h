@@ -83,7 +83,8 @@ private:
     std::optional<JobResult> refusedFor(const std::vector<std::string>& paths);
     // The sheets of a PDF or a print, from the layout's seed; one drawn from
     // the engine goes into the layout when it has none.
-    exercise::ClassSet seededSet(int sentences, int versions, exercise::SheetLayout& layout);
+    exercise::ClassSet seededSet(int sentences, int versions, bank::TopicSet topics,
+                                 exercise::SheetLayout& layout);
     // Writes all files or none, and remembers their folder.
     JobResult writeAll(const std::vector<quorvel::FileContent>& files);
 

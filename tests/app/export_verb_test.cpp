@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 // Failures show the text, not its bytes.
@@ -154,8 +155,9 @@ TEST_F(ExportVerbTest, HelpDocumentsTheCommand)
 {
     const auto run = exportQuiz({QStringLiteral("--help")});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--format <moodle|qti|anki>", "--count <N>", "--versions <K>",
-                               "--seed <S>", "--choices", "--force", "--bank <FILE>", "FILE"}) {
+    for (const char* option :
+         {"--format <moodle|qti|anki>", "--count <N>", "--versions <K>", "--seed <S>",
+          "--topic <TOPICS>", "--choices", "--force", "--bank <FILE>", "FILE"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
     }
 }
@@ -239,13 +241,27 @@ TEST_F(ExportVerbTest, MoodleQuestionsAreTheSheetsEntriesWithItsKey)
                     const auto& gap = cloze.gaps[g];
                     EXPECT_EQ(gap.weight, 1);
                     EXPECT_EQ(gap.type, c.choices ? "MULTICHOICE_S" : "SHORTANSWER");
-                    ASSERT_EQ(gap.options.size(), c.choices ? 4u : 2u);
-                    std::vector<std::string> correct;
-                    for (const auto& option : gap.options) {
-                        if (option.correct) correct.push_back(option.text);
+                    // Four choices, or the typed answers and the one worth nothing that
+                    // widens the box; the bank's alternatives are right answers too.
+                    if (c.choices) {
+                        ASSERT_EQ(gap.options.size(), 4u);
                     }
-                    ASSERT_EQ(correct.size(), 1u);
-                    filled += QString::fromStdString(correct.front()) + words[g + 1];
+                    std::vector<QString> correct;
+                    for (const auto& option : gap.options) {
+                        if (option.correct) correct.push_back(QString::fromStdString(option.text));
+                    }
+                    if (!c.choices) {
+                        ASSERT_EQ(gap.options.size(), correct.size() + 1);
+                    }
+                    ASSERT_GE(correct.size(), 1u);
+                    // The key's preposition is one of them.
+                    const auto keyed =
+                        std::find_if(correct.begin(), correct.end(), [&](const QString& answer) {
+                            return (number + entry.answer)
+                                .startsWith(filled + answer + words[g + 1]);
+                        });
+                    ASSERT_NE(keyed, correct.end());
+                    filled += *keyed + words[g + 1];
                     if (!c.choices) widths.insert(quorvel::fixtures::clozeBoxWidth(gap));
                 }
                 EXPECT_EQ(filled, number + entry.answer);
@@ -342,6 +358,88 @@ TEST_F(ExportVerbTest, FailedWritesExitWithOneAndChangeNothing)
     EXPECT_EQ(broken.status, 1);
     EXPECT_TRUE(broken.err.contains(QStringLiteral("missing.qvbank"))) << broken.err.toStdString();
     EXPECT_EQ(files(), before);
+}
+
+// Moodle's import reads the tags of each question and shows an answer's feedback after it; an
+// alternative the bank accepts is worth full marks as the key's preposition is.
+TEST_F(ExportVerbTest, MoodleQuestionsCarryTheirTopicsTheirRulesAndTheirAlternatives)
+{
+    ASSERT_TRUE(quorvel::fixtures::writeFile(
+        path(QStringLiteral("topics.qvbank")),
+        "Quorvel sentence bank 1\n"
+        "title: Topics\n"
+        "rule platform: place | platforms | where a train stands | At stands before a "
+        "platform. | at platform 4\n"
+        "rule soon: time | soon | when | In tells how soon. | in an hour\n"
+        "We met [in#soon] an hour [near|by|in front of#platform] the sea\n"
+        "The train waits [at#platform] platform 4\n"
+        "She walked [into#movement] the room\n"
+        "Plain words [in] May\n"));
+    ASSERT_TRUE(quorvel::fixtures::writeFile(path(QStringLiteral("plain.qvbank")),
+                                             "Quorvel sentence bank 1\nOne [in] May\n"));
+    const std::pair<QStringList, QString> refused[] = {
+        {{"--bank=topics.qvbank", "--topic=places", "Q.xml"},
+         "--topic takes topics separated by commas, of time, place, movement, dependent, phrase, "
+         "other; \"places\" is not a list of them"},
+        {{"--bank=plain.qvbank", "--topic=time", "Q.xml"},
+         "--topic needs a bank that names its blanks' rules or topics; this one names none"},
+        {{"--bank=topics.qvbank", "--topic=time", "--count=2", "Q.xml"},
+         "--count takes a number from 1 to 1"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const auto run = exportQuiz(QStringList{QStringLiteral("--format=moodle")} + arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: ") + message))
+            << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Q.xml"))));
+
+    const auto run =
+        exportQuiz({QStringLiteral("--format=moodle"), QStringLiteral("--bank=topics.qvbank"),
+                    QStringLiteral("--topic=place"), QStringLiteral("Q.xml")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto questions =
+        quorvel::fixtures::readMoodleXml(fileBytes(path(QStringLiteral("Q.xml"))));
+    ASSERT_EQ(questions.size(), 3u);  // the category and the two sentences of a place
+    const std::string platform = "platforms: At stands before a platform.";
+    std::set<std::string> seen;
+    std::set<std::size_t> widths;
+    for (std::size_t q = 1; q < questions.size(); ++q) {
+        const auto& question = questions[q];
+        const auto cloze = quorvel::fixtures::parseCloze(question.questionText);
+        ASSERT_TRUE(cloze.wellFormed) << question.questionText;
+        for (const auto& gap : cloze.gaps)
+            widths.insert(quorvel::fixtures::clozeBoxWidth(gap));
+        // Right answers with their rule, then the box's wrong answer, which says nothing.
+        std::vector<std::vector<std::pair<std::string, std::string>>> right;
+        for (const auto& gap : cloze.gaps) {
+            auto& answers = right.emplace_back();
+            for (const auto& option : gap.options) {
+                if (option.correct) {
+                    answers.emplace_back(option.text, option.feedback);
+                } else {
+                    EXPECT_EQ(option.feedback, "");
+                }
+            }
+        }
+        if (cloze.texts.front() == "We met ") {
+            seen.insert("met");
+            EXPECT_EQ(question.tags, (std::vector<std::string>{"time", "place"}));
+            const decltype(right) expected{
+                {{"in", "soon: In tells how soon."}},
+                {{"near", platform}, {"by", platform}, {"in front of", platform}}};
+            EXPECT_EQ(right, expected) << question.questionText;
+        } else {
+            seen.insert("train");
+            EXPECT_EQ(question.tags, std::vector<std::string>{"place"});
+            const decltype(right) expected{{{"at", platform}}};
+            EXPECT_EQ(right, expected) << question.questionText;
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"met", "train"}));
+    // The longest alternative widens every box alike.
+    EXPECT_EQ(widths, std::set<std::size_t>{11u});
 }
 
 }  // namespace

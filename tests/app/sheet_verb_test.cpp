@@ -68,7 +68,7 @@ TEST_F(SheetVerbTest, UsageErrorsExitWithTwoAndWriteNothing)
         {{pdf, "--seed=x"}, "--seed takes a whole number from 0"},
         {{pdf, "--paper=a5"}, "--paper takes a4 or letter"},
         {{pdf, "--parts=answers"}, "--parts takes questions, keys or both"},
-        {{pdf, "--key=short"}, "--key takes sentences or compact"},
+        {{pdf, "--key=short"}, "--key takes sentences, compact or rules"},
         {{pdf, "--bank=a.qvbank", "--bank=b.qvbank"}, "give one --bank"},
         {{pdf, "--font-size=9"}, "--font-size takes a number from 10 to 20"},
         {{pdf, "--font-size=21"}, "--font-size takes a number from 10 to 20"},
@@ -101,9 +101,10 @@ TEST_F(SheetVerbTest, HelpDocumentsTheCommand)
         << run.out.toStdString();
     for (const char* option :
          {"--count <N>", "--versions <K>", "--seed <S>", "--paper <a4|letter>",
-          "--parts <questions|keys|both>", "--key <sentences|compact>", "--duplex", "--word-box",
-          "--heading <TEXT>", "--instructions <TEXT>", "--school <TEXT>", "--font-size <PT>",
-          "--room <normal|more>", "--font <NAME>", "--force", "--pdf <FILE>", "--txt <FILE>"}) {
+          "--parts <questions|keys|both>", "--key <sentences|compact|rules>", "--topic <TOPICS>",
+          "--duplex", "--word-box", "--heading <TEXT>", "--instructions <TEXT>", "--school <TEXT>",
+          "--font-size <PT>", "--room <normal|more>", "--font <NAME>", "--force", "--pdf <FILE>",
+          "--txt <FILE>"}) {
         EXPECT_TRUE(run.out.contains(QString::fromLatin1(option))) << option;
     }
 }
@@ -415,6 +416,135 @@ TEST_F(SheetVerbTest, TeacherShapesTheSheet)
                                                         path(QStringLiteral("Shaped.pdf")));
     EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSerif "))) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QStringLiteral("DejaVuSans"))) << fonts.toStdString();
+}
+
+// Six sentences: two of time, one of place, one of movement, one dependent
+// preposition, and one the bank says nothing of.
+const QByteArray kTopicBank =
+    "Quorvel sentence bank 1\n"
+    "title: Topics\n"
+    "list day: Monday\n"
+    "We met [on#time-day] {day} [near|by|next to#place-near] the sea\n"
+    "The shop opens [at#time] nine\n"
+    "The cat sleeps [under#place] the bed\n"
+    "She walked [into#movement] the room\n"
+    "He is good [at#dependent] chess\n"
+    "Plain words [in] May\n";
+
+TEST_F(SheetVerbTest, TopicChoosesTheSentencesTheirCountAndTheHeader)
+{
+    putFile(path(QStringLiteral("topics.qvbank")), kTopicBank);
+    putFile(path(QStringLiteral("plain.qvbank")),
+            "Quorvel sentence bank 1\nOne [in] May\nTwo [at] noon\n");
+    const QString topics = QStringLiteral("--bank=topics.qvbank");
+    const QString plain = QStringLiteral("--bank=plain.qvbank");
+    const QString txt = QStringLiteral("--txt=T.txt");
+    const std::pair<QStringList, QString> refused[] = {
+        {{topics, txt, "--topic=time,weather"},
+         "--topic takes topics separated by commas, of time, place, movement, dependent, phrase, "
+         "other; \"time,weather\" is not a list of them"},
+        {{topics, txt, "--topic="},
+         "--topic takes topics separated by commas, of time, place, movement, dependent, phrase, "
+         "other; \"\" is not a list of them"},
+        {{topics, txt, "--topic=phrase"}, "no sentence of the bank has a blank of phrase"},
+        {{topics, txt, "--topic=time", "--count=3"}, "--count takes a number from 1 to 2"},
+        {{plain, txt, "--topic=time"},
+         "--topic needs a bank that names its blanks' rules or topics; this one names none"},
+        {{plain, "--pdf=P.pdf", "--key=rules"},
+         "--key rules needs a bank that names its blanks' rules; this one names none"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const auto run = sheet(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.endsWith(
+            QStringLiteral("quorvel: %1\nTry 'quorvel sheet --help'.\n").arg(message)))
+            << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("T (Questions).txt"))));
+
+    // time and place: three sentences, all of them by default, whatever the seed.
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        const auto run =
+            sheet({topics, txt, QStringLiteral("--topic=Time, place"),
+                   QStringLiteral("--seed=") + QLatin1String(seed), QStringLiteral("--force")});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const auto answers = quorvel::fixtures::fileBytes(path(QStringLiteral("T (Answers).txt")));
+        EXPECT_EQ(answers.count("\r\n\r\n"), 3);
+        for (const char* sentence : {"We met on Monday near the sea.", "The shop opens at nine.",
+                                     "The cat sleeps under the bed."})
+            EXPECT_TRUE(answers.contains(sentence)) << answers.toStdString();
+    }
+
+    // Every topic chosen draws what no choice draws.
+    const QStringList same{topics, QStringLiteral("--seed=9"), QStringLiteral("--count=4"),
+                           QStringLiteral("--versions=3")};
+    ASSERT_EQ(sheet(same + QStringList{QStringLiteral("--txt=All.txt")}).status, 0);
+    ASSERT_EQ(sheet(same + QStringList{QStringLiteral("--txt=Every.txt"),
+                                       QStringLiteral(
+                                           "--topic=other,phrase,dependent,movement,place,time")})
+                  .status,
+              0);
+    for (int version = 1; version <= 3; ++version) {
+        const auto number = QString::number(version);
+        EXPECT_EQ(
+            quorvel::fixtures::fileBytes(path(QStringLiteral("All %1 (Answers).txt").arg(number))),
+            quorvel::fixtures::fileBytes(
+                path(QStringLiteral("Every %1 (Answers).txt").arg(number))));
+    }
+
+    // The header names the topics on the questions and the keys; a sheet of
+    // every topic says nothing of them.
+    auto run = sheet({topics, QStringLiteral("--topic=place,time"), QStringLiteral("--pdf=N.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto narrowed = quorvel::fixtures::pdfPageTexts(path(QStringLiteral("N.pdf")));
+    ASSERT_EQ(narrowed.size(), 2);
+    for (const auto& page : narrowed)
+        EXPECT_TRUE(page.contains(QStringLiteral("Topics: Time, Place"))) << page.toStdString();
+    run = sheet({topics, QStringLiteral("--pdf=W.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    for (const auto& page : quorvel::fixtures::pdfPageTexts(path(QStringLiteral("W.pdf"))))
+        EXPECT_FALSE(page.contains(QStringLiteral("Topics:"))) << page.toStdString();
+}
+
+TEST_F(SheetVerbTest, KeyWithRulesNamesEachAnswersRuleUnderItsSentence)
+{
+    putFile(path(QStringLiteral("topics.qvbank")), kTopicBank);
+    const auto run = sheet({QStringLiteral("--bank=topics.qvbank"), QStringLiteral("--key=rules"),
+                            QStringLiteral("--parts=keys"), QStringLiteral("--count=6"),
+                            QStringLiteral("--pdf=Rules.pdf")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto pages = quorvel::fixtures::pdfPageTexts(path(QStringLiteral("Rules.pdf")));
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines;
+    for (const auto& line : pages.constFirst().split(u'\n', Qt::SkipEmptyParts))
+        lines << line.simplified();
+    // Each sentence, then its answers' rules (a topic where the bank names no
+    // rule); a blank the bank says nothing of has no line.
+    const std::pair<const char*, const char*> expected[] = {
+        {"We met on Monday near the sea.",
+         "on: days and dates; near: beside, near, in front or behind"},
+        {"The shop opens at nine.", "at: Time"},
+        {"The cat sleeps under the bed.", "under: Place"},
+        {"She walked into the room.", "into: Movement"},
+        {"He is good at chess.", "at: Dependent prepositions"},
+    };
+    for (const auto& [sentence, rules] : expected) {
+        SCOPED_TRACE(sentence);
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.endsWith(QLatin1String(sentence));
+        });
+        ASSERT_NE(at, lines.end()) << pages.constFirst().toStdString();
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(*(at + 1), QLatin1String(rules));
+    }
+    const auto plain = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.endsWith(QLatin1String("Plain words in May."));
+    });
+    ASSERT_NE(plain, lines.end());
+    ASSERT_NE(plain + 1, lines.end());
+    EXPECT_FALSE((plain + 1)->contains(u':')) << (plain + 1)->toStdString();
 }
 
 }  // namespace

@@ -135,6 +135,38 @@ TEST(OptionsForQuestion, EachBlankOffersItsOwnCorrectGroupAndTheLearnersSlips)
     }
 }
 
+// An alternative the bank accepts would be a second right option.
+TEST(OptionsForQuestion, NeverOffersABlanksAcceptedAlternative)
+{
+    const std::vector<std::string> small{"near", "by", "next to", "at", "in", "on"};
+    const std::vector<std::vector<std::string>> accepted{{"by", "next to"}, {}};
+    // The learner's confusions and the common ones name the alternatives first.
+    const ConfusionSource confusions = [](const std::string&) {
+        return std::vector<std::string>{"by", "next to", "at"};
+    };
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        bank::RandomEngine engine(seed);
+        const auto options =
+            optionsForQuestion("We sat ___ the sea ___ noon.", "We sat near the sea at noon.",
+                               confusions, small, engine, accepted);
+        ASSERT_EQ(options.size(), 2u);
+        const std::set<std::string> first(options[0].begin(), options[0].end());
+        EXPECT_EQ(first, (std::set<std::string>{"near", "at", "in", "on"}));
+        // Another blank's alternatives are that blank's alone.
+        const std::set<std::string> second(options[1].begin(), options[1].end());
+        EXPECT_EQ(second.size(), kOptionCount);
+        EXPECT_TRUE(second.count("at"));
+        EXPECT_TRUE(second.count("by") || second.count("next to"));
+    }
+    // With too few other groups the blank gets fewer options, never an alternative.
+    bank::RandomEngine engine(1);
+    const std::vector<std::string> tiny{"near", "by", "at"};
+    const std::vector<std::string> alternatives{"by"};
+    const auto options = chooseOptions("near", {{}, tiny, alternatives}, engine);
+    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()),
+              (std::set<std::string>{"near", "at"}));
+}
+
 TEST(OptionsForQuestion, NothingForAnAnswerOfAnotherQuestion)
 {
     bank::RandomEngine engine(3);

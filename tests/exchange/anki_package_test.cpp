@@ -1,4 +1,5 @@
 #include "exchange/anki_package.h"
+#include "bank/bank_parser.h"
 #include "exchange/anki_ids.h"
 #include "exchange/anki_notes.h"
 #include "exchange/anki_text.h"
@@ -204,8 +205,61 @@ TEST(BankDeck, DrawsAsTheSheetsDoAndKeepsEachSentencesTemplate)
     const auto deck = bankDeck(quiz);
     EXPECT_EQ(deck.name, "Quorvel::Built-in sentences");
     ASSERT_EQ(deck.notes.size(), 40u);
-    EXPECT_EQ(deck.notes[0].tags, std::vector<std::string>{"Built-in_sentences"});
-    EXPECT_EQ(deck.notes[0].extra, fieldHtml(quiz.versions.front()[0].sentence));
+    // The bank's title, then the sentence's topics; the sentence, then its rules.
+    const auto& first = quiz.versions.front()[0];
+    std::vector<std::string> tags{"Built-in_sentences"};
+    for (const auto topic : first.topics)
+        tags.push_back("topic::" + std::string(bank::topicKey(topic)));
+    EXPECT_EQ(deck.notes[0].tags, tags);
+    std::string extra = fieldHtml(first.sentence);
+    for (const auto& blank : first.blanks) {
+        if (blank.rule)
+            extra += "<br>" + fieldHtml(blank.answer + " - " + ruleFeedback(*blank.rule));
+    }
+    EXPECT_EQ(deck.notes[0].extra, extra);
+    EXPECT_FALSE(first.topics.empty()) << "the built-in sentences name their topics";
+}
+
+// A learner studies by topic through the tags, and reads each blank's rule on the back.
+TEST(BankDeck, NotesOfTheTopicsCarryTopicTagsAndTheirRulesInExtra)
+{
+    const auto parsed = bank::parseBank(
+        "Quorvel sentence bank 1\n"
+        "title: Topics\n"
+        "rule soon: time | soon | when | In tells how soon. | in an hour\n"
+        "rule platform: place | platforms | where | At <stands> before a platform. | at 4\n"
+        "We met [in#soon] an hour [near|by#place] the sea\n"
+        "The train waits [at#platform] platform 4\n"
+        "She walked [into#movement] the room\n"
+        "Plain words [in] May\n");
+    ASSERT_TRUE(parsed.errors.empty());
+    const auto& bank = parsed.bank->view();
+    bank::RandomEngine engine(3);
+    const auto deck =
+        bankDeck(flashcardQuiz(bank, 2, engine, bank::TopicSet::of({bank::Topic::Place})));
+    const auto bytes = ankiPackage(deck, kNowMs);
+    ASSERT_TRUE(bytes) << bytes.error().message;
+    QTemporaryDir folder;
+    const auto path = folder.filePath(QStringLiteral("collection.anki2"));
+    ASSERT_TRUE(fixtures::writeCollection(*bytes, path));
+    const Collection collection(path);
+    // Each note's tags and Extra field, by the sentence that starts its Extra.
+    std::map<std::string, std::pair<std::string, std::string>> notes;
+    for (const auto& row : collection.rows(QStringLiteral("SELECT tags, flds FROM notes"))) {
+        const auto extra = row[1].toString().section(QChar(0x1f), 1);
+        notes[extra.section(QStringLiteral("<br>"), 0, 0).toStdString()] = {
+            row[0].toString().toStdString(), extra.toStdString()};
+    }
+    const std::map<std::string, std::pair<std::string, std::string>> expected{
+        {"We met in an hour near the sea.",
+         {" Topics topic::time topic::place ",
+          "We met in an hour near the sea.<br>in - soon: In tells how soon."}},
+        {"The train waits at platform 4.",
+         {" Topics topic::place ",
+          "The train waits at platform 4.<br>at - platforms: At &lt;stands&gt; before a "
+          "platform."}},
+    };
+    EXPECT_EQ(notes, expected);
 }
 
 }  // namespace

@@ -278,4 +278,75 @@ TEST(QtiPackageTest, CharactersThatXmlCannotHoldLeaveEveryFileWellFormed)
     }
 }
 
+// The texts of the elements of one name, in document order.
+std::vector<QString> elementTexts(const QByteArray& bytes, const QString& element)
+{
+    std::vector<QString> texts;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            texts.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// An alternative is mapped to the point as the key is; the rules come as feedback set by the
+// response processing, shown once the attempt is scored.
+TEST(QtiPackageTest, AlternativesScoreAndRulesAreShownAfterTheAttempt)
+{
+    const bank::Rule soon{"soon", bank::Topic::Time, "soon", "when", "In tells how soon.", ""};
+    const bank::Rule near{"near", bank::Topic::Place, "near things", "where", "Near is close.", ""};
+    for (const bool choices : {false, true}) {
+        SCOPED_TRACE(choices);
+        exchange::QuizBlank in{"in", {}, &soon};
+        exchange::QuizBlank close{"near", {}, &near, {"by", "in front of"}};
+        if (choices) {
+            in.choices = {"on", "in", "at", "by"};
+            close.choices = {"at", "by", "near", "on"};
+        }
+        const exchange::QuizSentence ruled{{"We met ", " an hour ", " the sea."}, {in, close}, {}};
+        const exchange::QuizSentence plain{{"It is ", " May."}, {{"in", {}}}, {}};
+        const exchange::Quiz quiz{"Title", {{ruled, plain}}};
+        std::vector<QByteArray> items;
+        for (const auto& file : exchange::qtiPackageFiles(quiz)) {
+            if (file.name.startsWith(QLatin1String("items/"))) items.push_back(file.data);
+        }
+        ASSERT_EQ(items.size(), 2u);
+        const auto item = readItem(items[0]);
+        ASSERT_TRUE(item.wellFormed);
+        const std::vector<QString> mapped =
+            choices ? std::vector<QString>{"CHOICE_1_2", "CHOICE_2_3", "CHOICE_2_2"}
+                    : std::vector<QString>{"in", "near", "by", "in front of"};
+        EXPECT_EQ(item.mapped, mapped);
+        EXPECT_EQ(item.correct, (std::vector<QString>{mapped[0], mapped[1]}));
+
+        EXPECT_EQ(attributeValues(items[0], QStringLiteral("outcomeDeclaration"),
+                                  QStringLiteral("identifier")),
+                  (std::vector<QString>{"SCORE", "MAXSCORE", "FEEDBACK"}));
+        EXPECT_EQ(attributeValues(items[0], QStringLiteral("setOutcomeValue"),
+                                  QStringLiteral("identifier")),
+                  (std::vector<QString>{"SCORE", "FEEDBACK"}));
+        EXPECT_EQ(elementTexts(items[0], QStringLiteral("baseValue")),
+                  std::vector<QString>{"RULES"});
+        EXPECT_EQ(attributeValues(items[0], QStringLiteral("modalFeedback"),
+                                  QStringLiteral("identifier")),
+                  std::vector<QString>{"RULES"});
+        EXPECT_EQ(
+            attributeValues(items[0], QStringLiteral("modalFeedback"), QStringLiteral("showHide")),
+            std::vector<QString>{"show"});
+        EXPECT_EQ(elementTexts(items[0], QStringLiteral("p")).back(),
+                  QStringLiteral("near - near things: Near is close."));
+        // The item body's sentence, then a paragraph per rule.
+        EXPECT_EQ(elementTexts(items[0], QStringLiteral("p")).size(), 3u);
+
+        // A sentence the bank says nothing of has no feedback at all.
+        EXPECT_TRUE(
+            attributeValues(items[1], QStringLiteral("modalFeedback"), QStringLiteral("identifier"))
+                .empty());
+        EXPECT_EQ(attributeValues(items[1], QStringLiteral("outcomeDeclaration"),
+                                  QStringLiteral("identifier")),
+                  (std::vector<QString>{"SCORE", "MAXSCORE"}));
+    }
+}
+
 }  // namespace

@@ -143,9 +143,14 @@ async function play(page, xml, entries, choices) {
   return page.evaluate(() => window.score());
 }
 
+// A choice of the first blank that scores nothing: neither its preposition nor an alternative
+// the item maps to the point.
 function wrongFor(preposition, choices, xml) {
   if (!choices) return 'zz';
-  const options = [...xml.matchAll(/<qti-inline-choice [^>]*>([^<]*)</g)].map((m) => m[1]);
+  const mapped = new Set([...xml.matchAll(/map-key="([^"]*)"/g)].map((m) => m[1]));
+  const options = [...xml.matchAll(/<qti-inline-choice [^>]*identifier="(CHOICE_1_[^"]*)"[^>]*>([^<]*)</g)]
+    .filter((m) => !mapped.has(m[1]))
+    .map((m) => m[2]);
   return options.find((option) => option.toLowerCase() !== preposition.toLowerCase());
 }
 

@@ -331,6 +331,76 @@ TEST_F(HistoryStoreTest, SecondTriesAreKeptAndLeaveTheBox)
     expectBoxes();
 }
 
+// A hinted question is marked; right after a hint it counts as correct but
+// leaves the sentence in its box, also when the boxes are replayed. A record
+// from before hints gains the column, its questions unhinted.
+TEST_F(HistoryStoreTest, HintedQuestionsAreMarkedAndLeaveTheBox)
+{
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest());
+        store.questionCounted(counted(1, 4, Outcome::False, kNow - 100));    // box 1
+        store.questionCounted(counted(2, 5, Outcome::Correct, kNow - 100));  // box 5
+    }
+    {
+        RecordProbe probe(path);
+        ASSERT_TRUE(probe.exec(QStringLiteral("ALTER TABLE question DROP COLUMN hinted")));
+    }
+    HistoryStore store(path);
+    ASSERT_EQ(store.open(), std::nullopt);
+    store.testStarted(aTest());
+    const struct {
+        int templateIndex;
+        Outcome outcome;
+        bool hinted;
+    } questions[] = {
+        {4, Outcome::Correct, true},   // missed before: stays in box 1
+        {5, Outcome::Correct, true},   // in the top box: stays there
+        {6, Outcome::Correct, true},   // new: box 1, not the top
+        {7, Outcome::Correct, false},  // new, no hint: the top
+        {8, Outcome::False, true},     // hinted and still wrong: box 1
+    };
+    int position = 0;
+    for (const auto& q : questions) {
+        auto question = counted(++position, q.templateIndex, q.outcome);
+        question.hinted = q.hinted;
+        store.questionCounted(question);
+    }
+    const auto boxes = [this] {
+        RecordProbe probe(path);
+        QStringList found;
+        for (const int templateIndex : {4, 5, 6, 7, 8}) {
+            const auto text =
+                QString::fromStdString(std::string(bank::sentenceBank().templates[templateIndex]));
+            found << probe
+                         .value(QStringLiteral("SELECT box FROM sentence WHERE text = '%1'")
+                                    .arg(QString(text).replace(u'\'', QStringLiteral("''"))))
+                         .toString();
+        }
+        return found.join(u',');
+    };
+    EXPECT_EQ(boxes(), QStringLiteral("1,5,1,5,1"));
+    {
+        RecordProbe probe(path);
+        EXPECT_EQ(probe
+                      .value(QStringLiteral("SELECT group_concat(hinted, ',') FROM"
+                                            " (SELECT hinted FROM question ORDER BY id)"))
+                      .toString(),
+                  QStringLiteral("0,0,1,1,1,0,1"));
+        EXPECT_EQ(probe
+                      .value(QStringLiteral("SELECT correct FROM test_tally ORDER BY test_id"
+                                            " DESC LIMIT 1"))
+                      .toInt(),
+                  4);
+        ASSERT_TRUE(probe.exec(QStringLiteral("UPDATE sentence SET box = 3")));
+    }
+    const auto imported =
+        store.importRows({}, [](const QString&, int) { return std::optional<std::string>(); });
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_EQ(boxes(), QStringLiteral("1,5,1,5,1"));
+}
+
 TEST_F(HistoryStoreTest, ReviewFallsBackToTheLatestTestOfTheFile)
 {
     makeRecord(3);

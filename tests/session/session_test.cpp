@@ -8,6 +8,7 @@
 #include "exercise/exercise_sheet.h"
 #include "history/history_store.h"
 #include "tests/support/files.h"
+#include "tests/support/moodle_reader.h"
 #include "tests/support/pdf_text.h"
 
 #include <QDir>
@@ -237,6 +238,60 @@ TEST_F(SessionTest, ABankWithErrorsIsRefusedAndTheBankInUseStays)
     EXPECT_FALSE(session.banks().useBuiltIn());
     EXPECT_TRUE(session.banks().useLoaded());
     EXPECT_FALSE(session.banks().useLoaded());
+}
+
+// Sheets, their PDF and a quiz of some topics draw only sentences with a blank of those, and
+// the same seed draws the same of them in each.
+TEST_F(SessionTest, EveryJobOfSomeTopicsDrawsOnlyTheirSentences)
+{
+    const auto file = folder.filePath(QStringLiteral("topics.qvbank"));
+    QByteArray text = "Quorvel sentence bank 1\n";
+    for (int k = 1; k <= 6; ++k) {
+        text += "Time " + QByteArray::number(k) + " ends [at#time] noon\n";
+        text += "Place " + QByteArray::number(k) + " is [in#place] town\n";
+        text += "Plain " + QByteArray::number(k) + " goes [to] school\n";
+    }
+    ASSERT_TRUE(fixtures::writeFile(file, text));
+    const auto topics = bank::TopicSet::of({bank::Topic::Place});
+
+    Session sheets(kSeed);
+    ASSERT_TRUE(sheets.banks().open(file).empty());
+    const auto written = sheets.writeWorksheetText({6, 2, path("Place.txt"), topics});
+    ASSERT_TRUE(written.written()) << why(written);
+    for (const char* name : {"Place 1 (Answers).txt", "Place 2 (Answers).txt"}) {
+        const auto answers = fileBytes(folder.filePath(QLatin1String(name)));
+        EXPECT_EQ(answers.count(" is in town."), 6) << answers.toStdString();
+        EXPECT_EQ(answers.count("\r\n\r\n"), 6);
+    }
+
+    Session pdfSession(kSeed);
+    ASSERT_TRUE(pdfSession.banks().open(file).empty());
+    WorksheetPdfRequest sheet{3, 1, exercise::Paper::A4, {}, {}, path("Place.pdf"), topics};
+    sheet.layout.seed = kSeed;
+    sheet.layout.parts = exercise::SheetParts::Keys;
+    sheet.layout.key = exercise::KeyStyle::Rules;
+    ASSERT_TRUE(pdfSession.writeWorksheetPdf(sheet).written());
+    bank::RandomEngine engine(kSeed);
+    const auto drawn =
+        exercise::drawTopicSet(pdfSession.bank(), 3, 1, topics, engine).sheets.front();
+    const auto pdf = fixtures::popplerOutput(QStringLiteral("pdftotext"), {},
+                                             QString::fromStdString(path("Place.pdf")));
+    for (const auto& question : drawn)
+        EXPECT_TRUE(pdf.contains(QString::fromStdString(question.answer))) << question.answer;
+    // Without the window's names, the English keys.
+    EXPECT_EQ(pdf.count(QStringLiteral("in: place")), 3) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Topics: place"))) << pdf.toStdString();
+
+    Session quizSession(kSeed);
+    ASSERT_TRUE(quizSession.banks().open(file).empty());
+    const auto quiz = quizSession.writeQuiz(
+        {exchange::QuizFormat::Moodle, 6, 1, false, path("Place.xml"), topics});
+    ASSERT_TRUE(quiz.written()) << why(quiz);
+    const auto questions =
+        fixtures::readMoodleXml(fileBytes(QString::fromStdString(path("Place.xml"))));
+    ASSERT_EQ(questions.size(), 7u);
+    for (std::size_t q = 1; q < questions.size(); ++q)
+        EXPECT_EQ(questions[q].tags, std::vector<std::string>{"place"}) << questions[q].name;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct ClozeOption {
     std::string text;
     bool correct = false;  // worth full marks, written "=" or "%100%"
     int percent = 0;       // its marks, from "%N%" or "="
+    std::string feedback;  // after "#", HTML entities decoded
 };
 
 struct ClozeGap {
@@ -38,6 +39,7 @@ struct MoodleQuestion {
     std::string name;
     std::string questionText;  // HTML
     std::string generalFeedback;
+    std::vector<std::string> tags;
 };
 
 inline std::string decodedHtml(std::string_view html)
@@ -92,6 +94,7 @@ inline ClozeGap parseGap(std::string_view body, bool& wellFormed)
     bool inFeedback = false;
     const auto finish = [&] {
         option.text = decodedHtml(option.text);
+        option.feedback = decodedHtml(option.feedback);
         gap.options.push_back(option);
         option = {};
         inFeedback = false;
@@ -99,7 +102,7 @@ inline ClozeGap parseGap(std::string_view body, bool& wellFormed)
     for (std::size_t i = second + 1; i < body.size(); ++i) {
         const char c = body[i];
         if (c == '\\' && i + 1 < body.size()) {
-            if (!inFeedback) option.text += body[i + 1];
+            (inFeedback ? option.feedback : option.text) += body[i + 1];
             ++i;
         } else if (c == '~') {
             finish();
@@ -114,8 +117,8 @@ inline ClozeGap parseGap(std::string_view body, bool& wellFormed)
             option.percent = std::stoi(std::string(body.substr(i + 1, end - i - 1)));
             option.correct = option.percent == 100;
             i = end;
-        } else if (!inFeedback) {
-            option.text += c;
+        } else {
+            (inFeedback ? option.feedback : option.text) += c;
         }
     }
     finish();
@@ -209,6 +212,14 @@ inline std::vector<MoodleQuestion> readMoodleXml(const QByteArray& bytes)
                 question.questionText = childText(xml);
             } else if (name == QLatin1String("generalfeedback")) {
                 question.generalFeedback = childText(xml);
+            } else if (name == QLatin1String("tags")) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("tag")) {
+                        question.tags.push_back(childText(xml));
+                    } else {
+                        xml.skipCurrentElement();
+                    }
+                }
             } else {
                 xml.skipCurrentElement();
             }

@@ -139,8 +139,9 @@ void AnkiDialogTest::offersOnlyTheBankToARecordWithoutMistakes()
     QVERIFY(!dialog.mistakesChosen());
     QCOMPARE(exportParts(&dialog).mistakesLabel()->text(),
              QStringLiteral("The record holds no mistakes yet."));
-    QCOMPARE(dialog.path(),
-             QDir(folder->path()).filePath(QStringLiteral("Quorvel flashcards.apkg")));
+    QCOMPARE(exportParts(&dialog).file()->text(),
+             QDir::toNativeSeparators(
+                 QDir(folder->path()).filePath(QStringLiteral("Quorvel flashcards.apkg"))));
     auto* ok = exportParts(&dialog).ok();
     QVERIFY(ok->isEnabled());
     exportParts(&dialog).file()->setText(QStringLiteral(" "));

@@ -3,6 +3,7 @@
 #include "bank/bank_text.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/settings/settings.h"
 #include "ui/texts/languages.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ private slots:
     void refusedFileKeepsTheBankInUse();
     void savedBuiltInBankOpensAsTheSameSentences();
     void exerciseDrawsFromTheBankInUse();
+    void banksOpenedBeforeAreOfferedAfterARestart();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -61,6 +63,8 @@ private:
     // The text of the last "Written" message a save told.
     QString lastWritten;
     bool onBuiltIn() const { return &window->drill().bank() == &bank::sentenceBank(); }
+    // The Test menu's entries of banks opened before, as the learner sees them.
+    QList<QAction*> recentEntries() const;
 };
 
 void BankMenuTest::initTestCase()
@@ -108,6 +112,14 @@ void BankMenuTest::chooseBankFile(QFileDialog::AcceptMode mode, const QString& p
     }
     action(mode == QFileDialog::AcceptOpen ? Command::TestOpenBank : Command::ExtrasSaveBank)
         ->trigger();
+}
+
+QList<QAction*> BankMenuTest::recentEntries() const
+{
+    const auto entries = action(Command::TestNewBank)->associatedObjects().constFirst();
+    const auto all = qobject_cast<QWidget*>(entries)->actions();
+    const auto first = all.indexOf(action(Command::TestLoadedBank)) + 1;
+    return all.mid(first, all.indexOf(action(Command::TestNewBank)) - first);
 }
 
 void BankMenuTest::startsOnTheBuiltInBank()
@@ -257,5 +269,59 @@ void BankMenuTest::exerciseDrawsFromTheBankInUse()
         QVERIFY2(text.contains(sentence), sentence);
 }
 
+void BankMenuTest::banksOpenedBeforeAreOfferedAfterARestart()
+{
+    // The other tests opened banks too: a first start has none.
+    closeWindow();
+    quorvel::ui::save(quorvel::ui::settings::recentBanks, {});
+    openWindow(99u);
+    QVERIFY(recentEntries().isEmpty());
+    // The window's own folder goes with it; these files stay for its restart.
+    QTemporaryDir banks;
+    QStringList paths;
+    for (int k = 1; k <= 6; ++k) {
+        paths << banks.filePath(QStringLiteral("bank%1.qvbank").arg(k));
+        QFile file(paths.back());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kThree) == kThree.size());
+    }
+    for (const auto& path : paths)
+        QVERIFY(window->openBank(path));
+    // The one in use has its own entry; the four before it follow, latest first.
+    const auto names = [this] {
+        QStringList texts;
+        for (const auto* entry : recentEntries())
+            texts << entry->text();
+        return texts;
+    };
+    QCOMPARE(names(),
+             (QStringList{"bank5.qvbank", "bank4.qvbank", "bank3.qvbank", "bank2.qvbank"}));
+
+    closeWindow();
+    openWindow(99u);
+    QVERIFY(onBuiltIn());
+    QCOMPARE(names(), (QStringList{"bank6.qvbank", "bank5.qvbank", "bank4.qvbank", "bank3.qvbank",
+                                   "bank2.qvbank"}));
+    QCOMPARE(recentEntries().constFirst()->toolTip(), QDir::toNativeSeparators(paths[5]));
+    recentEntries()[2]->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->drill().bank().templates.size(), 3u);
+    QVERIFY(action(Command::TestLoadedBank)->isChecked());
+    QCOMPARE(names(),
+             (QStringList{"bank6.qvbank", "bank5.qvbank", "bank3.qvbank", "bank2.qvbank"}));
+
+    // A file gone from its folder is told once and offered no more.
+    QVERIFY(QFile::remove(paths[4]));
+    modals->expect([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->accept();
+    });
+    recentEntries()[1]->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(modals->pending(), 0);
+    QCOMPARE(names(), (QStringList{"bank6.qvbank", "bank3.qvbank", "bank2.qvbank"}));
+}
+
 QTEST_MAIN(BankMenuTest)
+
 #include "bank_menu_test.moc"

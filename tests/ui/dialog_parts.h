@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "bank/rules.h"
 #include "ui/dialogs/written_message.h"
 
 #include <functional>
@@ -34,6 +37,18 @@ inline QTableWidget* reviewTable(const QWidget* review)
 inline QLabel* reviewSummary(const QWidget* review)
 {
     return review->findChild<QLabel*>(QStringLiteral("laSummary"));
+}
+
+// Options > Topics: the check box of a topic, and OK.
+inline QCheckBox* topicBox(const QWidget* topicsDialog, quorvel::bank::Topic topic)
+{
+    return topicsDialog->findChild<QCheckBox*>(QStringLiteral("cbTopic_") +
+                                               QString::fromUtf8(quorvel::bank::topicKey(topic)));
+}
+inline QPushButton* topicsOk(const QWidget* topicsDialog)
+{
+    auto* buttons = topicsDialog->findChild<QDialogButtonBox*>();
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
 }
 
 // The file name a learner types into Qt's own file dialog.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 
 namespace quorvel::fixtures {
 
@@ -38,6 +39,9 @@ public:
     QSpinBox* typeSize() const { return part<QSpinBox>("sbTypeSize"); }
     QComboBox* room() const { return part<QComboBox>("cbRoom"); }
     QFontComboBox* font() const { return part<QFontComboBox>("cbFont"); }
+    // PDF exercise, print and quiz: a ticked cell per topic, in the order of the topics.
+    QTableWidget* topics() const { return part<QTableWidget>("twTopics"); }
+    QTableWidgetItem* topic(int index) const { return topics()->item(index / 3, index % 3); }
     // Quiz.
     QComboBox* format() const { return part<QComboBox>("cbFormat"); }
     QCheckBox* choices() const { return part<QCheckBox>("cbChoices"); }

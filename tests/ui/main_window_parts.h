@@ -49,6 +49,8 @@ enum class Command {
     OptionsSecondTry,
     TestNewBank,
     TestEditBank,
+    TestHint,
+    OptionsTopics,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -144,18 +146,18 @@ private:
     static const char* commandName(Command command)
     {
         static constexpr const char* names[] = {
-            "mTestNew",         "mTestExit",        "mTestOpenBank",
-            "mTestBuiltIn",     "mTestLoadedBank",  "mTestPractise",
-            "mTestReview",      "mTestForget",      "mOptionsQuestions",
-            "mOptionsEval1",    "mOptionsEval2",    "mOptionsEval3",
-            "mOptionsChoosing", "mOptionsForgive",  "mOptionsLanguageSystem",
-            "mExtrasEx",        "mExtrasPdf",       "mExtrasPrint",
-            "mExtrasQuiz",      "mExtrasAnki",      "mExtrasSaveBank",
-            "mExtrasProgress",  "mHelpAbout",       "mViewLarger",
-            "mViewSmaller",     "mViewNormal",      "mViewDark",
+            "mTestNew",         "mTestExit",         "mTestOpenBank",
+            "mTestBuiltIn",     "mTestLoadedBank",   "mTestPractise",
+            "mTestReview",      "mTestForget",       "mOptionsQuestions",
+            "mOptionsEval1",    "mOptionsEval2",     "mOptionsEval3",
+            "mOptionsChoosing", "mOptionsForgive",   "mOptionsLanguageSystem",
+            "mExtrasEx",        "mExtrasPdf",        "mExtrasPrint",
+            "mExtrasQuiz",      "mExtrasAnki",       "mExtrasSaveBank",
+            "mExtrasProgress",  "mHelpAbout",        "mViewLarger",
+            "mViewSmaller",     "mViewNormal",       "mViewDark",
             "mOptionsGoal",     "mOptionsSecondTry", "mTestNewBank",
-            "mTestEditBank"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::TestEditBank) + 1);
+            "mTestEditBank",    "mTestHint",         "mOptionsTopics"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsTopics) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -7,15 +7,18 @@
 #include "modules/module_loader.h"
 #include "modules/zip_writer.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/main/extras_commands.h"
 #include "ui/main/tf_prepositions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <set>
+#include <utility>
 
 using quorvel::fixtures::Command;
 using quorvel::fixtures::ModalWatch;
@@ -93,7 +96,11 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
         2);
     QCOMPARE(mappedOf(kPrinting), QStringList());
 
-    // The sheet's choices come first, then the printer's.
+    // The sheet's choices come first, then the printer's; a printer is there,
+    // whatever this machine has.
+    auto& check = ExtrasCommands::printerCheck();
+    const auto systems = std::exchange(check, [](const auto&) { return true; });
+    const auto restore = qScopeGuard([&check, systems] { check = systems; });
     modals->expect([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
     modals->expect(reject());
     action(Command::ExtrasPrint)->trigger();

@@ -3,9 +3,11 @@
 
 #include "tests/support/files.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/topic_bank.h"
 #include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/main/extras_commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,10 +24,12 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using quorvel::fixtures::childOf;
 using quorvel::fixtures::Command;
@@ -100,10 +104,13 @@ private slots:
     void asksBeforeReplacing();
     void reportsAFileThatCannotBeCreated();
     void printsThroughThePrintDialog();
+    void withoutAPrinterOffersThePdf();
     void givesTheRequestOfItsFields();
     void sheetFieldsReachTheRequest_data();
     void sheetFieldsReachTheRequest();
     void theTeachersShapeReachesThePdf();
+    void topicsNarrowTheSheetsAndTheirCount();
+    void theTopicsAndTheRulesReachThePdf();
 
 private:
 };
@@ -153,7 +160,9 @@ void PdfExerciseDialogTest::startsWithOneVersionInTheExerciseFolder()
     QCOMPARE(sentences->maximum(), 359);
     QCOMPARE(exportParts(&dialog).paper()->currentText(), paper);
     auto* file = exportParts(&dialog).file();
-    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
+    // Written as the system writes paths: backslashes on Windows.
+    QCOMPARE(file->text(), QDir::toNativeSeparators(
+                               QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf"))));
     QCOMPARE(exportParts(&dialog).contents()->currentText(), QStringLiteral("Questions and keys"));
     auto* key = exportParts(&dialog).key();
     QCOMPARE(key->currentText(), QStringLiteral("Complete sentences"));
@@ -282,7 +291,8 @@ void PdfExerciseDialogTest::writesTheClassSetAndLeavesTheTestAlone()
     });
     action(Command::ExtrasPdf)->trigger();
     // The next dialog proposes the folder the last sheet went to.
-    QCOMPARE(proposed, QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf")));
+    QCOMPARE(proposed, QDir::toNativeSeparators(
+                           QDir(folder->path()).filePath(QStringLiteral("Exercise.pdf"))));
 }
 
 void PdfExerciseDialogTest::theChoicesReachThePdf()
@@ -366,6 +376,10 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
     QSKIP(quorvel::fixtures::kPopplerUnderWine);
 #endif
     QCOMPARE(action(Command::ExtrasPrint)->shortcut(), QKeySequence(QKeySequence::Print));
+    // A printer is there, whatever this machine has.
+    auto& check = ExtrasCommands::printerCheck();
+    const auto systems = std::exchange(check, [](const auto&) { return true; });
+    const auto restore = qScopeGuard([&check, systems] { check = systems; });
     // The sheet's choices first, then the printer's.
     const auto chooseSheet = [](int versions, bool duplex) {
         return [versions, duplex](QWidget* modal) {
@@ -408,6 +422,38 @@ void PdfExerciseDialogTest::printsThroughThePrintDialog()
         // Two sheets and two keys of a page each, each from a front page.
         if (duplex) QCOMPARE(pages.size(), 7);
     }
+}
+
+void PdfExerciseDialogTest::withoutAPrinterOffersThePdf()
+{
+    auto& check = ExtrasCommands::printerCheck();
+    const auto systems = std::exchange(check, [](const auto&) { return false; });
+    const auto restore = qScopeGuard([&check, systems] { check = systems; });
+    // Told at once, before any of the sheet's choices; cancelled, nothing follows.
+    const auto told = [](bool makePdf) {
+        return [makePdf](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QVERIFY(box->text().startsWith(QStringLiteral("No printer is installed")));
+            if (!makePdf) return box->button(QMessageBox::Cancel)->click();
+            for (auto* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Make a &PDF...")) button->click();
+            }
+        };
+    };
+    modals->expect(told(false));
+    action(Command::ExtrasPrint)->trigger();
+    QCOMPARE(modals->pending(), 0);
+    // The PDF instead: the PDF's own dialog, with its file field.
+    modals->expect(told(true));
+    modals->expect([](QWidget* modal) {
+        auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+        QVERIFY(dialog);
+        QVERIFY(exportParts(dialog).file()->isVisible());
+        dialog->reject();
+    });
+    action(Command::ExtrasPrint)->trigger();
+    QCOMPARE(modals->pending(), 0);
 }
 
 void PdfExerciseDialogTest::givesTheRequestOfItsFields()
@@ -536,6 +582,108 @@ void PdfExerciseDialogTest::theTeachersShapeReachesThePdf()
     const auto fonts = quorvel::fixtures::popplerOutput(QStringLiteral("pdffonts"), {}, path);
     QVERIFY2(fonts.contains(QStringLiteral("DejaVuSerif ")), qPrintable(fonts));
     QVERIFY2(!fonts.contains(QStringLiteral("DejaVuSans")), qPrintable(fonts));
+}
+
+void PdfExerciseDialogTest::topicsNarrowTheSheetsAndTheirCount()
+{
+    using quorvel::bank::Topic;
+    using quorvel::bank::TopicSet;
+    using quorvel::exercise::KeyStyle;
+    // 3 of time, 2 of place, 1 of both, 4 of movement.
+    const auto annotated = quorvel::fixtures::topicBank(3, 2, 1, 4);
+    const auto plain = quorvel::bank::parseBank("Quorvel sentence bank 1\nOne [in] May\n");
+    QVERIFY(plain.bank);
+    for (const auto output : {PdfExerciseDialog::Output::Pdf, PdfExerciseDialog::Output::Printer}) {
+        // Until a bank is offered, and for one without notes, the topics are greyed, all
+        // ticked, and no key with rules is offered.
+        PdfExerciseDialog bare(output, folder->path(), 20, 10);
+        QVERIFY(!exportParts(&bare).topics()->isEnabled());
+        QCOMPARE(exportParts(&bare).key()->count(), 2);
+        bare.offerTopics(plain.bank->view());
+        QVERIFY(!exportParts(&bare).topics()->isEnabled());
+        QCOMPARE(exportParts(&bare).key()->count(), 2);
+        QVERIFY(bare.pdfRequest().topics.isAll());
+
+        PdfExerciseDialog dialog(output, folder->path(), 20, 10);
+        dialog.offerTopics(annotated.view());
+        const auto parts = exportParts(&dialog);
+        QVERIFY(parts.topics()->isEnabled());
+        QCOMPARE(parts.sentences()->maximum(), 10);
+        QVERIFY(dialog.pdfRequest().topics.isAll());
+        // Topics without a sentence in the bank cannot be ticked.
+        for (const int none : {3, 4, 5})
+            QVERIFY(!parts.topic(none)->flags().testFlag(Qt::ItemIsEnabled));
+        // Each unticked topic takes its sentences out of the count's range.
+        parts.topic(2)->setCheckState(Qt::Unchecked);
+        QCOMPARE(parts.sentences()->maximum(), 6);
+        QVERIFY2(parts.sentences()->toolTip().contains(QStringLiteral("6")),
+                 qPrintable(parts.sentences()->toolTip()));
+        parts.topic(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(parts.sentences()->maximum(), 4);
+        QCOMPARE(parts.sentences()->value(), 4);
+        // The last topic ticked stays ticked.
+        parts.topic(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(parts.topic(0)->checkState(), Qt::Checked);
+        QVERIFY(dialog.pdfRequest().topics == TopicSet::of({Topic::Time}));
+        QVERIFY(dialog.printRequest().topics == TopicSet::of({Topic::Time}));
+        QCOMPARE(parts.key()->count(), 3);
+        parts.key()->setCurrentIndex(2);
+        QVERIFY(dialog.pdfRequest().layout.key == KeyStyle::Rules);
+        dialog.accept();
+
+        // Remembered for the next class set of this output, not for the other.
+        PdfExerciseDialog again(output, folder->path(), 20, 10);
+        again.offerTopics(annotated.view());
+        QVERIFY(again.pdfRequest().topics == TopicSet::of({Topic::Time}));
+        QVERIFY(again.pdfRequest().layout.key == KeyStyle::Rules);
+        QCOMPARE(exportParts(&again).sentences()->maximum(), 4);
+        // The same remembered key falls back for a bank without rules.
+        PdfExerciseDialog plainAgain(output, folder->path(), 20, 10);
+        plainAgain.offerTopics(plain.bank->view());
+        QVERIFY(plainAgain.pdfRequest().layout.key == KeyStyle::Compact);
+        QVERIFY(plainAgain.pdfRequest().topics.isAll());
+    }
+}
+
+void PdfExerciseDialogTest::theTopicsAndTheRulesReachThePdf()
+{
+#ifdef Q_OS_WIN
+    QSKIP(quorvel::fixtures::kPopplerUnderWine);
+#endif
+    const auto path = folder->filePath(QStringLiteral("Topics.pdf"));
+    modals->expect([path](QWidget* modal) {
+        auto* dialog = qobject_cast<PdfExerciseDialog*>(modal);
+        QVERIFY(dialog);
+        const auto parts = exportParts(dialog);
+        // The built-in bank names its topics: only time is left ticked.
+        QVERIFY(parts.topics()->isEnabled());
+        for (const int other : {1, 2, 3, 4, 5})
+            parts.topic(other)->setCheckState(Qt::Unchecked);
+        parts.sentences()->setValue(5);
+        parts.contents()->setCurrentIndex(2);
+        parts.key()->setCurrentIndex(2);
+        parts.file()->setText(path);
+        parts.ok()->click();
+    });
+    QString written;
+    modals->expect(readWritten(&written));
+    action(Command::ExtrasPdf)->trigger();
+    QCOMPARE(written, QStringLiteral("Written: Topics.pdf (1 page)."));
+    const auto pages = quorvel::fixtures::pdfPageTexts(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].simplified().contains(QStringLiteral("Answer key Topics: Time Page 1 of 1")),
+             qPrintable(pages[0]));
+    // Five sentences, each followed by its answers' rules.
+    QStringList lines;
+    for (const auto& line : pages[0].split(u'\n', Qt::SkipEmptyParts))
+        lines << line.trimmed();
+    int ruled = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        static const QRegularExpression entry(QStringLiteral("^\\d\\. "));
+        if (entry.match(lines[i]).hasMatch() && lines[i + 1].contains(QStringLiteral(": ")))
+            ++ruled;
+    }
+    QCOMPARE(ruled, 5);
 }
 
 QTEST_MAIN(PdfExerciseDialogTest)

@@ -34,6 +34,14 @@ public:
     QTableView* totalsTable() const { return part<QTableView>("tvTotals"); }
     QChartView* forecastChart() const { return part<QChartView>("cvForecast"); }
     QTableView* forecastTable() const { return part<QTableView>("tvForecast"); }
+    QWidget* topicsTab() const { return part<QWidget>("tbTopics"); }
+    // The lines above the Topics tab's tables.
+    QLabel* topicsNote() const { return part<QLabel>("laTopics"); }
+    QTableView* topicTable() const { return part<QTableView>("tvTopics"); }
+    // Its rows start with the "Practise" cells when a practice can start.
+    QTableView* ruleTable() const { return part<QTableView>("tvRules"); }
+    // The chosen rule's text below the tables.
+    QLabel* ruleText() const { return part<QLabel>("laRuleText"); }
 
 private:
     template <typename T>

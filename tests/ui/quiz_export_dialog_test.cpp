@@ -3,6 +3,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/moodle_reader.h"
+#include "tests/support/topic_bank.h"
 #include "tests/ui/export_dialog_parts.h"
 #include "tests/ui/find_child.h"
 #include "tests/ui/window_fixture.h"
@@ -68,6 +69,7 @@ private slots:
     void writesEitherFormatAndLeavesTheTestAlone();
     void asksBeforeReplacingAndReportsAFailedWrite();
     void givesTheRequestOfItsFields();
+    void topicsNarrowTheQuizAndAreRemembered();
 
 private:
 };
@@ -100,7 +102,8 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
     QCOMPARE(versions->maximum(), 100);
     QVERIFY(!dialog.offersChoices());
     auto* file = exportParts(&dialog).file();
-    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.xml")));
+    QCOMPARE(file->text(),
+             QDir::toNativeSeparators(QDir(folder->path()).filePath(QStringLiteral("Quiz.xml"))));
 
     // The file's ending follows the format while it is one of theirs.
     auto* format = exportParts(&dialog).format();
@@ -219,6 +222,34 @@ void QuizExportDialogTest::givesTheRequestOfItsFields()
     QCOMPARE(request.versions, 3);
     QVERIFY(request.choices);
     QCOMPARE(QString::fromStdString(request.path), QDir::toNativeSeparators(file));
+}
+
+void QuizExportDialogTest::topicsNarrowTheQuizAndAreRemembered()
+{
+    using quorvel::bank::Topic;
+    using quorvel::bank::TopicSet;
+    // 2 of time, 3 of place, none of both, 1 of movement.
+    const auto annotated = quorvel::fixtures::topicBank(2, 3, 0, 1);
+    QuizExportDialog bare(folder->path(), 20, 6);
+    QVERIFY(!exportParts(&bare).topics()->isEnabled());
+    QVERIFY(bare.request().topics.isAll());
+
+    QuizExportDialog dialog(folder->path(), 20, 6);
+    dialog.offerTopics(annotated.view());
+    const auto parts = exportParts(&dialog);
+    QVERIFY(parts.topics()->isEnabled());
+    QCOMPARE(parts.sentences()->maximum(), 6);
+    parts.topic(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(parts.sentences()->maximum(), 4);
+    parts.topic(2)->setCheckState(Qt::Unchecked);
+    QCOMPARE(parts.sentences()->maximum(), 3);
+    QVERIFY(dialog.request().topics == TopicSet::of({Topic::Place}));
+    dialog.accept();
+
+    QuizExportDialog again(folder->path(), 20, 6);
+    again.offerTopics(annotated.view());
+    QVERIFY(again.request().topics == TopicSet::of({Topic::Place}));
+    QCOMPARE(again.sentences(), 3);
 }
 
 QTEST_MAIN(QuizExportDialogTest)

@@ -519,7 +519,8 @@ void TfPrepositionsTest::falseAnswerMarksTheWrongBlanks()
     QTest::keyClick(memo, Qt::Key_Return);
 
     const auto answer = QString::fromStdString(fields.CurrentAnswer);
-    QCOMPARE(feedback->toPlainText(), answer);  // word for word
+    // Word for word; the rule of a wrong blank may follow on lines of its own.
+    QCOMPARE(feedback->toPlainText().section(u'\n', 0, 0), answer);
     const auto checks =
         quorvel::drill::checkBlanks(fields.CurrentQuestion, fields.CurrentAnswer, "").blanks;
     for (std::size_t i = 0; i < checks.size(); ++i) {
@@ -528,8 +529,8 @@ void TfPrepositionsTest::falseAnswerMarksTheWrongBlanks()
         QCOMPARE(format.fontWeight(), int(QFont::Bold));
         QCOMPARE(format.fontUnderline(), i == 0);
     }
-    QCOMPARE(feedback->accessibleDescription(),
-             QStringLiteral("Blank 1: you wrote zzz, correct is %1.").arg(prepositions[0]));
+    QVERIFY(feedback->accessibleDescription().startsWith(
+        QStringLiteral("Blank 1: you wrote zzz, correct is %1.").arg(prepositions[0])));
     QCOMPARE(formatAt(feedback, 0).fontUnderline(), checks[0].start == 0);
 
     QTest::keyClick(memo, Qt::Key_Return);  // the next question clears the marks

@@ -122,12 +122,13 @@ QList<qreal> ViewMenuTest::textSizes()
 void ViewMenuTest::textGrowsAndShrinksAndIsRemembered()
 {
     openWindow(7u);
+    // As the next start shows it: without feedback, whose notes may take lines.
+    const auto windowSize = window->size();
     // A test of one question answered, so that Review has a row to show.
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     QTest::mouseClick(answerButton(), Qt::LeftButton);
     const auto design = textSizes();
     const auto memoHeight = questionMemo()->minimumHeight();
-    const auto windowSize = window->size();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 

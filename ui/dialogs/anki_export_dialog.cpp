@@ -27,7 +27,8 @@ AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sent
     const bool bank = mistakes <= 0 || (deck && *deck == 1);
     (bank ? ui->rbBank : ui->rbMistakes)->setChecked(true);
     //: The proposed name of the deck file; keep the extension .apkg.
-    ui->edFile->setText(QDir(folder).filePath(tr("Quorvel flashcards.apkg")));
+    ui->edFile->setText(
+        QDir::toNativeSeparators(QDir(folder).filePath(tr("Quorvel flashcards.apkg"))));
     bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
                 [this] { return fileSetup(); });
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/file_dialog.h"
 #include "ui/dialogs/range_hint.h"
 #include "ui/dialogs/remembered_choice.h"
+#include "ui/dialogs/topic_choice.h"
 #include "ui/dialogs/written_message.h"
 #include "ui/settings/settings.h"
 #include "ui_pdf_exercise_dialog.h"
@@ -18,12 +19,21 @@ using quorvel::exercise::Paper;
 
 PdfExerciseDialog::PdfExerciseDialog(Output output, const QString& folder, int sentences,
                                      int templates, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::PdfExerciseDialog>()), output_(output)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::PdfExerciseDialog>()),
+      output_(output),
+      topics_(new TopicChoice(this))
 {
     ui->setupUi(this);
+    int row = 0;
+    QFormLayout::ItemRole role;
+    ui->formLayout->getWidgetPosition(ui->sbSentences, &row, &role);
+    //: Beside the topics' check boxes: only sentences with a blank of those ticked.
+    ui->formLayout->insertRow(row + 1, tr("Topics:"), topics_);
     ui->sbSentences->setRange(1, templates);
     ui->sbSentences->setValue(sentences);
-    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Exercise.pdf")));
+    ui->edFile->setText(
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Exercise.pdf"))));
     // The printer has a paper and a destination of its own.
     const bool pdf = output == Output::Pdf;
     for (auto* widget : std::initializer_list<QWidget*>{ui->laPaper, ui->cbPaper, ui->laFile,
@@ -77,6 +87,34 @@ void PdfExerciseDialog::showDefaultHeading(const QString& heading)
     ui->edHeading->setPlaceholderText(heading);
 }
 
+namespace {
+
+const quorvel::ui::Setting<QString>& rememberedTopics(PdfExerciseDialog::Output output)
+{
+    using namespace quorvel::ui::settings;
+    return output == PdfExerciseDialog::Output::Pdf ? pdfTopics : printTopics;
+}
+
+constexpr int kRulesKey = 2;
+
+}  // namespace
+
+void PdfExerciseDialog::offerTopics(const quorvel::bank::Bank& bank)
+{
+    topics_->offer(bank, rememberedTopics(output_));
+    topics_->limit(ui->sbSentences);
+    // A key with rules needs a bank that names them; other banks are not offered one.
+    if (!topics_->available() || ui->cbKey->count() > kRulesKey) return;
+    //: The keys' choice: each complete sentence, with the rule of each answer under it.
+    ui->cbKey->addItem(tr("Complete sentences with each answer's rule"));
+    showChoice(ui->cbKey, quorvel::ui::saved(rememberedFor(output_).key));
+}
+
+quorvel::bank::TopicSet PdfExerciseDialog::topics() const
+{
+    return topics_->topics();
+}
+
 void PdfExerciseDialog::accept()
 {
     using quorvel::ui::save;
@@ -90,6 +128,7 @@ void PdfExerciseDialog::accept()
     save(remembered.typeSize, ui->sbTypeSize->value());
     save(remembered.room, ui->cbRoom->currentIndex());
     save(remembered.font, ui->cbFont->currentFont().family());
+    topics_->remember(rememberedTopics(output_));
     QDialog::accept();
 }
 
@@ -109,7 +148,8 @@ quorvel::exercise::SheetLayout PdfExerciseDialog::layout() const
     SheetLayout layout;
     constexpr SheetParts parts[] = {SheetParts::Both, SheetParts::Questions, SheetParts::Keys};
     layout.parts = parts[ui->cbParts->currentIndex()];
-    layout.key = ui->cbKey->currentIndex() == 1 ? KeyStyle::Compact : KeyStyle::Sentences;
+    constexpr KeyStyle keys[] = {KeyStyle::Sentences, KeyStyle::Compact, KeyStyle::Rules};
+    layout.key = keys[std::clamp(ui->cbKey->currentIndex(), 0, 2)];
     layout.duplex = ui->chDuplex->isChecked();
     layout.wordBox = ui->chWordBox->isChecked();
     layout.type.bodyPt = ui->sbTypeSize->value();
@@ -146,6 +186,7 @@ quorvel::session::WorksheetPdfRequest PdfExerciseDialog::pdfRequest() const
     request.layout = layout();
     request.path = fileRowNativePath(ui->edFile);
     request.texts = texts();
+    request.topics = topics();
     return request;
 }
 
@@ -156,6 +197,7 @@ quorvel::session::WorksheetPrintRequest PdfExerciseDialog::printRequest() const
     request.versions = versions();
     request.layout = layout();
     request.texts = texts();
+    request.topics = topics();
     return request;
 }
 

@@ -13,6 +13,7 @@
 namespace Ui {
 class PdfExerciseDialog;
 }
+class TopicChoice;
 
 // Asks how a class set is to be printed: how many versions of how many
 // sentences, which parts and how, and for a PDF its paper and file.
@@ -52,6 +53,10 @@ public:
 
     // Shown in the empty heading field: what the sheets are headed with then.
     void showDefaultHeading(const QString& heading);
+    // The bank the sheets are drawn from: its topics can narrow them and its
+    // rules go into a key; both are greyed until then, or for a bank without.
+    void offerTopics(const quorvel::bank::Bank& bank);
+    quorvel::bank::TopicSet topics() const;
 
 private:
     void showRemembered();
@@ -60,4 +65,5 @@ private:
 
     std::unique_ptr<Ui::PdfExerciseDialog> ui;
     Output output_;
+    TopicChoice* topics_;
 };

@@ -3,6 +3,7 @@
 #include "ui/dialogs/file_dialog.h"
 #include "ui/dialogs/range_hint.h"
 #include "ui/dialogs/remembered_choice.h"
+#include "ui/dialogs/topic_choice.h"
 #include "ui/settings/settings.h"
 #include "ui_quiz_export_dialog.h"
 
@@ -25,12 +26,18 @@ QString suffixOf(QuizFormat format)
 
 QuizExportDialog::QuizExportDialog(const QString& folder, int sentences, int bankSize,
                                    QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::QuizExportDialog>())
+    : QDialog(parent), ui(std::make_unique<Ui::QuizExportDialog>()), topics_(new TopicChoice(this))
 {
     ui->setupUi(this);
+    int row = 0;
+    QFormLayout::ItemRole role;
+    ui->formLayout->getWidgetPosition(ui->sbSentences, &row, &role);
+    //: Beside the topics' check boxes: only sentences with a blank of those ticked.
+    ui->formLayout->insertRow(row + 1, tr("Topics:"), topics_);
     ui->sbSentences->setMaximum(std::max(1, bankSize));
     ui->sbSentences->setValue(std::clamp(sentences, 1, std::max(1, bankSize)));
-    ui->edFile->setText(QDir(folder).filePath(QStringLiteral("Quiz.xml")));
+    ui->edFile->setText(
+        QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("Quiz.xml"))));
     bindFileRow(ui->edFile, ui->btChoose, ui->buttonBox->button(QDialogButtonBox::Ok),
                 [this] { return fileSetup(); });
     connect(ui->cbFormat, &QComboBox::currentIndexChanged, this, &QuizExportDialog::followFormat);
@@ -79,7 +86,19 @@ quorvel::session::QuizRequest QuizExportDialog::request() const
     request.versions = versions();
     request.choices = offersChoices();
     request.path = fileRowNativePath(ui->edFile);
+    request.topics = topics();
     return request;
+}
+
+void QuizExportDialog::offerTopics(const quorvel::bank::Bank& bank)
+{
+    topics_->offer(bank, quorvel::ui::settings::quizTopics);
+    topics_->limit(ui->sbSentences);
+}
+
+quorvel::bank::TopicSet QuizExportDialog::topics() const
+{
+    return topics_->topics();
 }
 
 void QuizExportDialog::accept()
@@ -89,6 +108,7 @@ void QuizExportDialog::accept()
     save(settings::quizFormat, ui->cbFormat->currentIndex());
     save(settings::quizVersions, versions());
     save(settings::quizChoices, offersChoices());
+    topics_->remember(settings::quizTopics);
     QDialog::accept();
 }
 

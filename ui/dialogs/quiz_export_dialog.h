@@ -12,6 +12,7 @@
 namespace Ui {
 class QuizExportDialog;
 }
+class TopicChoice;
 
 // Asks for a quiz's format, sentences, versions, choices and file.
 class QuizExportDialog : public QDialog {
@@ -29,6 +30,9 @@ public:
     bool offersChoices() const;
     QString path() const;
     quorvel::session::QuizRequest request() const;
+    // The bank the quiz is drawn from, whose topics can narrow it; greyed until then.
+    void offerTopics(const quorvel::bank::Bank& bank);
+    quorvel::bank::TopicSet topics() const;
 
     // Remembers the format, versions and choices for the next quiz.
     void accept() override;
@@ -38,4 +42,5 @@ private:
     void followFormat();
 
     std::unique_ptr<Ui::QuizExportDialog> ui;
+    TopicChoice* topics_;
 };

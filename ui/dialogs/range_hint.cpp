@@ -7,22 +7,33 @@
 #include <QSpinBox>
 #include <QToolTip>
 
-RangeHint::RangeHint(QSpinBox* box) : QObject(box), box_(box)
+RangeHint::RangeHint(QSpinBox* box) : QObject(box), box_(box), base_(box->toolTip())
 {
-    const auto least = quorvel::ui::figureText(box->minimum());
-    const auto most = quorvel::ui::figureText(box->maximum());
-    const auto base = box->toolTip();
+    nameRange();
+    box->installEventFilter(this);
+}
+
+void RangeHint::nameRange()
+{
+    const auto least = quorvel::ui::figureText(box_->minimum());
+    const auto most = quorvel::ui::figureText(box_->maximum());
     //: How far a number field goes; %1 and %2 are its least and its most.
     const auto range = tr("From %1 to %2");
     //: A number field's tooltip, %1, and how far the field goes, from %2 to %3.
     const auto tipAndRange = tr("%1 (from %2 to %3)");
-    box->setToolTip(base.isEmpty() ? range.arg(least, most) : tipAndRange.arg(base, least, most));
-    box->installEventFilter(this);
+    box_->setToolTip(base_.isEmpty() ? range.arg(least, most)
+                                     : tipAndRange.arg(base_, least, most));
 }
 
 void RangeHint::attach(QSpinBox* box)
 {
     new RangeHint(box);
+}
+
+void RangeHint::rangeChanged(QSpinBox* box)
+{
+    if (auto* hint = box->findChild<RangeHint*>(QString(), Qt::FindDirectChildrenOnly))
+        hint->nameRange();
 }
 
 bool RangeHint::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QSpinBox;
 
@@ -13,11 +14,15 @@ class RangeHint : public QObject {
 public:
     // Call once the range is set; the box owns the hint.
     static void attach(QSpinBox* box);
+    // Names the range again once it has changed.
+    static void rangeChanged(QSpinBox* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit RangeHint(QSpinBox* box);
+    void nameRange();
 
     QSpinBox* box_;
+    QString base_;
 };

@@ -1,5 +1,6 @@
 #include "ui/main/choosing.h"
 
+#include "drill/accepted_answer.h"
 #include "drill/answer_options.h"
 #include "drill/drill.h"
 #include "session/session.h"
@@ -34,10 +35,11 @@ void Choosing::showOptions()
     const auto confusions = [this, &bankName](const std::string& preposition) {
         return record_.confusions(bankName, preposition);
     };
-    row->setQuestion(
-        fields.CurrentQuestion,
-        quorvel::drill::optionsForQuestion(fields.CurrentQuestion, fields.CurrentAnswer, confusions,
-                                           bankPrepositions_, session_.optionEngine()));
+    row->setQuestion(fields.CurrentQuestion,
+                     quorvel::drill::optionsForQuestion(
+                         fields.CurrentQuestion, fields.CurrentAnswer, confusions,
+                         bankPrepositions_, session_.optionEngine(),
+                         quorvel::drill::alternativesOf(drill_.bank(), drill_.currentTemplate())));
 }
 
 void Choosing::takeBank()

@@ -2,6 +2,7 @@
 
 #include "drill/drill.h"
 #include "drill/scoring.h"
+#include "ui/main/topics_dialog.h"
 #include "ui/settings/settings.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/languages.h"
@@ -32,6 +33,9 @@ void DrillOptions::restore()
     drill_.setForgiving(form_.mOptionsForgive->isChecked());
     form_.mOptionsSecondTry->setChecked(saved(settings::secondTry));
     drill_.setSecondTry(form_.mOptionsSecondTry->isChecked());
+    // After the count, so that a narrow choice does not cut the count kept.
+    const auto topics = quorvel::bank::TopicSet::fromKeys(saved(settings::topics).toStdString());
+    drill_.setTopics(topics.value_or(quorvel::bank::TopicSet::all()));
 }
 
 void DrillOptions::askQuestionCount()
@@ -76,6 +80,27 @@ void DrillOptions::takeSecondTry()
     const bool on = form_.mOptionsSecondTry->isChecked();
     quorvel::ui::save(quorvel::ui::settings::secondTry, on);
     drill_.setSecondTry(on);
+}
+
+void DrillOptions::askTopics()
+{
+    TopicsDialog dialog(drill_.topics(), window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto chosen = dialog.chosen();
+    drill_.setTopics(chosen);
+    quorvel::ui::save(quorvel::ui::settings::topics,
+                      chosen.isAll() ? QString() : QString::fromStdString(chosen.keys()));
+}
+
+void DrillOptions::showTopicsEntry()
+{
+    const bool named = drill_.canNarrow();
+    form_.mOptionsTopics->setEnabled(named);
+    form_.mOptions->setToolTipsVisible(true);
+    form_.mOptionsTopics->setToolTip(
+        named ? QString()
+              //: Tooltip of Options > Topics, greyed while the bank in use has no annotations.
+              : tr("The sentence bank in use names no topics: every test asks all its sentences."));
 }
 
 void DrillOptions::showFormulas()

@@ -17,8 +17,8 @@ class Drill;
 }
 
 // The Options menu's settings of the drill: the number of questions, the
-// scoring formula, forgiving and the second try, each remembered for the
-// next start.
+// topics, the scoring formula, forgiving and the second try, each remembered
+// for the next start.
 class DrillOptions {
     Q_DECLARE_TR_FUNCTIONS(TfPrepositions)
 
@@ -32,6 +32,10 @@ public:
     void chooseFormula(const QAction* formula);
     void takeForgiving();
     void takeSecondTry();
+    // Options > Topics; the choice is remembered and applies from the next new test.
+    void askTopics();
+    // The entry greyed, with a tooltip why, while the bank in use names no topics.
+    void showTopicsEntry();
     // The formula in effect checked, each read left to right.
     void showFormulas();
 

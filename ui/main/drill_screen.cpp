@@ -6,6 +6,7 @@
 #include "ui/texts/correction_marking.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/figure_texts.h"
+#include "ui/texts/why_texts.h"
 #include "ui_tf_prepositions.h"
 
 #include <QPlainTextEdit>
@@ -119,6 +120,13 @@ std::string DrillScreen::questionText() const
 void DrillScreen::clearFeedback()
 {
     feedback_.reset();
+    hint_.reset();
+    showFeedback();
+}
+
+void DrillScreen::showHint(std::size_t blank, const bank::Rule& rule)
+{
+    hint_ = Hint{blank, &rule};
     showFeedback();
 }
 
@@ -144,20 +152,28 @@ void DrillScreen::writeFeedback()
     if (retry) return showRetry(*retry);
     const auto* corrected = feedback_ ? std::get_if<drill::AnswerCorrected>(&*feedback_) : nullptr;
     if (!corrected) {
-        //: Shown in the correct-answer box after a right answer.
-        memo->setPlainText(feedback_ ? tr("Your answer is correct!") : QString());
+        const auto* correct = feedback_ ? std::get_if<drill::AnswerCorrect>(&*feedback_) : nullptr;
+        memo->setPlainText(correct ? ui::correctText(correct->alsoRight) : hintLine());
         memo->setAccessibleDescription(QString());
         // A note of the program reads in the interface's direction.
-        if (feedback_) setLineDirection(*memo, QGuiApplication::layoutDirection());
+        if (correct || hint_) setLineDirection(*memo, QGuiApplication::layoutDirection());
         return;
     }
     // The sentence is English and reads left to right.
     memo->setPlainText(fromStd(corrected->sentence));
-    memo->setAccessibleDescription(ui::correctionDescription(corrected->correction));
+    const auto why = ui::whyLines(corrected->why);
+    // A screen reader hears the correction, then why.
+    memo->setAccessibleDescription(
+        (QStringList{ui::correctionDescription(corrected->correction)} + why).join(u' '));
     setLineDirection(*memo, Qt::LeftToRight);
     markCorrectedSentence(*memo->document(), corrected->correction,
                           memo->palette().color(QPalette::Base).lightness() < 128,
-                          ui::correctionDescription(corrected->correction, true));
+                          ui::correctionDescription(corrected->correction, true), why);
+}
+
+QString DrillScreen::hintLine() const
+{
+    return hint_ ? ui::hintText(hint_->blank, *hint_->rule) : QString();
 }
 
 void DrillScreen::showRetry(const drill::AnswerRetry& retry)
@@ -176,7 +192,8 @@ void DrillScreen::showRetry(const drill::AnswerRetry& retry)
                   ui::restChangedNote(correction)
             //: Shown in the correct-answer box after a false first try when a
             //: second is allowed; the wrong blanks are marked in the sentence.
-            : tr("Not yet right: the marked blanks are wrong. Correct them and answer once more."));
+            : tr("Not yet right: the marked blanks are wrong. Correct them and answer once more.") +
+                  (hint_ ? u'\n' + hintLine() : QString()));
     setLineDirection(*memo, QGuiApplication::layoutDirection());
     memo->setAccessibleDescription(wrong.isEmpty() || correction.restChanged
                                        ? QString()

@@ -51,8 +51,12 @@ public:
     void setButtons(bool questionEnabled, bool answerEnabled) override;
     void showFinished(const quorvel::drill::TestFinished& finished) override;
 
+    // A blank's hint in the feedback box, until the answer or the next question.
+    void showHint(std::size_t blank, const quorvel::bank::Rule& rule);
+
 private:
     QString headingText() const;
+    QString hintLine() const;
     void showFeedback();
     void showEvaluation();
     void writeFeedback();
@@ -66,4 +70,9 @@ private:
     quorvel::drill::Heading heading_;
     std::optional<quorvel::drill::Feedback> feedback_;
     std::optional<quorvel::drill::Evaluation> evaluation_;
+    struct Hint {
+        std::size_t blank;
+        const quorvel::bank::Rule* rule;
+    };
+    std::optional<Hint> hint_;
 };

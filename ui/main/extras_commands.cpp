@@ -14,6 +14,7 @@
 #include "ui/record/learner_record.h"
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/failure_texts.h"
+#include "ui/texts/rule_texts.h"
 
 #include <QDialog>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 
 using quorvel::session::JobResult;
@@ -43,6 +45,8 @@ quorvel::exercise::SheetTexts ExtrasCommands::sheetTexts(
     texts.title = asked.title.isEmpty() ? window_.titleLine() : asked.title;
     texts.instructions = asked.instructions;
     texts.school = asked.school;
+    texts.ruleName = quorvel::ui::ruleName;
+    texts.topicName = quorvel::ui::topicName;
     return texts;
 }
 
@@ -72,6 +76,7 @@ std::unique_ptr<PdfExerciseDialog> ExtrasCommands::askClassSet(
     auto dialog = std::make_unique<PdfExerciseDialog>(
         output, session_.outputFolder(), window_.testLength(), bankSentences(), window_.widget);
     dialog->showDefaultHeading(window_.titleLine());
+    dialog->offerTopics(session_.bank());
     if (dialog->exec() != QDialog::Accepted) return nullptr;
     return dialog;
 }
@@ -97,14 +102,35 @@ void ExtrasCommands::pdfExercise()
     }
 }
 
+std::function<bool(const quorvel::modules::PrinterChooser&)>& ExtrasCommands::printerCheck()
+{
+    static std::function<bool(const quorvel::modules::PrinterChooser&)> check =
+        [](const quorvel::modules::PrinterChooser& chooser) { return chooser.hasPrinter(); };
+    return check;
+}
+
 void ExtrasCommands::printExercise()
 {
+    const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
+    if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
+    // Asked before the sheet's choices: without a printer they lead nowhere.
+    if (!printerCheck()(**chooser)) {
+        QMessageBox box(QMessageBox::Information, quorvel::ui::dialogCaption(),
+                        //: Extras > Print exercise... on a computer without a printer.
+                        tr("No printer is installed on this computer. The sheets can be made as "
+                           "a PDF instead, to print elsewhere."),
+                        QMessageBox::Cancel, window_.widget);
+        //: Button of the no-printer message: opens Extras > Create PDF exercise... instead.
+        auto* pdf = box.addButton(tr("Make a &PDF..."), QMessageBox::AcceptRole);
+        box.setDefaultButton(pdf);
+        box.exec();
+        if (box.clickedButton() == pdf) pdfExercise();
+        return;
+    }
     const auto dialog = askClassSet(PdfExerciseDialog::Output::Printer);
     if (!dialog) return;
     auto request = dialog->printRequest();
     request.texts = sheetTexts(request.texts);
-    const auto chooser = quorvel::modules::loadModule<quorvel::modules::PrinterChooser>();
-    if (!chooser) return window_.reportError(quorvel::ui::failureMessage(chooser.error()));
     const auto printer = (*chooser)->choosePrinter(window_.widget, request.layout.duplex);
     if (!printer) return;
     report(session_.printWorksheets(request, *printer));
@@ -114,6 +140,7 @@ void ExtrasCommands::quiz()
 {
     QuizExportDialog dialog(session_.outputFolder(), window_.testLength(), bankSentences(),
                             window_.widget);
+    dialog.offerTopics(session_.bank());
     if (dialog.exec() != QDialog::Accepted) return;
     const auto request = dialog.request();
     const auto result = session_.writeQuiz(request);
@@ -149,7 +176,12 @@ void ExtrasCommands::progress()
 {
     const auto module = quorvel::modules::loadModule<quorvel::modules::ProgressWindowFactory>();
     if (!module) return window_.reportError(quorvel::ui::failureMessage(module.error()));
-    (*module)->progressWindow(record_, window_.widget)->exec();
+    const auto& bank = session_.bank();
+    RulePractice practice{&bank,
+                          bank.recordName.empty() ? std::string(quorvel::drill::kBuiltInBankName)
+                                                  : std::string(bank.recordName),
+                          window_.practiceLength ? window_.practiceLength() : 20, window_.practise};
+    (*module)->progressWindow(record_, std::move(practice), window_.widget)->exec();
 }
 
 void ExtrasCommands::saveBank()

@@ -16,6 +16,9 @@
 class LearnerRecord;
 class QWidget;
 
+namespace quorvel::modules {
+class PrinterChooser;
+}
 namespace quorvel::session {
 class Session;
 }
@@ -34,6 +37,10 @@ public:
         std::function<QString()> titleLine;
         // The error box of the window.
         std::function<void(const QString&)> reportError;
+        // Progress's Topics tab starts a practice of these templates of the bank in use.
+        std::function<void(const std::vector<std::size_t>&)> practise = {};
+        // How many sentences a practice asks at most.
+        std::function<int()> practiceLength = {};
     };
 
     ExtrasCommands(quorvel::session::Session& session, LearnerRecord& record, Window window);
@@ -45,6 +52,10 @@ public:
     void ankiDeck();
     void saveBank();
     void progress();
+
+    // Whether the system has a printer, as the printing module tells; tests
+    // put their own in its place.
+    static std::function<bool(const quorvel::modules::PrinterChooser&)>& printerCheck();
 
     // Asks before files in the way are replaced.
     bool mayReplace(const std::vector<std::string>& existing) const;

@@ -6,7 +6,9 @@
 #include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
 #include "ui/main/held_keys.h"
+#include "ui/main/hint_command.h"
 #include "ui/main/question_keys.h"
+#include "ui/main/screen_fit.h"
 #include "ui/main/view_menu.h"
 #include "ui/main/window_fonts.h"
 #include "ui/main/window_size.h"
@@ -17,7 +19,6 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QIcon>
 #include <QLayout>
 #include <QMessageBox>
@@ -49,8 +50,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
           {.buttonsSet =
                [this] {
                    if (choosing_) choosing_->showOptions();
+                   if (hint_) hint_->update();
                },
-           .practiceDue = [this] { return record_->anythingDue(drill_.bank(), drill_.bankName()); },
+           .practiceDue = [this] { return record_->anythingDue(drill_); },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
       drill_(session_.bank(), session_.engine(), screen_),
       banks_(session_, *ui, this),
@@ -68,9 +70,9 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     ui::fitMemosToTwoLines(*ui);
     // The feedback is marked again in the colours chosen.
     new ViewMenu(*this, {ui->edQuestion, ui->edAnswer}, [this] { screen_.retranslate(); });
-    // The window is never smaller than its texts need; it starts at that size,
-    // and what it is made larger by goes to the two memos.
+    // Never smaller than its texts need, it starts so; more goes to the memos.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    fitColumnsToScreen(this, ui->bodyLayout);
     resize(minimumSizeHint());
     keepDefaultSize(this);
     ui::fillLanguageMenu(ui->mOptionsLanguage, ui->mOptionsLanguageSystem);
@@ -78,6 +80,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
         *ui, [this] { return drill_.phase() == drill::Phase::Finished; }, this);
     QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
     choosing_ = std::make_unique<Choosing>(drill_, session_, *ui, *record_);
+    hint_ = new HintCommand(drill_, *ui, screen_, this);
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });
@@ -85,13 +88,16 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
         session_, *record_,
         ExtrasCommands::Window{this, [this] { return drill_.fields().TestQuestions; },
                                [this] { return banks_.titleLine(); },
-                               [this](const QString& message) { reportError(message); }});
+                               [this](const QString& message) { reportError(message); },
+                               [this](const auto& plan) { drill_.newPractice(plan); },
+                               [this] { return drill_.fields().QuestionsSetting; }});
     session_.setReplacePolicy(
         [this](const std::vector<std::string>& existing) { return extras_->mayReplace(existing); });
     goal_ = new DailyGoal(*record_, ui->laToday, this);
     record_->setChangeHandler([this] { goal_->show(); });
     editors_ = new BankEditors(
         session_, this, [this](const QString& path) { return openBank(path); }, seed);
+    banks_.setReopen([this](const QString& path) { guarded([this, path] { openBank(path); }); });
     connectCommands();
     drill_.setRecorder(record_.get());
     // The record is opened at its first use, so the start never loads SQL.
@@ -129,6 +135,7 @@ void TfPrepositions::retranslate()
     options_.showFormulas();
     showBankInUse();
     screen_.retranslate();
+    if (hint_) hint_->update();
     if (goal_) goal_->show();
 }
 
@@ -147,6 +154,7 @@ void TfPrepositions::connectCommands()
         {&Form::mTestEditBank, &TfPrepositions::mTestEditBankClick},
         {&Form::mTestExit, &TfPrepositions::mTestExitClick},
         {&Form::mOptionsQuestions, &TfPrepositions::mOptionsQuestionsClick},
+        {&Form::mOptionsTopics, &TfPrepositions::mOptionsTopicsClick},
         {&Form::mOptionsGoal, &TfPrepositions::mOptionsGoalClick},
         {&Form::mOptionsChoosing, &TfPrepositions::mOptionsChoosingClick},
         {&Form::mOptionsForgive, &TfPrepositions::mOptionsForgiveClick},
@@ -255,6 +263,7 @@ void TfPrepositions::showBankInUse()
 {
     banks_.show();
     choosing_->takeBank();
+    options_.showTopicsEntry();
 }
 
 void TfPrepositions::mExtrasSaveBankClick()
@@ -264,8 +273,8 @@ void TfPrepositions::mExtrasSaveBankClick()
 
 void TfPrepositions::mTestPractiseClick()
 {
-    const auto plan =
-        record_->practicePlan(drill_.bank(), drill_.bankName(), drill_.fields().QuestionsSetting);
+    const auto plan = record_->practicePlan(drill_.bank(), drill_.bankName(),
+                                            drill_.fields().QuestionsSetting, drill_.topicsInUse());
     if (plan) drill_.newPractice(*plan);
 }
 
@@ -282,6 +291,11 @@ void TfPrepositions::mTestForgetClick()
 void TfPrepositions::mOptionsQuestionsClick()
 {
     options_.askQuestionCount();
+}
+
+void TfPrepositions::mOptionsTopicsClick()
+{
+    options_.askTopics();
 }
 
 void TfPrepositions::mOptionsGoalClick()

@@ -19,6 +19,7 @@
 #include <vector>
 
 class DailyGoal;
+class HintCommand;
 
 namespace Ui {
 class TfPrepositions;
@@ -59,6 +60,7 @@ private:
     void mTestReviewClick();
     void mTestForgetClick();
     void mOptionsQuestionsClick();
+    void mOptionsTopicsClick();
     void mOptionsGoalClick();
     void mOptionsEvalClick(QAction* formula);
     void mOptionsChoosingClick();
@@ -95,7 +97,8 @@ private:
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
     std::unique_ptr<Choosing> choosing_;
-    DailyGoal* goal_ = nullptr;  // a child of the window
+    DailyGoal* goal_ = nullptr;    // a child of the window
+    HintCommand* hint_ = nullptr;  // a child of the window
     BankEditors* editors_;
     std::function<void(int)> exitProgram_;
     DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;

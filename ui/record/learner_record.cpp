@@ -81,10 +81,12 @@ void LearnerRecord::review()
 
 std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorvel::bank::Bank& bank,
                                                                     const std::string& bankName,
-                                                                    int limit)
+                                                                    int limit,
+                                                                    quorvel::bank::TopicSet topics)
 {
     const auto now = clock_.nowUtc();
-    const auto plan = drill::planPractice(bank, boxesOf(bank, bankName), now, limit, clock_.days);
+    const auto plan = drill::planPractice(
+        bank, drill::boxesOfTopics(bank, boxesOf(bank, bankName), topics), now, limit, clock_.days);
     if (!plan.templates.empty()) return plan.templates;
     QString text = tr("Nothing to practise now.");
     if (plan.nextDueUtc) text += u' ' + nextDueText(*plan.nextDueUtc, now, clock_.days.zone());
@@ -92,9 +94,20 @@ std::optional<std::vector<std::size_t>> LearnerRecord::practicePlan(const quorve
     return std::nullopt;
 }
 
-bool LearnerRecord::anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName)
+bool LearnerRecord::anythingDue(const drill::Drill& test)
 {
-    return !drill::practiceChoice(boxesOf(bank, bankName), clock_.nowUtc(), 1, clock_.days).empty();
+    const auto& bank = test.bank();
+    const auto boxes =
+        drill::boxesOfTopics(bank, boxesOf(bank, test.bankName()), test.topicsInUse());
+    return !drill::practiceChoice(boxes, clock_.nowUtc(), 1, clock_.days).empty();
+}
+
+std::vector<std::size_t> LearnerRecord::rulePractice(const quorvel::bank::Bank& bank,
+                                                     const std::string& bankName,
+                                                     std::string_view ruleKey, int limit)
+{
+    return drill::planRulePractice(bank, boxesOf(bank, bankName), ruleKey, clock_.nowUtc(), limit,
+                                   clock_.days);
 }
 
 std::vector<drill::TemplateBox> LearnerRecord::boxesOf(const quorvel::bank::Bank& bank,

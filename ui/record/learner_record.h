@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "drill/drill.h"
 #include "drill/learner_days.h"
 #include "drill/recorder.h"
 #include "history/history_store.h"
@@ -42,12 +43,18 @@ public:
                                         const std::string& preposition);
 
     void review();
-    // The templates due for practice, by index in `bank`; when none are due
-    // the learner is told when the next one is, and nothing comes back.
-    std::optional<std::vector<std::size_t>> practicePlan(const quorvel::bank::Bank& bank,
-                                                         const std::string& bankName, int limit);
-    // Whether a template of `bank` is due for practice now; asks nothing.
-    bool anythingDue(const quorvel::bank::Bank& bank, const std::string& bankName);
+    // The templates of the topics due for practice, by index in `bank`; when
+    // none are due the learner is told when the next one is, and nothing
+    // comes back.
+    std::optional<std::vector<std::size_t>> practicePlan(
+        const quorvel::bank::Bank& bank, const std::string& bankName, int limit,
+        quorvel::bank::TopicSet topics = quorvel::bank::TopicSet::all());
+    // Whether a template of the drill's bank and topics is due for practice now; asks nothing.
+    bool anythingDue(const quorvel::drill::Drill& drill);
+    // A practice of the rule's templates, the due ones first.
+    std::vector<std::size_t> rulePractice(const quorvel::bank::Bank& bank,
+                                          const std::string& bankName, std::string_view ruleKey,
+                                          int limit);
     // The record, opened unless that was tried already; for figures and export.
     const quorvel::history::HistoryStore& store();
     // Asks first, naming the file, in a box over `asker` (else the main

@@ -10,6 +10,7 @@
 #include "ui/texts/drill_texts.h"
 #include "ui/texts/figure_texts.h"
 #include "ui/texts/languages.h"
+#include "ui/texts/rule_texts.h"
 #include "ui_progress_window.h"
 
 #include <QBarCategoryAxis>
@@ -21,6 +22,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
@@ -32,6 +34,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -173,12 +176,20 @@ void replaceChart(QChartView* view, QChart* chart)
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::ProgressWindow>()), record_(record)
+ProgressWindow::ProgressWindow(LearnerRecord& record, QWidget* parent, RulePractice practice)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::ProgressWindow>()),
+      record_(record),
+      practice_(std::move(practice))
 {
     ui->setupUi(this);
-    for (auto* table :
-         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast}) {
+    if (!practice_.bank) {
+        practice_.bank = &quorvel::bank::sentenceBank();
+        practice_.bankName = drill::kBuiltInBankName;
+    }
+    addTopicsTab();
+    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals,
+                        ui->tvForecast, tvTopics_, tvRules_}) {
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
         table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -208,6 +219,7 @@ void ProgressWindow::showPeriod()
 {
     figures_.reset();
     daily_.reset();
+    topicFigures_.reset();
     const auto& store = record_.store();
     const auto native = QDir::toNativeSeparators(store.path());
     ui->btExport->setEnabled(store.isOpen());
@@ -237,6 +249,7 @@ void ProgressWindow::showPeriod()
     }
     figures_ = std::move(*figures);
     daily_ = *daily;
+    showTopics(history::periodStartUtc(query.period, now));
     if (figures_->totals.tests == 0) {
         showMessage(index == kEverything ? tr("No tests yet") : tr("No tests in this period"));
         return;
@@ -272,8 +285,8 @@ void ProgressWindow::showFigures(const history::Progress& figures)
     showConfusions(figures);
     showTotals(figures);
     showDays(*daily_);
-    for (auto* table :
-         {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals, ui->tvForecast})
+    for (auto* table : {ui->tvSuccess, ui->tvPrepositions, ui->tvConfusions, ui->tvTotals,
+                        ui->tvForecast, tvTopics_, tvRules_})
         fitToContents(table);
     ui->stPages->setCurrentWidget(ui->twFigures);
 }
@@ -589,6 +602,181 @@ void ProgressWindow::showDays(const history::DailyFigures& daily)
             if (role != Qt::DisplayRole) return {};
             return column == 0 ? QVariant(day) : QVariant(count);
         });
+}
+
+void ProgressWindow::addTopicsTab()
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("tbTopics"));
+    auto* layout = new QVBoxLayout(tab);
+    topicsNote_ = new QLabel(tab);
+    topicsNote_->setObjectName(QStringLiteral("laTopics"));
+    topicsNote_->setWordWrap(true);
+    layout->addWidget(topicsNote_);
+    tvTopics_ = new QTableView(tab);
+    tvTopics_->setObjectName(QStringLiteral("tvTopics"));
+    //: Accessible name of the table of success per topic in Progress > Topics.
+    tvTopics_->setAccessibleName(tr("Success by topic"));
+    tvTopics_->setModel(&topics_);
+    layout->addWidget(tvTopics_, 1);
+    tvRules_ = new QTableView(tab);
+    tvRules_->setObjectName(QStringLiteral("tvRules"));
+    //: Accessible name of the table of success per rule in Progress > Topics.
+    tvRules_->setAccessibleName(tr("Success by rule"));
+    tvRules_->setModel(&rules_);
+    tvRules_->setWordWrap(true);
+    layout->addWidget(tvRules_, 3);
+    ruleText_ = new QLabel(tab);
+    ruleText_->setObjectName(QStringLiteral("laRuleText"));
+    ruleText_->setWordWrap(true);
+    ruleText_->setTextFormat(Qt::PlainText);
+    layout->addWidget(ruleText_);
+    for (auto* table : {tvTopics_, tvRules_}) {
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->verticalHeader()->hide();
+    }
+    const auto practise = [this](const QModelIndex& index) {
+        if (!practice_.start || index.row() >= static_cast<int>(rulesShown_.size())) return;
+        practiseRule(*rulesShown_[static_cast<std::size_t>(index.row())].rule);
+    };
+    // The model is reset, never replaced, so its selection model lasts.
+    connect(tvRules_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { showRuleText(current.row()); });
+    connect(tvRules_, &QTableView::activated, this, practise);
+    connect(tvRules_, &QTableView::clicked, this, [practise](const QModelIndex& index) {
+        if (index.column() == 0) practise(index);
+    });
+    //: Tab of Progress: success by topic (time, place, ...) and by rule. The
+    //: letter after & is its Alt shortcut.
+    ui->twFigures->addTab(tab, tr("T&opics"));
+}
+
+void ProgressWindow::showTopics(std::optional<std::int64_t> sinceUtc)
+{
+    const auto& bank = *practice_.bank;
+    auto tallies = history::sentenceTallies(record_.store(), practice_.bankName, sinceUtc);
+    topicFigures_ = tallies ? history::topicFigures(bank, *tallies) : history::TopicFigures{};
+    const auto& figures = *topicFigures_;
+    QStringList notes;
+    if (!bank.title.empty()) {
+        //: Progress > Topics, above its tables; %1 is the title of the sentence bank in use.
+        notes << tr("Sentence bank: %1").arg(QString::fromStdString(std::string(bank.title)));
+    }
+    if (bank.notes.empty()) {
+        //: Progress > Topics, for a sentence bank without annotations.
+        notes << tr("The sentence bank in use names no topics.");
+    } else if (figures.topics.empty()) {
+        //: Progress > Topics, when no answer of the period is of the bank in use.
+        notes << tr("No answers of this sentence bank in this period.");
+    } else {
+        //: Progress > Topics, above its tables.
+        notes << tr("Blanks filled right, weakest first.");
+    }
+    topicsNote_->setText(notes.join(u'\n'));
+
+    topics_.setFigures({tr("Topic"), tr("Blanks"), tr("Filled right"), tr("Success")},
+                       static_cast<int>(figures.topics.size()),
+                       [rows = figures.topics](int row, int column, int role) -> QVariant {
+                           const auto& [topic, rate] = rows[static_cast<std::size_t>(row)];
+                           if (role == Qt::TextAlignmentRole) return alignment(column, 1);
+                           if (role == Qt::AccessibleTextRole) {
+                               return tr("%1: %2 of %3 blanks filled right, %4")
+                                   .arg(quorvel::ui::topicName(topic), number(rate.hits),
+                                        number(rate.blanks), percentText(rate.percent()));
+                           }
+                           if (role != Qt::DisplayRole) return {};
+                           switch (column) {
+                               case 0:
+                                   return quorvel::ui::topicName(topic);
+                               case 1:
+                                   return rate.blanks;
+                               case 2:
+                                   return rate.hits;
+                               default:
+                                   return percentText(rate.percent());
+                           }
+                       });
+    // Every topic in sight at once, the rules below taking the rest.
+    tvTopics_->setFixedHeight(tvTopics_->horizontalHeader()->sizeHint().height() +
+                              static_cast<int>(std::size(quorvel::bank::kTopics)) *
+                                  tvTopics_->verticalHeader()->defaultSectionSize() +
+                              2 * tvTopics_->frameWidth());
+    const bool practise = static_cast<bool>(practice_.start);
+    QStringList headers{tr("Rule"), tr("Topic"), tr("Blanks"), tr("Filled right"), tr("Success")};
+    //: Progress > Topics, the header of the column whose cells start a practice of their row's
+    //: rule.
+    if (practise) headers.insert(0, tr("Practice"));
+    const int first = practise ? 1 : 0;
+    rules_.setFigures(headers, static_cast<int>(figures.rules.size()),
+                      [rows = figures.rules, first, link = palette().color(QPalette::Link)](
+                          int row, int column, int role) -> QVariant {
+                          const auto& [rule, rate] = rows[static_cast<std::size_t>(row)];
+                          // A link's look: a click on it, or Enter on its row, starts the practice.
+                          if (column < first) {
+                              if (role == Qt::ForegroundRole) return link;
+                              if (role == Qt::FontRole) {
+                                  QFont font;
+                                  font.setUnderline(true);
+                                  return font;
+                              }
+                              if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+                                  return tr("Practise: %1").arg(quorvel::ui::ruleName(*rule));
+                              //: Progress > Topics, on each rule's row: click to practise the
+                              //: sentences of that rule, the ones due first.
+                              if (role == Qt::DisplayRole) return tr("Practise");
+                              return {};
+                          }
+                          if (role == Qt::TextAlignmentRole) {
+                              const int at = column - first;
+                              return at >= 2 && at <= 4 ? alignment(1, 1) : alignment(0, 1);
+                          }
+                          if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+                              return tr("%1: %2 of %3 blanks filled right, %4")
+                                  .arg(quorvel::ui::ruleName(*rule), number(rate.hits),
+                                       number(rate.blanks), percentText(rate.percent()));
+                          }
+                          if (role != Qt::DisplayRole) return {};
+                          switch (column - first) {
+                              case 0:
+                                  return quorvel::ui::ruleName(*rule);
+                              case 1:
+                                  return quorvel::ui::topicName(rule->topic);
+                              case 2:
+                                  return rate.blanks;
+                              case 3:
+                                  return rate.hits;
+                              case 4:
+                                  return percentText(rate.percent());
+                              case 5:
+                                  return quorvel::ui::ruleExplanation(*rule);
+                              default:
+                                  return {};
+                          }
+                      });
+    rulesShown_ = figures.rules;
+    ruleText_->clear();
+    if (!rulesShown_.empty()) tvRules_->setCurrentIndex(rules_.index(0, 0));
+    showRuleText(tvRules_->currentIndex().row());
+}
+
+void ProgressWindow::showRuleText(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rulesShown_.size())) return ruleText_->clear();
+    const auto& rule = *rulesShown_[static_cast<std::size_t>(row)].rule;
+    //: Progress > Topics, below the rules: %1 the rule chosen in the table, %2 what it
+    //: says, %3 its examples (English).
+    ruleText_->setText(tr("%1: %2 (%3)")
+                           .arg(quorvel::ui::ruleName(rule), quorvel::ui::ruleExplanation(rule),
+                                quorvel::ui::ruleExamples(rule)));
+}
+
+void ProgressWindow::practiseRule(const quorvel::bank::Rule& rule)
+{
+    const auto plan = record_.rulePractice(*practice_.bank, practice_.bankName, rule.key,
+                                           std::max(1, practice_.limit));
+    if (plan.empty()) return;
+    accept();
+    practice_.start(plan);
 }
 
 void ProgressWindow::exportRecord()

@@ -64,4 +64,18 @@ void save(const Setting<QString>& setting, const QString& value)
     }
 }
 
+QStringList saved(const Setting<QStringList>& setting)
+{
+    return userSettings()->value(keyOf(setting.key), setting.firstStart).toStringList();
+}
+
+void save(const Setting<QStringList>& setting, const QStringList& value)
+{
+    if (value.isEmpty()) {
+        userSettings()->remove(keyOf(setting.key));
+    } else {
+        userSettings()->setValue(keyOf(setting.key), value);
+    }
+}
+
 }  // namespace quorvel::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,10 +21,15 @@ inline const Setting<std::optional<int>> questionCount{"drill/questions", std::n
 inline const Setting<std::optional<int>> scheme{"drill/scheme", std::nullopt};
 inline const Setting<bool> forgiving{"drill/forgiveSpacesAndCapitals", false};
 inline const Setting<bool> secondTry{"drill/secondTry", false};
+// The topics a test draws from, as "time,place"; empty for all of them.
+inline const Setting<QString> topics{"drill/topics", QString()};
 inline const Setting<bool> choosing{"answerByChoosing", false};
 // Questions a day; Options > Daily goal.
 inline const Setting<int> dailyGoal{"drill/dailyGoal", 20};
 inline constexpr int kMostDailyGoal = 9999;
+// The bank files opened last, the latest first; Test menu lists them.
+inline const Setting<QStringList> recentBanks{"banks/recent", QStringList()};
+inline constexpr int kRecentBanks = 5;
 // A language code; empty follows the system.
 inline const Setting<QString> language{"language", QString()};
 // Steps larger (above 0) or smaller the sentences' text is drawn.
@@ -57,6 +63,11 @@ inline const ClassSetSettings printSheets{
     {"dialogs/print/wordBox", false}, {"dialogs/print/duplex", false},
     {"dialogs/print/typeSize", 11},   {"dialogs/print/room", 0},
     {"dialogs/print/font", QString()}};
+// The topics the sheets and quizzes were last narrowed to, as "time,place";
+// empty: every topic.
+inline const Setting<QString> pdfTopics{"dialogs/pdf/topics", QString()};
+inline const Setting<QString> printTopics{"dialogs/print/topics", QString()};
+inline const Setting<QString> quizTopics{"dialogs/quiz/topics", QString()};
 inline const Setting<int> quizFormat{"dialogs/quiz/format", 0};
 inline const Setting<int> quizVersions{"dialogs/quiz/versions", 1};
 inline const Setting<bool> quizChoices{"dialogs/quiz/choices", false};
@@ -69,11 +80,13 @@ bool saved(const Setting<bool>& setting);
 // The first-start value also stands in for a saved value that is no number.
 int saved(const Setting<int>& setting);
 QString saved(const Setting<QString>& setting);
+QStringList saved(const Setting<QStringList>& setting);
 // Nothing or an empty text removes the key: the first-start value holds again.
 void save(const Setting<std::optional<int>>& setting, std::optional<int> value);
 void save(const Setting<bool>& setting, bool value);
 void save(const Setting<int>& setting, int value);
 void save(const Setting<QString>& setting, const QString& value);
+void save(const Setting<QStringList>& setting, const QStringList& value);
 
 inline bool savedChoosing()
 {

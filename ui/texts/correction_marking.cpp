@@ -37,7 +37,7 @@ QTextCharFormat wrongEntryFormat(bool darkTheme)
 }
 
 void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correction& correction,
-                           bool darkTheme, const QString& slipNote)
+                           bool darkTheme, const QString& slipNote, const QStringList& notes)
 {
     const auto sentence = document.toPlainText().toUtf8();
     QTextCharFormat emphasis;
@@ -61,4 +61,6 @@ void markCorrectedSentence(QTextDocument& document, const quorvel::drill::Correc
     }
     if (correction.restChanged) appendNote(document, quorvel::ui::restChangedNote(correction));
     if (!slipNote.isEmpty()) appendNote(document, slipNote);
+    for (const auto& note : notes)
+        appendNote(document, note);
 }

@@ -3,6 +3,7 @@
 #include "core/file_batch.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace quorvel::ui {
 namespace {
@@ -29,7 +30,8 @@ QString failureMessage(const Failure& failure)
     if (failure.path.empty()) return QString::fromStdString(failure.message);
     //: Error while writing an exercise sheet; %1 is the file's path, %2 the reason.
     return QCoreApplication::translate("TfPrepositions", "Unable to create file \"%1\": %2")
-        .arg(QString::fromStdString(failure.path), reasonText(failure.message));
+        .arg(QDir::toNativeSeparators(QString::fromStdString(failure.path)),
+             reasonText(failure.message));
 }
 
 }  // namespace quorvel::ui

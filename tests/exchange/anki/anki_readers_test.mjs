@@ -116,8 +116,19 @@ async function expectDeck(file, deckName, expected) {
   cards.forEach((card, i) => {
     assert.deepEqual(card.model, { name: 'Quorvel cloze', type: 1, fields: ['Text', 'Extra'] });
     assert.equal(card.Text, expected[i].text);
-    assert.equal(card.Extra, expected[i].extra);
-    assert.deepEqual(card.tags, expected[i].tags);
+    if (expected[i].ruled) {
+      // A bank that names rules and topics: the sentence, then a line per blank's rule
+      // ("at - name: explanation"), and the sentence's topics as tags after the title.
+      const [sentence, ...rules] = card.Extra.split('<br>');
+      assert.equal(sentence, expected[i].extra);
+      rules.forEach((rule) => assert.match(rule, /^[A-Za-z ]+ - [^:]+: .+$/));
+      assert.deepEqual(card.tags.slice(0, expected[i].tags.length), expected[i].tags);
+      card.tags.slice(expected[i].tags.length).forEach((tag) =>
+        assert.match(tag, /^topic::(time|place|movement|dependent|phrase|other)$/));
+    } else {
+      assert.equal(card.Extra, expected[i].extra);
+      assert.deepEqual(card.tags, expected[i].tags);
+    }
     assert.match(card.guid, /^[A-Za-z0-9]+$/);
   });
   const facts = mnemosyneView(file);
@@ -125,7 +136,7 @@ async function expectDeck(file, deckName, expected) {
   cards.forEach((card, i) => {
     const fact = facts[card.guid];
     assert.equal(fact.text, expected[i].text);
-    assert.equal(fact.extra, expected[i].extra);
+    assert.equal(fact.extra, card.Extra);
     // All blanks of the sentence on one card: hidden on its front, shown on its back.
     assert.equal(fact.cards.length, 1);
     const [shown] = fact.cards;
@@ -134,7 +145,7 @@ async function expectDeck(file, deckName, expected) {
       [...shown.answer.matchAll(/<span class=cloze>(.*?)<\/span>/g)].map((m) => m[1]),
       expected[i].prepositions.map(html),
     );
-    assert.deepEqual(shown.tags, [...expected[i].tags, deckName].sort());
+    assert.deepEqual(shown.tags, [...card.tags, deckName].sort());
   });
   return cards;
 }
@@ -146,8 +157,9 @@ test('the bank deck holds the sheet\'s sentences as cloze notes, read alike by b
   const sentences = sheetSentences('built', options);
   runOk(['export', '--format', 'anki', ...options, join(scratch, 'built.apkg')]);
   const expected = sentences.map((s) => ({
-    text: clozeText(s), extra: html(s.sentence), tags: [builtInTag], prepositions: s.prepositions,
+    text: clozeText(s), extra: html(s.sentence), tags: [builtInTag], prepositions: s.prepositions, ruled: true,
   }));
+  assert.ok(expected.length > 0);
   const first = await expectDeck(join(scratch, 'built.apkg'), 'Quorvel::Built-in sentences', expected);
 
   // Exported again, the same sentences come with the same GUIDs.
