@@ -17,8 +17,9 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest
 # The QTI player's and the Anki readers' tests run under Node; a machine that has none gets Debian's.
 command -v npm >/dev/null || packages+=(nodejs npm)
 # The Windows build: the cross compiler, Wine to test with, NSIS for the
-# installer, Tcl for SQLite's amalgamation in Qt's sources.
-windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64 wine wine64 nsis tcl dpkg-dev)
+# installer, Tcl for SQLite's amalgamation in Qt's sources, xdotool to answer
+# the uninstaller in its test.
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64 wine wine64 nsis tcl dpkg-dev xdotool)
 
 install_missing() {
     local missing=() package
