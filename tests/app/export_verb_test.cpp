@@ -343,8 +343,8 @@ TEST_F(ExportVerbTest, FailedWritesExitWithOneAndChangeNothing)
             const auto run = exportQuiz({QStringLiteral("--format=") + QLatin1String(format),
                                          QStringLiteral("--force"), target});
             EXPECT_EQ(run.status, 1);
-            EXPECT_TRUE(run.err.contains(
-                QStringLiteral("quorvel: Unable to create file \"%1\": ").arg(target)))
+            EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: Unable to create file \"%1\": ")
+                                             .arg(QDir::toNativeSeparators(target))))
                 << run.err.toStdString();
             EXPECT_TRUE(run.out.isEmpty());
             EXPECT_EQ(files(), before);

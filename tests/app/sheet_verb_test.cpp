@@ -286,8 +286,9 @@ TEST_F(SheetVerbTest, FailedWritesExitWithOneAndReplaceNothing)
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const auto run = sheet(c.arguments);
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains(
-            QStringLiteral("quorvel: Unable to create file \"%1\": ").arg(c.failing)))
+        // Named as the system writes paths: backslashes on Windows.
+        EXPECT_TRUE(run.err.contains(QStringLiteral("quorvel: Unable to create file \"%1\": ")
+                                         .arg(QDir::toNativeSeparators(c.failing))))
             << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(files(), before);

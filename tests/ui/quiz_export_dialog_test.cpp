@@ -109,7 +109,8 @@ void QuizExportDialogTest::startsFromTheTestInProgressAndFollowsTheFormat()
     auto* format = exportParts(&dialog).format();
     format->setCurrentIndex(1);
     QCOMPARE(dialog.format(), QuizFormat::Qti);
-    QCOMPARE(file->text(), QDir(folder->path()).filePath(QStringLiteral("Quiz.zip")));
+    QCOMPARE(file->text(),
+             QDir::toNativeSeparators(QDir(folder->path()).filePath(QStringLiteral("Quiz.zip"))));
     file->setText(QStringLiteral("Class 4b.quiz"));
     format->setCurrentIndex(0);
     QCOMPARE(dialog.path(), QStringLiteral("Class 4b.quiz"));

@@ -51,7 +51,8 @@ void ScreenFitTest::opensWithinTheScreen()
                             .arg(window->width())
                             .arg(room.width())
                             .arg(window->minimumSizeHint().width())));
-    QVERIFY(window->height() <= room.height());
+    QVERIFY2(window->height() <= room.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(window->height()).arg(room.height())));
     // The arrangement on a desktop stays as it always was.
     QCOMPARE(sideBySide(), !small);
     // A question and its feedback keep within the screen too.
