@@ -451,6 +451,7 @@ private:
                     std::vector<BlankAnnotation>& notes)
     {
         const char* groupOpen = nullptr;
+        std::size_t groupInNumbered = 0;
         std::size_t groups = 0;
         bool good = true;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -464,6 +465,7 @@ private:
                                         column(line, groupOpen));
                     }
                     groupOpen = at;
+                    groupInNumbered = numbered.size();
                     if (++groups == kMaxSentenceGroups + 1) {
                         good =
                             fail(line, at,
@@ -481,7 +483,9 @@ private:
                         BlankAnnotation note;
                         std::size_t kept = group.size() - 2;
                         good = readGroup(line, group, note, kept) && good;
-                        numbered.resize(numbered.size() - (group.size() - 2 - kept));
+                        // Only the preposition stays: '[' and the letters after it.
+                        // (A refused placeholder inside the group left fewer.)
+                        numbered.resize(std::min(numbered.size(), groupInNumbered + 1 + kept));
                         anyAnnotation_ = anyAnnotation_ || note != BlankAnnotation{};
                         notes.push_back(std::move(note));
                         groupOpen = nullptr;

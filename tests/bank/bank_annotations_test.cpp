@@ -152,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnnotation{"AlternativeTwice",
                       "We met [on|at|at] Monday",
                       {2, 15, "\"at\" in the group at column 8 is named twice"}},
+        // The placeholder is refused and the annotation after it read all the same.
+        BadAnnotation{"PlaceholderInAnnotatedGroup",
+                      "[on|{dayOfTheWeek}#time-day] we met",
+                      {2, 5, "{dayOfTheWeek} at column 5 stands inside a [preposition] group"}},
         BadAnnotation{"NoPreposition",
                       "We met [#time] Monday",
                       {2, 8, "the group at column 8 holds no preposition"}},
