@@ -109,6 +109,10 @@ void ListenWindowTest::listenReadsPausesBeforeTheAnswerAndTheSentenceAfter()
 void ListenWindowTest::withoutAVoiceListeningIsGreyedAndSaysWhy()
 {
     useSpeaker({{QStringLiteral("flite"), {}}});
+    // Before any question, opening the Test menu finds out.
+    QVERIFY(action(Command::TestListening)->isEnabled());
+    emit menu(quorvel::fixtures::Menu::Test)->aboutToShow();
+    QVERIFY(!action(Command::TestListening)->isEnabled());
     QTest::mouseClick(questionButton(), Qt::LeftButton);
     const QString tip = QStringLiteral("Install qt6-speech-flite-plugin to hear the sentences.");
     for (auto* entry : {action(Command::TestListen), action(Command::TestListening)}) {

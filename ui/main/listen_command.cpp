@@ -57,6 +57,10 @@ ListenCommand::ListenCommand(quorvel::drill::Drill& drill, Ui::TfPrepositions& f
     connect(form_.mTestListen, &QAction::triggered, this, [this] { listen(); });
     connect(form_.btListen, &QPushButton::clicked, this, [this] { listen(); });
     connect(form_.mTestListening, &QAction::triggered, this, [this] { newListening(); });
+    connect(form_.mTest, &QMenu::aboutToShow, this, [this] {
+        asked_ = true;
+        update();
+    });
     connect(form_.mOptionsVoice, &QAction::triggered, this, [this] { askVoice(); });
     connect(form_.mOptionsReadAloud, &QAction::toggled, this,
             [](bool on) { quorvel::ui::save(settings::readAloud, on); });
@@ -85,6 +89,14 @@ void ListenCommand::update()
     const auto phase = drill_.phase();
     const int number = drill_.fields().QuestionNo;
     const bool sentenceShown = phase != Phase::Ready && !drill_.fields().CurrentAnswer.empty();
+    // Whether an engine is installed is read from the plugins' folder only
+    // once a sentence is shown or the Test menu opened: never at the start.
+    asked_ = asked_ || sentenceShown;
+    if (!asked_) {
+        form_.mTestListen->setEnabled(false);
+        form_.btListen->setEnabled(false);
+        return;
+    }
     const bool available = speaker_->available();
     for (auto* action : {form_.mTestListen, form_.mTestListening})
         action->setToolTip(available ? QString() : missingVoiceTip());

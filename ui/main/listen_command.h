@@ -44,4 +44,5 @@ private:
     std::unique_ptr<Speaker> speaker_;
     quorvel::drill::Phase phase_ = quorvel::drill::Phase::Ready;
     int questionNo_ = 0;
+    bool asked_ = false;  // whether the speaker was asked if it has a voice
 };
