@@ -46,6 +46,7 @@ expected="./usr/bin/quorvel
 ./usr/lib/$multiarch/quorvel/libquorvel_core.so
 ./usr/lib/$multiarch/quorvel/libquorvel_print.so
 ./usr/lib/$multiarch/quorvel/libquorvel_progress.so
+./usr/lib/$multiarch/quorvel/libquorvel_speech.so
 ./usr/lib/$multiarch/quorvel/libquorvel_ui.so
 ./usr/lib/$multiarch/quorvel/libquorvel_zip.so
 ./usr/share/applications/org.quorvel.Quorvel.desktop

@@ -1,7 +1,7 @@
 #include "ui/main/listen_command.h"
 
 #include "drill/spoken_text.h"
-#include "ui/main/qt_speaker.h"
+#include "ui/main/module_speaker.h"
 #include "ui/main/voice_dialog.h"
 #include "ui/settings/settings.h"
 #include "ui_tf_prepositions.h"
@@ -49,7 +49,7 @@ ListenCommand::ListenCommand(quorvel::drill::Drill& drill, Ui::TfPrepositions& f
       drill_(drill),
       form_(form),
       window_(window),
-      speaker_(std::make_unique<QtSpeaker>(savedVoice()))
+      speaker_(std::make_unique<ModuleSpeaker>(savedVoice()))
 {
     // A loudspeaker, not a word: the row of buttons keeps its width.
     form_.btListen->setIcon(window_->style()->standardIcon(QStyle::SP_MediaVolume));
