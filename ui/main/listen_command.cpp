@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QStyle>
+#include <QIcon>
 
 namespace {
 
@@ -52,7 +52,10 @@ ListenCommand::ListenCommand(quorvel::drill::Drill& drill, Ui::TfPrepositions& f
       speaker_(std::make_unique<ModuleSpeaker>(savedVoice()))
 {
     // A loudspeaker, not a word: the row of buttons keeps its width.
-    form_.btListen->setIcon(window_->style()->standardIcon(QStyle::SP_MediaVolume));
+    QIcon loudspeaker;
+    for (const auto* file : {":/icons/listen-16.png", ":/icons/listen-32.png"})
+        loudspeaker.addFile(QString::fromLatin1(file));
+    form_.btListen->setIcon(loudspeaker);
     form_.mOptionsReadAloud->setChecked(quorvel::ui::saved(settings::readAloud));
     connect(form_.mTestListen, &QAction::triggered, this, [this] { listen(); });
     connect(form_.btListen, &QPushButton::clicked, this, [this] { listen(); });
