@@ -32,6 +32,7 @@ struct ExportRequest {
     RunSettings run;
     const Format* format = nullptr;
     bool choices = false;
+    bool sound = false;
     std::string path;
     bank::TopicSet topics = bank::TopicSet::all();
 };
@@ -63,6 +64,9 @@ struct ExportOptions {
     QCommandLineOption choices{QStringLiteral("choices"),
                                QStringLiteral("Offer four prepositions to choose from in each "
                                               "blank instead of a box to type in; not for anki.")};
+    QCommandLineOption audio{QStringLiteral("audio"),
+                             QStringLiteral("anki: each sentence read aloud on the back of its "
+                                            "card (an MP3 in the deck's media).")};
     QCommandLineOption topic = topicOption(
         QStringLiteral("Only sentences with a blank of these topics, separated by commas: time, "
                        "place, movement, dependent, phrase, other (default all); anki: every "
@@ -79,7 +83,8 @@ void describe(QCommandLineParser& parser, const ExportOptions& options)
         "only with --force, and a failed write leaves it as it was."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to write."));
     parser.addOptions({options.format, options.run.count, options.run.versions, options.run.seed,
-                       options.topic, options.choices, options.run.force, options.run.bank});
+                       options.topic, options.choices, options.audio, options.run.force,
+                       options.run.bank});
 }
 
 const Format* formatNamed(const QString& name)
@@ -115,6 +120,10 @@ ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions&
         (parser.isSet(options.run.versions) || parser.isSet(options.choices))) {
         usageError(QStringLiteral("--versions and --choices make quizzes; a deck has neither"));
     }
+    if (!request.format->deck() && parser.isSet(options.audio)) {
+        usageError(QStringLiteral("--audio reads a deck's sentences aloud; a quiz has none"));
+    }
+    request.sound = parser.isSet(options.audio);
     request.topics = readTopics(parser, options.topic, bank);
     const auto templates = sentencesOf(bank, request.topics);
     const int size = static_cast<int>(templates);
@@ -137,10 +146,11 @@ ExportRequest readRequest(const QCommandLineParser& parser, const ExportOptions&
 int writeQuiz(session::Session& session, const ExportRequest& request)
 {
     const auto& run = request.run;
-    const auto result = request.format->deck()
-                            ? session.writeBankDeck({run.count, request.path, request.topics})
-                            : session.writeQuiz({*request.format->quiz, run.count, run.versions,
-                                                 request.choices, request.path, request.topics});
+    const auto result =
+        request.format->deck()
+            ? session.writeBankDeck({run.count, request.path, request.topics, request.sound})
+            : session.writeQuiz({*request.format->quiz, run.count, run.versions, request.choices,
+                                 request.path, request.topics});
     switch (result.status) {
         case session::JobResult::Status::Written:
             print(stdout, shownPath(request.path) + u'\n');

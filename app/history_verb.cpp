@@ -70,12 +70,12 @@ struct Templates {
     }
 };
 
-int exportMistakes(const history::HistoryStore& store, const QString& file)
+int exportMistakes(const history::HistoryStore& store, const QString& file, bool sound)
 {
     const bool toOutput = file == QLatin1String("-");
     session::JobResult result;
     if (toOutput) {
-        auto deck = session::Session::mistakesDeckFile(store);
+        auto deck = session::Session::mistakesDeckFile(store, sound);
         result = std::move(deck.result);
         QString error;
         if (result.written() && !writeOut(file, QByteArray::fromStdString(deck.bytes), &error)) {
@@ -85,7 +85,7 @@ int exportMistakes(const history::HistoryStore& store, const QString& file)
         // The record's own deck is written again without asking.
         session::Session session;
         session.setReplacePolicy(replacing(true));
-        result = session.writeMistakesDeck({file.toStdString()}, store);
+        result = session.writeMistakesDeck({file.toStdString(), sound}, store);
     }
     switch (result.status) {
         case session::JobResult::Status::Written:
@@ -140,12 +140,19 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         QStringLiteral("With --import: a sentence bank file whose tests the export holds "
                        "(repeat for several)."),
         QStringLiteral("FILE"));
-    parser.addOptions({csv, import, anki, record, banks});
+    const QCommandLineOption audio(
+        QStringLiteral("audio"),
+        QStringLiteral("With --anki: each sentence read aloud on the back of its card (an MP3 in "
+                       "the deck's media)."));
+    parser.addOptions({csv, import, anki, audio, record, banks});
     parseVerbArguments(parser, arguments,
                        QStringLiteral("[options] (--csv FILE | --import FILE | --anki FILE)"));
     verbArguments(parser, 0);
     if (int(parser.isSet(csv)) + int(parser.isSet(import)) + int(parser.isSet(anki)) != 1) {
         usageError(QStringLiteral("give one of --csv FILE, --import FILE or --anki FILE"));
+    }
+    if (parser.isSet(audio) && !parser.isSet(anki)) {
+        usageError(QStringLiteral("--audio goes with --anki"));
     }
     if (parser.isSet(banks) && !parser.isSet(import)) {
         usageError(QStringLiteral("--bank goes with --import"));
@@ -165,7 +172,7 @@ int runHistory(QCommandLineParser& parser, const QStringList& arguments)
         if (!store.isOpen()) return fail(*problem);
         fail(*problem);  // told, and the record is used all the same
     }
-    if (parser.isSet(anki)) return exportMistakes(store, parser.value(anki));
+    if (parser.isSet(anki)) return exportMistakes(store, parser.value(anki), parser.isSet(audio));
     QString error;
     if (parser.isSet(csv)) {
         const auto bytes = history::exportCsv(store);

@@ -1,6 +1,7 @@
 // Times the two Anki exports as a learner runs them, each as a whole process: every built-in
 // sentence (`quorvel export --format anki`) and the mistakes of a record of 100,000 counted
-// questions (`quorvel history --anki`). Prints the median and the slowest of RUNS runs.
+// questions (`quorvel history --anki`), each also with every sentence read aloud (--audio,
+// on every core). Prints the median and the slowest of RUNS runs and the deck's size.
 //   anki_bench [RUNS]
 #include "bench/filled_record.h"
 
@@ -68,14 +69,25 @@ int main(int argc, char** argv)
     }
     const auto bankDeck = folder.filePath(QStringLiteral("bank.apkg"));
     const auto mistakesDeck = folder.filePath(QStringLiteral("mistakes.apkg"));
+    const QStringList bankExport{QStringLiteral("export"),
+                                 QStringLiteral("--format"),
+                                 QStringLiteral("anki"),
+                                 QStringLiteral("--force"),
+                                 QStringLiteral("--seed"),
+                                 QStringLiteral("1"),
+                                 bankDeck};
+    const QStringList mistakesExport{QStringLiteral("history"), QStringLiteral("--anki"),
+                                     mistakesDeck, QStringLiteral("--record"), record};
+    const auto withSound = [](QStringList arguments) {
+        return arguments << QStringLiteral("--audio");
+    };
     const bool ok =
-        report("every built-in sentence (export --format anki)",
-               {QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("anki"),
-                QStringLiteral("--force"), QStringLiteral("--seed"), QStringLiteral("1"), bankDeck},
-               runs, bankDeck) &&
-        report("mistakes of 100,000 questions (history --anki)",
-               {QStringLiteral("history"), QStringLiteral("--anki"), mistakesDeck,
-                QStringLiteral("--record"), record},
-               runs, mistakesDeck);
+        report("every built-in sentence (export --format anki)", bankExport, runs, bankDeck) &&
+        report("mistakes of 100,000 questions (history --anki)", mistakesExport, runs,
+               mistakesDeck) &&
+        report("every built-in sentence, with sound (--audio)", withSound(bankExport), runs,
+               bankDeck) &&
+        report("those mistakes, with sound (--audio)", withSound(mistakesExport), runs,
+               mistakesDeck);
     return ok ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Windows build's start under Wine against the bare Qt window built the
+# The Windows package's start under Wine against the bare Qt window built the
 # same way, side by side, each started RUNS times in turn (default 5) on the
-# offscreen platform. No probe can be preloaded into a Windows program, so
-# each start is measured until the process idles: its CPU time until it has
-# used none for a second, and its peak memory then.
+# offscreen platform: both from one copy of the package's folder, with its
+# stripped DLLs beside them, the bare window stripped as the program is. No
+# probe can be preloaded into a Windows program, so each start is measured
+# until the process idles: its CPU time until it has used none for a second,
+# and its peak memory then.
 #   bench/wine_start_bench.sh [RUNS]      after ./build.sh windows
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +17,9 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/wine
 "$run" cmd /c exit
 ticks=$(getconf CLK_TCK)
+cp -r build-windows/stage/Quorvel "$work/package"
+x86_64-w64-mingw32-strip --strip-unneeded -o "$work/package/bare_window.exe" \
+    build-windows/bench/bare_window.exe
 
 # CPU milliseconds and peak KiB of one start of the Windows program $1.
 measure() {
@@ -38,8 +43,8 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 : >"$work/bare"
 : >"$work/quorvel"
 for _ in $(seq "$runs"); do
-    measure build-windows/bench/bare_window.exe >>"$work/bare"
-    measure build-windows/bin/quorvel.exe >>"$work/quorvel"
+    measure "$work/package/bare_window.exe" >>"$work/bare"
+    measure "$work/package/quorvel.exe" >>"$work/quorvel"
 done
 for name in bare quorvel; do
     echo "$name: CPU $(cut -d' ' -f1 "$work/$name" | median) ms," \

@@ -23,6 +23,7 @@ AnkiNote noteOf(const std::string& bankName, const QuizSentence& sentence, const
     note.text = clozeHtml(sentence);
     note.plainText = clozePlain(sentence);
     note.extra = fieldHtml(sentence.sentence);
+    note.sentence = sentence.sentence;
     note.tags = {tagOf(title)};
     // Anki shows "topic::time" as the tag time under topic, so a learner can study by topic.
     for (const auto topic : sentence.topics)

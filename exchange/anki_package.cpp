@@ -339,8 +339,18 @@ Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs)
     if (!file.open(QIODevice::ReadOnly)) {
         return reason(QStringLiteral("%1: %2").arg(path, file.errorString()));
     }
-    return zipArchive({{QStringLiteral("collection.anki2"), file.readAll()},
-                       {QStringLiteral("media"), QByteArrayLiteral("{}")}});
+    std::vector<ZipEntry> entries{{QStringLiteral("collection.anki2"), file.readAll()}};
+    // Anki's list of media: each file's number in the zip, and its name.
+    QJsonObject media;
+    for (std::size_t i = 0; i < deck.media.size(); ++i) {
+        const auto number = QString::number(i);
+        media.insert(number, text(deck.media[i].name));
+        entries.push_back({number, QByteArray::fromStdString(deck.media[i].data)});
+    }
+    entries.insert(entries.begin() + 1,
+                   {QStringLiteral("media"),
+                    deck.media.empty() ? QByteArrayLiteral("{}") : compact(media).toUtf8()});
+    return zipArchive(entries);
 }
 
 }  // namespace quorvel::exchange

@@ -18,15 +18,24 @@ struct AnkiNote {
     std::string extra;      // the Extra field, HTML
     std::string plainText;  // the Text field without HTML, as Anki sorts and checksums it
     std::vector<std::string> tags;
+    std::string sentence;  // the complete sentence, as read aloud
+};
+
+// A file of the deck's media, referenced from a field as [sound:NAME].
+struct AnkiMedia {
+    std::string name;
+    std::string data;
 };
 
 struct AnkiDeck {
     std::string name;  // "Parent::Child"; the parents are created with it
     std::vector<AnkiNote> notes;
+    std::vector<AnkiMedia> media;
 };
 
 // The bytes of an .apkg file: a zip of collection.anki2, an SQLite collection of schema 11
-// holding the deck, its notes and their new cards, and an empty media list. nowMs stamps the
+// holding the deck, its notes and their new cards, the media files numbered in order
+// and the media list naming them. nowMs stamps the
 // collection and numbers the notes and cards, as Anki numbers what it creates: callers
 // stamp with QDateTime::currentMSecsSinceEpoch().
 Result<QByteArray> ankiPackage(const AnkiDeck& deck, qint64 nowMs);

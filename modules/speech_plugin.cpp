@@ -1,20 +1,22 @@
-// The speech module: Qt TextToSpeech comes with the first sentence read.
-#include "modules/speech_engine.h"
-#include "ui/main/qt_speaker.h"
+// The speech module: flite, its voice and LAME come at the first deck with sound.
+#include "modules/speech_writer.h"
+#include "speech/spoken_mp3s.h"
 
 #include <QObject>
 
 namespace quorvel::modules {
 
-class SpeechPlugin : public QObject, public SpeechEngine {
+class SpeechPlugin : public QObject, public SpeechWriter {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID QUORVEL_SPEECH_ENGINE_IID)
-    Q_INTERFACES(quorvel::modules::SpeechEngine)
+    Q_PLUGIN_METADATA(IID QUORVEL_SPEECH_WRITER_IID)
+    Q_INTERFACES(quorvel::modules::SpeechWriter)
 
 public:
-    std::unique_ptr<Speaker> speaker(const VoiceChoice& choice) const override
+    std::vector<std::string> spokenMp3s(
+        const std::vector<std::string>& texts,
+        const std::function<void(int done, int total)>& progress) const override
     {
-        return std::make_unique<QtSpeaker>(choice);
+        return speech::spokenMp3s(texts, progress);
     }
 };
 

@@ -54,11 +54,14 @@ struct BankDeckRequest {
     int sentences = 0;
     std::string path;
     bank::TopicSet topics = bank::TopicSet::all();
+    // Each sentence read aloud on the back of its card.
+    bool sound = false;
 };
 
 // The record's sentences not yet learned, as flashcards.
 struct MistakesDeckRequest {
     std::string path;
+    bool sound = false;
 };
 
 // The bank in use as a sentence-bank file.

@@ -4,6 +4,7 @@
 #include "core/file_batch.h"
 #include "exchange/anki_notes.h"
 #include "exchange/anki_package.h"
+#include "exchange/anki_sound.h"
 #include "exchange/quiz.h"
 #include "exercise/class_set.h"
 #include "exercise/exercise_dir.h"
@@ -42,9 +43,13 @@ int questionsOf(const exercise::ClassSet& set)
                                  [](const auto& sheet) { return static_cast<int>(sheet.size()); });
 }
 
-// The deck's .apkg file, stamped now.
-Result<std::string> deckBytes(const exchange::AnkiDeck& deck)
+// The deck's .apkg file, stamped now; with sound, each sentence read aloud in its media.
+Result<std::string> deckBytes(exchange::AnkiDeck deck, bool sound,
+                              const exercise::PartsDone& progress)
 {
+    if (sound) {
+        if (auto added = exchange::addSounds(deck, progress); !added) return added.error();
+    }
     const auto package = exchange::ankiPackage(deck, QDateTime::currentMSecsSinceEpoch());
     if (!package) return package.error();
     return package->toStdString();
@@ -167,32 +172,34 @@ JobResult Session::writeQuiz(const QuizRequest& request)
     return result;
 }
 
-JobResult Session::writeBankDeck(const BankDeckRequest& request)
+JobResult Session::writeBankDeck(const BankDeckRequest& request,
+                                 const exercise::PartsDone& progress)
 {
     if (auto refused = refusedFor({request.path})) return *refused;
     auto quiz = exchange::flashcardQuiz(bank(), request.sentences, engine_, request.topics);
     quiz.title = banks_.quizTitle();
-    const auto bytes = deckBytes(exchange::bankDeck(quiz));
+    const auto bytes = deckBytes(exchange::bankDeck(quiz), request.sound, progress);
     auto result = bytes ? writeAll({{request.path, *bytes}}) : failed(bytes.error());
     result.cards = request.sentences;
     return result;
 }
 
-Session::DeckFile Session::mistakesDeckFile(const history::HistoryStore& record)
+Session::DeckFile Session::mistakesDeckFile(const history::HistoryStore& record, bool sound)
 {
     const auto mistakes = history::recordedMistakes(record);
     if (!mistakes) return {unreadable(record, mistakes.error()), {}};
-    return mistakesDeckFile(*mistakes);
+    return mistakesDeckFile(*mistakes, sound);
 }
 
-Session::DeckFile Session::mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes)
+Session::DeckFile Session::mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes,
+                                            bool sound, const exercise::PartsDone& progress)
 {
     DeckFile deck;
     if (mistakes.empty()) {
         deck.result.status = JobResult::Status::Empty;
         return deck;
     }
-    if (auto bytes = deckBytes(exchange::mistakesDeck(mistakes))) {
+    if (auto bytes = deckBytes(exchange::mistakesDeck(mistakes), sound, progress)) {
         deck.bytes = std::move(*bytes);
     } else {
         deck.result = failed(bytes.error());
@@ -202,17 +209,19 @@ Session::DeckFile Session::mistakesDeckFile(const std::vector<history::RecordedM
 }
 
 JobResult Session::writeMistakesDeck(const MistakesDeckRequest& request,
-                                     const history::HistoryStore& record)
+                                     const history::HistoryStore& record,
+                                     const exercise::PartsDone& progress)
 {
     const auto mistakes = history::recordedMistakes(record);
     if (!mistakes) return unreadable(record, mistakes.error());
-    return writeMistakesDeck(request, *mistakes);
+    return writeMistakesDeck(request, *mistakes, progress);
 }
 
 JobResult Session::writeMistakesDeck(const MistakesDeckRequest& request,
-                                     const std::vector<history::RecordedMistake>& mistakes)
+                                     const std::vector<history::RecordedMistake>& mistakes,
+                                     const exercise::PartsDone& progress)
 {
-    auto deck = mistakesDeckFile(mistakes);
+    auto deck = mistakesDeckFile(mistakes, request.sound, progress);
     if (!deck.result.written()) return deck.result;
     if (auto refused = refusedFor({request.path})) return *refused;
     auto result = writeAll({{request.path, std::move(deck.bytes)}});

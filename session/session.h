@@ -60,12 +60,16 @@ public:
                                 const exercise::PartsDone& progress = {});
     JobResult printWorksheets(const WorksheetPrintRequest& request, QPagedPaintDevice& printer);
     JobResult writeQuiz(const QuizRequest& request);
-    JobResult writeBankDeck(const BankDeckRequest& request);
+    // progress: of the sentences read aloud, for a deck with sound.
+    JobResult writeBankDeck(const BankDeckRequest& request,
+                            const exercise::PartsDone& progress = {});
     JobResult writeMistakesDeck(const MistakesDeckRequest& request,
-                                const history::HistoryStore& record);
+                                const history::HistoryStore& record,
+                                const exercise::PartsDone& progress = {});
     // The same of mistakes already read from the record.
     JobResult writeMistakesDeck(const MistakesDeckRequest& request,
-                                const std::vector<history::RecordedMistake>& mistakes);
+                                const std::vector<history::RecordedMistake>& mistakes,
+                                const exercise::PartsDone& progress = {});
     JobResult writeBankFile(const BankFileRequest& request);
 
     // The mistakes deck's bytes, for a face that writes them elsewhere
@@ -74,8 +78,9 @@ public:
         JobResult result;
         std::string bytes;
     };
-    static DeckFile mistakesDeckFile(const history::HistoryStore& record);
-    static DeckFile mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes);
+    static DeckFile mistakesDeckFile(const history::HistoryStore& record, bool sound = false);
+    static DeckFile mistakesDeckFile(const std::vector<history::RecordedMistake>& mistakes,
+                                     bool sound = false, const exercise::PartsDone& progress = {});
 
 private:
     // Nothing when the files may be written, their folder then remembered;

@@ -73,6 +73,38 @@ for ts in "$here"/translations/quorvel_*.ts; do
     cp "/usr/share/qt6/translations/qtbase_${code%.ts}.qm" "$stage/translations/"
 done
 printf '[Paths]\r\nTranslations = translations\r\n' >"$stage/qt.conf"
+
+# Shipped without debug sections. The program's own debug information stays
+# in the build folder (debug/, named by each file's debug link), where a
+# crash report's addresses are looked up.
+strip=x86_64-w64-mingw32-strip objcopy=x86_64-w64-mingw32-objcopy
+mkdir -p "$build/debug"
+while read -r file; do
+    name=${file##*/}
+    if [[ $name == quorvel.exe || $name == libquorvel_*.dll ]]; then
+        "$objcopy" --only-keep-debug "$file" "$build/debug/$name.debug"
+        "$strip" --strip-unneeded "$file"
+        "$objcopy" --add-gnu-debuglink="$build/debug/$name.debug" "$file"
+    else
+        "$strip" --strip-unneeded "$file"
+    fi
+done < <(find "$stage" -name '*.dll' -o -name '*.exe')
+
+# What a user or a school's IT looks for beside the program: a readme, the
+# licence, and the licences of the components shipped with it.
+sed "s/@VERSION@/$version/; s/\r*\$/\r/" "$here/packaging/windows/README.txt" >"$stage/README.txt"
+"$here/tools/windows_licenses.sh" "$stage"
+# The installer's licence page: Quorvel's, then every component's in full.
+# The mark tells the installer the text is UTF-8.
+license="$build/stage/license_page.txt"
+{
+    printf '\xef\xbb\xbf'
+    cat "$stage/COPYING.txt"
+    for file in "$stage"/licenses/*.txt; do
+        printf '\r\n\r\n==== %s ====\r\n\r\n' "licenses\\${file##*/}"
+        cat "$file"
+    done
+} >"$license"
 echo "Windows' own DLLs imported: ${system[*]}"
 echo "Shipped DLLs: $(cd "$stage" && find . -name '*.dll' | sort | tr '\n' ' ')"
 
@@ -104,5 +136,6 @@ rm -f "$zip"
 } > "$build/stage/uninstall_files.nsh"
 setup="$build/quorvel-$version-setup.exe"
 makensis -V2 -DVERSION="$version" -DSTAGE="$build/stage" -DOUTFILE="$setup" \
-    -DICON="$here/desktop/org.quorvel.Quorvel.ico" "$here/packaging/windows/quorvel.nsi"
+    -DICON="$here/desktop/org.quorvel.Quorvel.ico" -DLICENSE="$license" \
+    "$here/packaging/windows/quorvel.nsi"
 ls -l "$zip" "$setup"

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>Con &amp;audio</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2316,6 +2321,11 @@ Versione %1</translation>
         <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
         <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
         <translation>Installa qt6-speech-flite-plugin per ascoltare le frasi.</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Lettura delle frasi ad alta voce...</translation>
     </message>
     <message>
         <source>Listen to the sentence (%1)</source>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Tüm dosyalar (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>&amp;Sesli</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2311,6 +2316,11 @@ Sürüm %1</translation>
         <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
         <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
         <translation>Cümleleri duymak için qt6-speech-flite-plugin paketini kurun.</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Cümleler sesli okunuyor...</translation>
     </message>
     <message>
         <source>Listen to the sentence (%1)</source>

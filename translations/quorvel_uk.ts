@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>Зі &amp;звуком</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2321,6 +2326,11 @@ Version %1</source>
         <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
         <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
         <translation>Установіть qt6-speech-flite-plugin, щоб чути речення.</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>Озвучування речень...</translation>
     </message>
     <message>
         <source>Listen to the sentence (%1)</source>

@@ -61,6 +61,11 @@
         <source>All files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>With &amp;sound</source>
+        <extracomment>Check box: each card&apos;s sentence is also read aloud (an audio file in the deck).</extracomment>
+        <translation>带声音(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>AnswerChoices</name>
@@ -2311,6 +2316,11 @@ Version %1</source>
         <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
         <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
         <translation>请安装 qt6-speech-flite-plugin 以收听句子。</translation>
+    </message>
+    <message>
+        <source>Reading the sentences aloud...</source>
+        <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
+        <translation>正在朗读句子...</translation>
     </message>
     <message>
         <source>Listen to the sentence (%1)</source>

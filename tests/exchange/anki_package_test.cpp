@@ -43,12 +43,14 @@ AnkiDeck twoNotes()
                    "We met {{c1::at}} noon &amp; tea.",
                    "We met at noon &amp; tea.",
                    "We met {{c1::at}} noon & tea.",
-                   {"Class_3B"}},
+                   {"Class_3B"},
+                   "We met at noon & tea."},
                   {"guidTwo",
                    "{{c1::On}} Monday.",
                    "On Monday.<br>You wrote: In Monday.",
                    "{{c1::On}} Monday.",
-                   {"Class_3B", "box2"}}};
+                   {"Class_3B", "box2"},
+                   "On Monday."}};
     return deck;
 }
 

@@ -48,6 +48,7 @@ expected="./usr/bin/quorvel
 ./usr/lib/$multiarch/quorvel/libquorvel_progress.so
 ./usr/lib/$multiarch/quorvel/libquorvel_speech.so
 ./usr/lib/$multiarch/quorvel/libquorvel_ui.so
+./usr/lib/$multiarch/quorvel/libquorvel_voice.so
 ./usr/lib/$multiarch/quorvel/libquorvel_zip.so
 ./usr/share/applications/org.quorvel.Quorvel.desktop
 ./usr/share/doc/quorvel/README.md

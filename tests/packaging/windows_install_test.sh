@@ -1,40 +1,60 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine prefix of its own and without
-# the build's DLL folders: a silent install, the Start menu entry and the
-# .qvbank association, the installed program's commands on drive-letter
-# paths, its window, one answer into the record, and a silent uninstall that
-# leaves the record.
-#   windows_install_test.sh SETUP.EXE FIRST-ANSWER.EXE QT6TEST.DLL
+# the build's DLL folders: the zip's and the installed folder's readme,
+# licences, version resource and manifest, and no debug sections; a silent
+# install for all users, the Start menu entry and the .qvbank association,
+# the installed program's commands on drive-letter paths, its window, a
+# silent uninstall that fails while it runs, one answer into the record,
+# and a silent uninstall that leaves the record.
+#   windows_install_test.sh SETUP.EXE ZIP FIRST-ANSWER.EXE QT6TEST.DLL
 set -euo pipefail
 setup=$1
-first_answer=$2
-qt_test=$3
-[ -f "$setup" ] || { echo "FAIL: no $setup (cmake --build . --target windows_packages)"; exit 1; }
+zip=$2
+first_answer=$3
+qt_test=$4
+[ -f "$setup" ] && [ -f "$zip" ] ||
+    { echo "FAIL: no $setup or $zip (cmake --build . --target windows_packages)"; exit 1; }
+version=${setup##*/quorvel-}
+version=${version%-setup.exe}
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH QT_PLUGIN_PATH DISPLAY WAYLAND_DISPLAY
-fail() { echo "FAIL: $*"; exit 1; }
-wineboot --init >/dev/null 2>&1 && wineserver --wait
+. "$(dirname "$0")/windows_package_checks.sh"
 
-wine "$setup" /S
+unzip -q "$zip" -d "$work/zip"
+check_package_folder "$work/zip/Quorvel" "$version" zip
+# The program's own debug information stays in the build folder.
+x86_64-w64-mingw32-objdump -h "$(dirname "$setup")/debug/quorvel.exe.debug" | grep -q ' \.debug_info' ||
+    fail "no debug information of quorvel.exe in the build folder"
+
+wineboot --init >/dev/null 2>&1 && wineserver --wait
+wine "$setup" /S /ALLUSERS
 wineserver --wait
 installed="$WINEPREFIX/drive_c/Program Files/Quorvel"
+check_package_folder "$installed" "$version" "installed folder"
 [ -f "$installed/quorvel.exe" ] || fail "no quorvel.exe in Program Files"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 # The program's own DLLs beside it: the core and window libraries, and the
 # modules it loads from the core's folder.
-for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip \
-           libquorvel_speech; do
+for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip; do
     [ -f "$installed/$dll.dll" ] || fail "no $dll.dll beside quorvel.exe"
 done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
     fail "no Start menu entry"
-registry() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' 'NF > 1 {sub(/^ +/, "", $2); print $2}'; }
 [ "$(registry 'HKLM\Software\Classes\.qvbank')" = Quorvel.SentenceBank ] ||
     fail ".qvbank is not Quorvel's: $(registry 'HKLM\Software\Classes\.qvbank')"
 [ "$(registry 'HKLM\Software\Classes\Quorvel.SentenceBank\shell\open\command')" = \
     '"C:\Program Files\Quorvel\quorvel.exe" "%1"' ] || fail "open command"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
+[ "$(registry "$uninstall_key" InstallLocation)" = 'C:\Program Files\Quorvel' ] ||
+    fail "Uninstall key: $(registry "$uninstall_key" InstallLocation)"
+# In KiB, as Apps & features shows it: the installed folder's size, within
+# the 1% its folders' own entries make.
+kib=$(( $(registry "$uninstall_key" EstimatedSize) ))
+bytes=$(du -sb "$installed" | cut -f1)
+off=$((kib - bytes / 1024))
+[ "${off#-}" -le $((bytes / 1024 / 100)) ] || fail "EstimatedSize $kib KiB for $bytes bytes"
 
 cd "$work"
 program='C:\Program Files\Quorvel\quorvel.exe'
@@ -76,6 +96,17 @@ window=$!
 sleep 5
 kill -0 $window 2>/dev/null || fail "window ended: $(cat window.log)"
 ! grep -q 'Failed to create platform window' window.log || fail "no window: $(cat window.log)"
+# While it runs, a silent uninstall waits, then fails with nothing removed.
+# Its exit status is the uninstaller's own only with _?= (otherwise it hands
+# over to a copy of itself and ends at once), which takes the rest of the
+# command line unquoted, as a batch file passes it on.
+printf '"C:\\Program Files\\Quorvel\\uninstall.exe" /S _?=C:\\Program Files\\Quorvel\r\nexit /b %%ERRORLEVEL%%\r\n' \
+    >"$WINEPREFIX/drive_c/uninstall.bat"
+SECONDS=0
+! wine cmd /c 'C:\uninstall.bat' >/dev/null || fail "uninstalled while Quorvel ran"
+[ "$SECONDS" -ge 10 ] || fail "the uninstaller waited only $SECONDS s for Quorvel to end"
+[ -f "$installed/quorvel.exe" ] && [ -f "$installed/libquorvel_core.dll" ] &&
+    [ -n "$(registry "$uninstall_key" InstallLocation)" ] || fail "a failed uninstall removed files"
 kill $window
 wait $window 2>/dev/null || true
 wineserver -k 2>/dev/null || true
@@ -101,5 +132,6 @@ wineserver --wait
 [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
     fail "Start menu entry left"
 [ -z "$(registry 'HKLM\Software\Classes\.qvbank')" ] || fail "association left"
+[ -z "$(registry "$uninstall_key" InstallLocation)" ] || fail "Uninstall key left"
 [ -f "$record" ] || fail "the uninstaller removed the learner's record"
 echo "installed, used and uninstalled under Wine"

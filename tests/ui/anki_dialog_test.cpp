@@ -85,6 +85,7 @@ private slots:
     void anUntitledBankGivesItsFileNameToTheDeck();
     void asksBeforeReplacingAndReportsAFileThatCannotBeWritten();
     void givesTheRequestOfTheDeckChosen();
+    void remembersSoundAndPassesItInTheRequest();
 
 private:
     void openWindow() { showWindow(5u, recordPath); }
@@ -286,6 +287,32 @@ void AnkiDialogTest::givesTheRequestOfTheDeckChosen()
     QVERIFY(std::holds_alternative<BankDeckRequest>(bank));
     // Every sentence of the bank once.
     QCOMPARE(std::get<BankDeckRequest>(bank).sentences, 26);
+}
+
+void AnkiDialogTest::remembersSoundAndPassesItInTheRequest()
+{
+    using quorvel::session::BankDeckRequest;
+    using quorvel::session::MistakesDeckRequest;
+    const auto file = folder->filePath(QStringLiteral("Trip.apkg"));
+    {
+        AnkiExportDialog first(folder->path(), 4, 26);
+        QVERIFY(!exportParts(&first).sound()->isChecked());
+        QVERIFY(!std::get<MistakesDeckRequest>(first.request()).sound);
+        exportParts(&first).sound()->setChecked(true);
+        exportParts(&first).file()->setText(file);
+        QVERIFY(std::get<MistakesDeckRequest>(first.request()).sound);
+        exportParts(&first).bankChoice()->setChecked(true);
+        QVERIFY(std::get<BankDeckRequest>(first.request()).sound);
+        exportParts(&first).ok()->click();
+    }
+    AnkiExportDialog again(folder->path(), 4, 26);
+    QVERIFY(exportParts(&again).sound()->isChecked());
+    exportParts(&again).sound()->setChecked(false);
+    QVERIFY(!std::get<BankDeckRequest>(again.request()).sound);
+    // Cancelled: the sound stays as last accepted.
+    again.reject();
+    AnkiExportDialog third(folder->path(), 4, 26);
+    QVERIFY(exportParts(&third).sound()->isChecked());
 }
 
 QTEST_MAIN(AnkiDialogTest)

@@ -50,6 +50,7 @@ public:
     QRadioButton* bankChoice() const { return part<QRadioButton>("rbBank"); }
     QLabel* mistakesLabel() const { return part<QLabel>("laMistakes"); }
     QLabel* bankLabel() const { return part<QLabel>("laBank"); }
+    QCheckBox* sound() const { return part<QCheckBox>("cbSound"); }
 
 private:
     template <typename T>

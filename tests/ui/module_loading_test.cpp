@@ -1,8 +1,9 @@
 // The window's start loads only what its first screen needs: neither Qt
 // Charts (with Qt OpenGL), nor Qt Print Support, nor the SQL driver with
-// SQLite, nor libzip with the cryptography library it links. Each arrives at
-// its first use, read from /proc/self/maps.
+// SQLite, nor libzip with the cryptography library it links, nor flite and
+// LAME. Each arrives at its first use, read from /proc/self/maps.
 #include "core/failure_text.h"
+#include "exchange/anki_sound.h"
 #include "exchange/zip_archive.h"
 #include "modules/module_loader.h"
 #include "modules/zip_writer.h"
@@ -47,6 +48,8 @@ const QStringList kPrinting{QStringLiteral("libQt6PrintSupport"),
 const QStringList kRecord{QStringLiteral("libqsqlite"), QStringLiteral("libsqlite3")};
 const QStringList kZip{QStringLiteral("libzip"), QStringLiteral("libcrypto"),
                        QStringLiteral("libquorvel_zip")};
+const QStringList kSpeech{QStringLiteral("libflite"), QStringLiteral("libmp3lame"),
+                          QStringLiteral("libquorvel_speech")};
 
 ModalWatch::Handler reject()
 {
@@ -81,7 +84,7 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
     prepareTest();
     showWindow(5u, folder->filePath(QStringLiteral("Quorvel/history.sqlite")));
     QTest::qWait(500);  // what the start may put off until after the first paint
-    QCOMPARE(mappedOf(kCharts + kPrinting + kRecord + kZip), QStringList());
+    QCOMPARE(mappedOf(kCharts + kPrinting + kRecord + kZip + kSpeech), QStringList());
 
     // The first counted question opens the record.
     questionButton()->click();
@@ -113,6 +116,18 @@ void ModuleLoadingTest::eachPartLoadsAtItsFirstUse()
     QVERIFY2(archive, archive ? "" : archive.error().message.c_str());
     QVERIFY(archive->startsWith("PK"));
     QCOMPARE(mappedOf(kZip).size(), 3);
+    QCOMPARE(mappedOf(kSpeech), QStringList());
+
+#ifdef QUORVEL_SPEECH
+    // The first deck with sound: flite with its voice, lexicon and English, and LAME.
+    quorvel::exchange::AnkiDeck deck;
+    deck.notes.push_back({});
+    deck.notes.back().sentence = "We met at the station.";
+    const auto sounded = quorvel::exchange::addSounds(deck);
+    QVERIFY2(sounded, sounded ? "" : sounded.error().message.c_str());
+    QCOMPARE(deck.media.size(), std::size_t{1});
+    QCOMPARE(mappedOf(kSpeech).size(), 6);
+#endif
 }
 
 void ModuleLoadingTest::aModuleThatCannotBeLoadedIsNamed_data()

@@ -26,6 +26,7 @@ AnkiExportDialog::AnkiExportDialog(const QString& folder, int mistakes, int sent
     const auto deck = quorvel::ui::saved(quorvel::ui::settings::deck);
     const bool bank = mistakes <= 0 || (deck && *deck == 1);
     (bank ? ui->rbBank : ui->rbMistakes)->setChecked(true);
+    ui->cbSound->setChecked(quorvel::ui::saved(quorvel::ui::settings::deckSound));
     //: The proposed name of the deck file; keep the extension .apkg.
     ui->edFile->setText(
         QDir::toNativeSeparators(QDir(folder).filePath(tr("Quorvel flashcards.apkg"))));
@@ -49,13 +50,16 @@ std::variant<quorvel::session::BankDeckRequest, quorvel::session::MistakesDeckRe
 AnkiExportDialog::request() const
 {
     const auto file = fileRowNativePath(ui->edFile);
-    if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file};
-    return quorvel::session::BankDeckRequest{sentences_, file};
+    const bool sound = ui->cbSound->isChecked();
+    if (mistakesChosen()) return quorvel::session::MistakesDeckRequest{file, sound};
+    return quorvel::session::BankDeckRequest{sentences_, file, quorvel::bank::TopicSet::all(),
+                                             sound};
 }
 
 void AnkiExportDialog::accept()
 {
     quorvel::ui::save(quorvel::ui::settings::deck, mistakesChosen() ? 0 : 1);
+    quorvel::ui::save(quorvel::ui::settings::deckSound, ui->cbSound->isChecked());
     QDialog::accept();
 }
 

@@ -161,11 +161,21 @@ void ExtrasCommands::ankiDeck()
     if (dialog.exec() != QDialog::Accepted) return;
     const auto request = dialog.request();
     const auto* mistakesDeck = std::get_if<quorvel::session::MistakesDeckRequest>(&request);
+    //: Progress while the sentences of an Anki deck "With sound" are turned into audio.
+    QProgressDialog progress(tr("Reading the sentences aloud..."), QString(), 0, 0, window_.widget);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto told = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+    };
     const auto result =
         // The mistakes the dialog counted are the deck's, unless they could not be read.
-        mistakesDeck ? (mistakes ? session_.writeMistakesDeck(*mistakesDeck, *mistakes)
-                                 : session_.writeMistakesDeck(*mistakesDeck, record_.store()))
-                     : session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request));
+        mistakesDeck
+            ? (mistakes ? session_.writeMistakesDeck(*mistakesDeck, *mistakes, told)
+                        : session_.writeMistakesDeck(*mistakesDeck, record_.store(), told))
+            : session_.writeBankDeck(std::get<quorvel::session::BankDeckRequest>(request), told);
+    progress.reset();
     report(result);
     if (!result.written()) return;
     const auto path = QString::fromStdString(result.files.front());

@@ -1,12 +1,12 @@
 #include "ui/main/module_speaker.h"
 
 #include "modules/module_loader.h"
-#include "modules/speech_engine.h"
+#include "modules/voice_engine.h"
 
 Speaker* ModuleSpeaker::loaded()
 {
     if (!speaker_) {
-        const auto engine = quorvel::modules::loadModule<quorvel::modules::SpeechEngine>();
+        const auto engine = quorvel::modules::loadModule<quorvel::modules::VoiceEngine>();
         speaker_ = engine && *engine ? (*engine)->speaker(choice_) : nullptr;
     }
     return speaker_->get();

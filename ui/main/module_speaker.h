@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-// The speech module's speaker, loaded at its first use; a module that
+// The voice module's speaker, loaded at its first use; a module that
 // cannot be loaded is a speaker without a voice.
 class ModuleSpeaker final : public Speaker {
 public:

@@ -80,6 +80,8 @@ inline const Setting<int> quizVersions{"dialogs/quiz/versions", 1};
 inline const Setting<bool> quizChoices{"dialogs/quiz/choices", false};
 // 0 the mistakes, 1 the bank; nothing: the mistakes when there are some.
 inline const Setting<std::optional<int>> deck{"dialogs/anki/deck", std::nullopt};
+// Each card's sentence read aloud in the deck.
+inline const Setting<bool> deckSound{"dialogs/anki/sound", false};
 }  // namespace settings
 
 std::optional<int> saved(const Setting<std::optional<int>>& setting);

@@ -8,6 +8,7 @@ import { readAnkiPackage } from 'anki-reader';
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -92,17 +93,26 @@ async function readerView(file) {
   return decks;
 }
 
+let lastMnemosyneOut;
+
 // Mnemosyne's view: each imported fact by GUID, with its cards as Mnemosyne renders them.
 function mnemosyneView(file) {
   const dataDir = join(scratch, `mnemosyne-${Date.now()}-${Math.random()}`);
   mkdirSync(dataDir);
   const out = join(dataDir, 'facts.json');
+  lastMnemosyneOut = `${out}.media`;
   const result = spawnSync('/usr/bin/python3', [join(here, 'mnemosyne_import.py'), dataDir, file, out], {
     encoding: 'utf8',
     env: { ...process.env, HOME: dataDir, QT_QPA_PLATFORM: 'offscreen' },
   });
   assert.equal(result.status, 0, `Mnemosyne's import failed: ${result.stderr}`);
   return JSON.parse(readFileSync(out, 'utf8'));
+}
+
+// The SHA-1 of each media file Mnemosyne copied from the deck at its last import, by name.
+function mnemosyneMedia(file) {
+  const facts = mnemosyneView(file);
+  return { facts, media: JSON.parse(readFileSync(lastMnemosyneOut, 'utf8')) };
 }
 
 // Both readers agree with the expected notes, in order: fields, cloze markup, tags, deck.
@@ -298,4 +308,78 @@ test('an unwritable target fails with its name and replaces nothing', () => {
   }
   assert.ok(statSync(folder).isDirectory());
   assert.ok(!existsSync(missing));
+});
+
+test('with --audio each note plays its sentence from the deck\'s media, found by both readers', async () => {
+  const options = ['--seed', '9', '--count', '8'];
+  const sentences = sheetSentences('spoken', options);
+  const file = join(scratch, 'spoken.apkg');
+  runOk(['export', '--format', 'anki', '--audio', ...options, file]);
+  runOk(['export', '--format', 'anki', ...options, join(scratch, 'silent.apkg')]);
+  const cards = (await readerView(file))['Quorvel::Built-in sentences'];
+  const silent = (await readerView(join(scratch, 'silent.apkg')))['Quorvel::Built-in sentences'];
+  assert.equal(cards.length, sentences.length);
+  const { media } = await readAnkiPackage(new Blob([readFileSync(file)]));
+  const sha1 = {};
+  const names = await Promise.all(cards.map(async (card, i) => {
+    // The Extra field as without sound, then the sound.
+    const match = card.Extra.match(/^(.*)<br>\[sound:(quorvel-[0-9a-f]{16}\.mp3)\]$/s);
+    assert.ok(match, card.Extra);
+    assert.equal(match[1], silent[i].Extra);
+    assert.ok(match[1].startsWith(html(sentences[i].sentence)));
+    assert.equal(card.Text, silent[i].Text);
+    assert.equal(card.guid, silent[i].guid);
+    const sound = media[match[2]];
+    assert.ok(sound, `no media file ${match[2]}`);
+    const bytes = new Uint8Array(await sound.arrayBuffer());
+    // An MPEG audio frame: the sync bits, layer III.
+    assert.ok(bytes.length > 2000 && bytes[0] === 0xff && (bytes[1] & 0xe6) === 0xe2, match[2]);
+    sha1[match[2]] = createHash('sha1').update(bytes).digest('hex');
+    return match[2];
+  }));
+  assert.equal(new Set(names).size, cards.length);
+  assert.deepEqual(Object.keys(media).sort(), [...names].sort());
+
+  // Mnemosyne copies every file into its media and plays it from the card's back.
+  const { facts, media: copied } = mnemosyneMedia(file);
+  assert.deepEqual(copied, sha1);
+  cards.forEach((card, i) => {
+    const fact = facts[card.guid];
+    assert.equal(fact.extra, `${silent[i].Extra}<br><audio src="${names[i]}">`);
+    assert.ok(fact.cards[0].answer.includes(names[i]));
+  });
+
+  // A later export brings the same files under the same names.
+  runOk(['export', '--format', 'anki', '--audio', ...options, '--force', join(scratch, 'again.apkg')]);
+  const again = (await readAnkiPackage(new Blob([readFileSync(join(scratch, 'again.apkg'))]))).media;
+  assert.deepEqual(Object.keys(again).sort(), Object.keys(media).sort());
+  for (const name of names) {
+    const bytes = new Uint8Array(await again[name].arrayBuffer());
+    assert.equal(createHash('sha1').update(bytes).digest('hex'), sha1[name]);
+  }
+});
+
+test('history --anki --audio reads the mistakes aloud, and --audio belongs to decks', async () => {
+  const record = join(scratch, 'spoken-record.sqlite');
+  const [a, b] = fixedTemplates();
+  importRows(record, 1, '2026-12-20T10:00:00Z', [
+    { t: a, typed: 'x', outcome: 'false' },
+    { t: b, typed: '', outcome: 'no answer' },
+  ]);
+  const file = join(scratch, 'spoken-mistakes.apkg');
+  runOk(['history', '--anki', file, '--audio', '--record', record]);
+  const cards = (await readerView(file))['Quorvel::My mistakes'];
+  assert.equal(cards.length, 2);
+  const { media } = await readAnkiPackage(new Blob([readFileSync(file)]));
+  assert.equal(Object.keys(media).length, cards.length);
+  for (const card of cards) {
+    const name = card.Extra.match(/<br>\[sound:(quorvel-[0-9a-f]{16}\.mp3)\]$/)?.[1];
+    assert.ok(name && media[name], card.Extra);
+  }
+  for (const args of [['export', '--format', 'qti', '--audio', join(scratch, 'q.zip')],
+    ['history', '--csv', '-', '--audio', '--record', record]]) {
+    const result = run(args);
+    assert.equal(result.status, 2, `${args.join(' ')}: ${result.stderr}`);
+    assert.match(result.stderr, /--audio/);
+  }
 });
