@@ -52,9 +52,10 @@ ListenCommand::ListenCommand(quorvel::drill::Drill& drill, Ui::TfPrepositions& f
       speaker_(std::make_unique<ModuleSpeaker>(savedVoice()))
 {
     // A loudspeaker, not a word: the row of buttons keeps its width.
+    // With their sizes given, the pictures are read at the first paint only.
     QIcon loudspeaker;
-    for (const auto* file : {":/icons/listen-16.png", ":/icons/listen-32.png"})
-        loudspeaker.addFile(QString::fromLatin1(file));
+    loudspeaker.addFile(QStringLiteral(":/icons/listen-16.png"), QSize(16, 16));
+    loudspeaker.addFile(QStringLiteral(":/icons/listen-32.png"), QSize(32, 32));
     form_.btListen->setIcon(loudspeaker);
     form_.mOptionsReadAloud->setChecked(quorvel::ui::saved(settings::readAloud));
     connect(form_.mTestListen, &QAction::triggered, this, [this] { listen(); });
