@@ -11,9 +11,11 @@ cd "$(dirname "$0")"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth x11-utils clang libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file libqt6sql6-sqlite qt6-charts-dev
-          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n poppler-utils
+          qt6-speech-dev qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+          qt6-translations-l10n poppler-utils
           shared-mime-info sqlite3 libzip-dev flite1-dev libmp3lame-dev libxml2-utils chromium
           man-db lintian debootstrap mnemosyne)
+# qt6-speech-dev's CMake files ask for Qt Quick's (qt6-declarative-dev).
 # The QTI player's and the Anki readers' tests run under Node; a machine that has none gets Debian's.
 command -v npm >/dev/null || packages+=(nodejs npm)
 # The Windows build: the cross compiler, Wine to test with, NSIS for the

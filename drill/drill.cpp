@@ -65,10 +65,20 @@ std::vector<std::size_t> Drill::sentencesChosen() const
 
 void Drill::newTest()
 {
+    startDrawn(TestKind::Test);
+}
+
+void Drill::newListening()
+{
+    startDrawn(TestKind::Listening);
+}
+
+void Drill::startDrawn(TestKind kind)
+{
     auto chosen = sentencesChosen();
     // The setting survives a switch to a smaller bank and back.
     const auto range = countRangeFor(chosen.size());
-    startTest(TestKind::Test, std::clamp(fields_.QuestionsSetting, range.min, range.max));
+    startTest(kind, std::clamp(fields_.QuestionsSetting, range.min, range.max));
     if (chosen.size() < bank_->templates.size()) testSentences_ = std::move(chosen);
 }
 
@@ -84,7 +94,7 @@ void Drill::newPractice(const std::vector<std::size_t>& templates)
 
 void Drill::startTest(TestKind kind, int length)
 {
-    if (kind == TestKind::Test) practice_.clear();
+    if (kind != TestKind::Practice) practice_.clear();
     testSentences_.clear();
     kind_ = kind;
     fields_.TestQuestions = length;

@@ -59,6 +59,9 @@ public:
     const bank::Bank& bank() const { return *bank_; }
 
     void newTest();
+    // A test drawn as newTest() draws, each sentence to be read aloud and
+    // typed as heard.
+    void newListening();
     // A test of exactly these templates, in this order, with fresh word fills.
     // Its length is their number; the scheme in effect applies.
     void newPractice(const std::vector<std::size_t>& templates);
@@ -126,6 +129,7 @@ private:
     void enterPhase(Phase phase);
     void showHeading(std::optional<QuestionNumber> question);
     void startTest(TestKind kind, int length);
+    void startDrawn(TestKind kind);
     std::size_t drawTemplate();
     void record(Outcome outcome, std::string typed, const Correction* correction,
                 std::optional<std::string> firstTyped = std::nullopt);

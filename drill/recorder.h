@@ -11,7 +11,8 @@
 namespace quorvel::drill {
 
 enum class Outcome { Correct, False, NoAnswer };
-enum class TestKind { Test, Practice };
+// Listening: each sentence is read aloud whole and typed as heard.
+enum class TestKind { Test, Practice, Listening };
 
 // The sentence bank of every test so far; other banks bring their own names.
 inline constexpr const char* kBuiltInBankName = bank::kBuiltInRecordName.data();

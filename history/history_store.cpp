@@ -49,13 +49,36 @@ const struct {
                      {"question", "first_typed", kFirstTypedColumn},
                      {"question", "hinted", kHintedColumn}};
 
+const char* const kTestIdentityIndex =
+    "CREATE INDEX test_identity ON test(started, kind, bank, scheme)";
+
+// Records made before listening tests allow only tests and practices; SQLite
+// changes no CHECK in place, so the test table is copied into a new one. The
+// foreign keys are off meanwhile, or dropping the old table would delete
+// every question with it.
+const char* const kListeningKindTest =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'test'"
+    " AND sql LIKE '%''listening''%'";
+const char* const kListeningKind[] = {
+    "CREATE TABLE test_listening(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+    " kind TEXT NOT NULL CHECK(kind IN ('test','practice','listening')), length INTEGER NOT NULL,"
+    " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL,"
+    " chosen INTEGER NOT NULL DEFAULT 0 CHECK(chosen IN (0, 1)),"
+    " forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1)))",
+    "INSERT INTO test_listening(id, started, kind, length, scheme, bank, chosen, forgiven)"
+    " SELECT id, started, kind, length, scheme, bank, chosen, forgiven FROM test",
+    "DROP TABLE test",
+    "ALTER TABLE test_listening RENAME TO test",
+    kTestIdentityIndex,
+};
+
 const char* const kSchema[] = {
     "CREATE TABLE test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
-    " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
+    " kind TEXT NOT NULL CHECK(kind IN ('test','practice','listening')), length INTEGER NOT NULL,"
     " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL,"
     " chosen INTEGER NOT NULL DEFAULT 0 CHECK(chosen IN (0, 1)))",
     kForgivenColumn,
-    "CREATE INDEX test_identity ON test(started, kind, bank, scheme)",
+    kTestIdentityIndex,
     "CREATE TABLE sentence(id INTEGER PRIMARY KEY, bank TEXT NOT NULL, text TEXT NOT NULL,"
     " box INTEGER CHECK(box BETWEEN 1 AND 5), last_counted INTEGER, UNIQUE(bank, text))",
     "CREATE TABLE question(id INTEGER PRIMARY KEY,"
@@ -233,13 +256,22 @@ std::optional<drill::Outcome> outcomeFromName(const QString& name)
 
 QString kindName(drill::TestKind kind)
 {
-    return kind == drill::TestKind::Practice ? QStringLiteral("practice") : QStringLiteral("test");
+    switch (kind) {
+        case drill::TestKind::Practice:
+            return QStringLiteral("practice");
+        case drill::TestKind::Listening:
+            return QStringLiteral("listening");
+        case drill::TestKind::Test:
+            break;
+    }
+    return QStringLiteral("test");
 }
 
 std::optional<drill::TestKind> kindFromName(const QString& name)
 {
     if (name == QLatin1String("test")) return drill::TestKind::Test;
     if (name == QLatin1String("practice")) return drill::TestKind::Practice;
+    if (name == QLatin1String("listening")) return drill::TestKind::Listening;
     return std::nullopt;
 }
 
@@ -400,8 +432,13 @@ Result<void> HistoryStore::openOnce()
             complete = complete && *has;
         }
         if (auto ran = runForRow(query, countedIndexCount); !ran) return fail(ran.error());
+        complete = complete && query.value(0).toInt() != 0;
+        if (auto ran = runForRow(query, QString::fromLatin1(kListeningKindTest)); !ran)
+            return fail(ran.error());
         if (complete && query.value(0).toInt() != 0) return {};
     }
+    if (auto ran = run(query, QStringLiteral("PRAGMA foreign_keys = OFF")); !ran)
+        return told(ran.error());
     if (auto ran = run(query, QStringLiteral("BEGIN IMMEDIATE")); !ran) return fail(ran.error());
     // Another window may have made the schema while this one waited.
     if (auto ran = runForRow(query, QStringLiteral("PRAGMA user_version")); !ran)
@@ -426,8 +463,18 @@ Result<void> HistoryStore::openOnce()
         }
         if (auto ran = run(query, QString::fromLatin1(kCountedIndex)); !ran)
             return fail(ran.error());
+        if (auto ran = runForRow(query, QString::fromLatin1(kListeningKindTest)); !ran)
+            return fail(ran.error());
+        if (query.value(0).toInt() == 0) {
+            for (const auto* statement : kListeningKind) {
+                if (auto ran = run(query, QString::fromLatin1(statement)); !ran)
+                    return fail(ran.error());
+            }
+        }
     }
     if (auto ran = run(query, QStringLiteral("COMMIT")); !ran) return fail(ran.error());
+    if (auto ran = run(query, QStringLiteral("PRAGMA foreign_keys = ON")); !ran)
+        return told(ran.error());
     return {};
 }
 

@@ -1024,6 +1024,11 @@ This cannot be undone.</source>
         <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
         <translation>تدرّب</translation>
     </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Progress, the tests&apos; table: a listening test (Test &gt; New listening test).</extracomment>
+        <translation>اختبار استماع</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1227,6 +1232,11 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Review&apos;s heading of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>اختبار استماع</translation>
     </message>
 </context>
 <context>
@@ -2285,9 +2295,62 @@ Version %1</source>
         <translation>إنشاء &amp;PDF...</translation>
     </message>
     <message>
+        <source>Listen to the sentence</source>
+        <comment>button</comment>
+        <extracomment>Screen-reader name of the button with a loudspeaker beside Answer: reads the sentence aloud (before the answer with a pause at each blank, after it whole).</extracomment>
+        <translation>الاستماع إلى الجملة</translation>
+    </message>
+    <message>
+        <source>L&amp;isten</source>
+        <extracomment>Test menu: reads the sentence aloud; before the answer the blanks are pauses, after it the whole sentence is read. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>استماع(&amp;I)</translation>
+    </message>
+    <message>
+        <source>New listenin&amp;g test</source>
+        <extracomment>Test menu: start a test in which each sentence is read aloud whole and the learner types what was heard. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>اختبار استماع جديد(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Read aloud after each answer</source>
+        <extracomment>Options menu, a check mark: the correct sentence is read aloud after each answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>القراءة بصوت عالٍ بعد كل إجابة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Voice...</source>
+        <extracomment>Options menu: choose the voice and the speed of the reading aloud. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>الصوت(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>استماع</translation>
+    </message>
+    <message>
+        <source>Listening %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a listening test: question %1 of %2, for example &quot;Listening 3/20&quot;.</extracomment>
+        <translation>استماع %1/%2</translation>
+    </message>
+    <message>
+        <source>Install an English voice in the Windows settings to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Windows: no English voice is installed.</extracomment>
+        <translation>ثبّت صوتًا إنجليزيًا في إعدادات Windows لسماع الجمل.</translation>
+    </message>
+    <message>
+        <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
+        <translation>ثبّت qt6-speech-flite-plugin لسماع الجمل.</translation>
+    </message>
+    <message>
         <source>Reading the sentences aloud...</source>
         <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
         <translation>جارٍ قراءة الجمل بصوت عالٍ...</translation>
+    </message>
+    <message>
+        <source>Listen to the sentence (%1)</source>
+        <extracomment>Tooltip of the loudspeaker button beside Answer; %1 is its key, Ctrl+L.</extracomment>
+        <translation>الاستماع إلى الجملة (%1)</translation>
     </message>
 </context>
 <context>
@@ -2375,6 +2438,34 @@ Version %1</source>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>داكن(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceDialog</name>
+    <message>
+        <source>&amp;Try</source>
+        <extracomment>Voice dialog: button that reads a sample sentence with the voice and rate chosen.</extracomment>
+        <translation>تجربة(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <extracomment>Caption of Options &gt; Voice.</extracomment>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <extracomment>Voice dialog: the speech engine (a program installed in the system).</extracomment>
+        <translation>المحرك(&amp;E):</translation>
+    </message>
+    <message>
+        <source>V&amp;oice:</source>
+        <extracomment>Voice dialog: the English voices the engine offers.</extracomment>
+        <translation>الصوت(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <extracomment>Voice dialog: how fast the voice reads, slow to the left.</extracomment>
+        <translation>السرعة(&amp;R):</translation>
     </message>
 </context>
 <context>

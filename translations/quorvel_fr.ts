@@ -1008,6 +1008,11 @@ Cette opération est irréversible.</translation>
         <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
         <translation>S’entraîner</translation>
     </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Progress, the tests&apos; table: a listening test (Test &gt; New listening test).</extracomment>
+        <translation>Test d&apos;écoute</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1207,6 +1212,11 @@ Cette opération est irréversible.</translation>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation> ; </translation>
+    </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Review&apos;s heading of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>Test d&apos;écoute</translation>
     </message>
 </context>
 <context>
@@ -2265,9 +2275,62 @@ Version %1</translation>
         <translation>Créer un &amp;PDF...</translation>
     </message>
     <message>
+        <source>Listen to the sentence</source>
+        <comment>button</comment>
+        <extracomment>Screen-reader name of the button with a loudspeaker beside Answer: reads the sentence aloud (before the answer with a pause at each blank, after it whole).</extracomment>
+        <translation>Écouter la phrase</translation>
+    </message>
+    <message>
+        <source>L&amp;isten</source>
+        <extracomment>Test menu: reads the sentence aloud; before the answer the blanks are pauses, after it the whole sentence is read. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>New listenin&amp;g test</source>
+        <extracomment>Test menu: start a test in which each sentence is read aloud whole and the learner types what was heard. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Nouveau &amp;test d&apos;écoute</translation>
+    </message>
+    <message>
+        <source>&amp;Read aloud after each answer</source>
+        <extracomment>Options menu, a check mark: the correct sentence is read aloud after each answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>Lire à voix &amp;haute après chaque réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Voice...</source>
+        <extracomment>Options menu: choose the voice and the speed of the reading aloud. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>&amp;Voix...</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>Écoute</translation>
+    </message>
+    <message>
+        <source>Listening %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a listening test: question %1 of %2, for example &quot;Listening 3/20&quot;.</extracomment>
+        <translation>Écoute %1/%2</translation>
+    </message>
+    <message>
+        <source>Install an English voice in the Windows settings to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Windows: no English voice is installed.</extracomment>
+        <translation>Installez une voix anglaise dans les paramètres de Windows pour entendre les phrases.</translation>
+    </message>
+    <message>
+        <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
+        <translation>Installez qt6-speech-flite-plugin pour entendre les phrases.</translation>
+    </message>
+    <message>
         <source>Reading the sentences aloud...</source>
         <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
         <translation>Lecture des phrases à voix haute...</translation>
+    </message>
+    <message>
+        <source>Listen to the sentence (%1)</source>
+        <extracomment>Tooltip of the loudspeaker button beside Answer; %1 is its key, Ctrl+L.</extracomment>
+        <translation>Écouter la phrase (%1)</translation>
     </message>
 </context>
 <context>
@@ -2355,6 +2418,34 @@ Version %1</translation>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>&amp;Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceDialog</name>
+    <message>
+        <source>&amp;Try</source>
+        <extracomment>Voice dialog: button that reads a sample sentence with the voice and rate chosen.</extracomment>
+        <translation>&amp;Essayer</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <extracomment>Caption of Options &gt; Voice.</extracomment>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <extracomment>Voice dialog: the speech engine (a program installed in the system).</extracomment>
+        <translation>&amp;Moteur :</translation>
+    </message>
+    <message>
+        <source>V&amp;oice:</source>
+        <extracomment>Voice dialog: the English voices the engine offers.</extracomment>
+        <translation>&amp;Voix :</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <extracomment>Voice dialog: how fast the voice reads, slow to the left.</extracomment>
+        <translation>&amp;Débit :</translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,11 @@ This cannot be undone.</source>
         <extracomment>Progress &gt; Topics, on each rule&apos;s row: click to practise the sentences of that rule, the ones due first.</extracomment>
         <translation>练习</translation>
     </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Progress, the tests&apos; table: a listening test (Test &gt; New listening test).</extracomment>
+        <translation>听力测试</translation>
+    </message>
 </context>
 <context>
     <name>QuizExportDialog</name>
@@ -1202,6 +1207,11 @@ This cannot be undone.</source>
         <comment>separator</comment>
         <extracomment>Separator between the blanks told in a row&apos;s screen-reader text.</extracomment>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>Listening test</source>
+        <extracomment>Review&apos;s heading of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>听力测试</translation>
     </message>
 </context>
 <context>
@@ -2260,9 +2270,62 @@ Version %1</source>
         <translation>生成 PDF(&amp;P)...</translation>
     </message>
     <message>
+        <source>Listen to the sentence</source>
+        <comment>button</comment>
+        <extracomment>Screen-reader name of the button with a loudspeaker beside Answer: reads the sentence aloud (before the answer with a pause at each blank, after it whole).</extracomment>
+        <translation>朗读句子</translation>
+    </message>
+    <message>
+        <source>L&amp;isten</source>
+        <extracomment>Test menu: reads the sentence aloud; before the answer the blanks are pauses, after it the whole sentence is read. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>朗读(&amp;I)</translation>
+    </message>
+    <message>
+        <source>New listenin&amp;g test</source>
+        <extracomment>Test menu: start a test in which each sentence is read aloud whole and the learner types what was heard. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>新建听力测试(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Read aloud after each answer</source>
+        <extracomment>Options menu, a check mark: the correct sentence is read aloud after each answer. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>每次作答后朗读(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Voice...</source>
+        <extracomment>Options menu: choose the voice and the speed of the reading aloud. The letter after &amp; is the Alt shortcut.</extracomment>
+        <translation>语音(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence before the first question of a listening test (Test &gt; New listening test).</extracomment>
+        <translation>听力</translation>
+    </message>
+    <message>
+        <source>Listening %1/%2</source>
+        <comment>heading</comment>
+        <extracomment>Heading above the sentence in a listening test: question %1 of %2, for example &quot;Listening 3/20&quot;.</extracomment>
+        <translation>听力 %1/%2</translation>
+    </message>
+    <message>
+        <source>Install an English voice in the Windows settings to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Windows: no English voice is installed.</extracomment>
+        <translation>请在 Windows 设置中安装英语语音以收听句子。</translation>
+    </message>
+    <message>
+        <source>Install qt6-speech-flite-plugin to hear the sentences.</source>
+        <extracomment>Tooltip of the greyed Listen entries on Linux: no speech engine or English voice is installed; qt6-speech-flite-plugin is a package name.</extracomment>
+        <translation>请安装 qt6-speech-flite-plugin 以收听句子。</translation>
+    </message>
+    <message>
         <source>Reading the sentences aloud...</source>
         <extracomment>Progress while the sentences of an Anki deck &quot;With sound&quot; are turned into audio.</extracomment>
         <translation>正在朗读句子...</translation>
+    </message>
+    <message>
+        <source>Listen to the sentence (%1)</source>
+        <extracomment>Tooltip of the loudspeaker button beside Answer; %1 is its key, Ctrl+L.</extracomment>
+        <translation>朗读句子 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2413,34 @@ Version %1</source>
         <source>&amp;Dark</source>
         <extracomment>View menu, a check mark: light text on dark backgrounds in every window.</extracomment>
         <translation>深色(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceDialog</name>
+    <message>
+        <source>&amp;Try</source>
+        <extracomment>Voice dialog: button that reads a sample sentence with the voice and rate chosen.</extracomment>
+        <translation>试听(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <extracomment>Caption of Options &gt; Voice.</extracomment>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>&amp;Engine:</source>
+        <extracomment>Voice dialog: the speech engine (a program installed in the system).</extracomment>
+        <translation>引擎(&amp;E):</translation>
+    </message>
+    <message>
+        <source>V&amp;oice:</source>
+        <extracomment>Voice dialog: the English voices the engine offers.</extracomment>
+        <translation>语音(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <extracomment>Voice dialog: how fast the voice reads, slow to the left.</extracomment>
+        <translation>语速(&amp;R):</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,65 @@ TEST_F(HistoryStoreTest, AnOlderRecordGainsTheForgivenColumn)
     EXPECT_EQ(probe.value(QStringLiteral("SELECT count(*) FROM question")).toInt(), 2);
 }
 
+// A record from before listening tests allows no such kind: opening it
+// widens the test table in place and keeps every test, question and blank.
+TEST_F(HistoryStoreTest, AnOlderRecordTakesListeningTests)
+{
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest());
+        store.questionCounted(counted(1, 4, Outcome::False));
+        store.testStarted(aTest(drill::TestKind::Practice));
+        store.questionCounted(counted(1, 4, Outcome::Correct));
+    }
+    {
+        // The test table as records before listening tests made it.
+        RecordProbe probe(path);
+        for (const auto* statement :
+             {"PRAGMA foreign_keys = OFF",
+              "CREATE TABLE old_test(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+              " kind TEXT NOT NULL CHECK(kind IN ('test','practice')), length INTEGER NOT NULL,"
+              " scheme INTEGER NOT NULL CHECK(scheme BETWEEN 1 AND 3), bank TEXT NOT NULL,"
+              " chosen INTEGER NOT NULL DEFAULT 0 CHECK(chosen IN (0, 1)),"
+              " forgiven INTEGER NOT NULL DEFAULT 0 CHECK(forgiven IN (0, 1)))",
+              "INSERT INTO old_test SELECT id, started, kind, length, scheme, bank, chosen,"
+              " forgiven FROM test",
+              "DROP TABLE test", "ALTER TABLE old_test RENAME TO test",
+              "CREATE INDEX test_identity ON test(started, kind, bank, scheme)"})
+            ASSERT_TRUE(probe.exec(QString::fromLatin1(statement))) << statement;
+        EXPECT_FALSE(
+            probe.exec(QStringLiteral("INSERT INTO test(started, kind, length, scheme, bank) "
+                                      "VALUES(1, 'listening', 1, 1, 'x')")));
+    }
+    {
+        HistoryStore store(path);
+        ASSERT_EQ(store.open(), std::nullopt);
+        store.testStarted(aTest(drill::TestKind::Listening));
+        store.questionCounted(counted(1, 7, Outcome::Correct));
+        const auto reviewed = store.testForReview();
+        ASSERT_TRUE(reviewed);
+        EXPECT_EQ(reviewed->kind, drill::TestKind::Listening);
+    }
+    RecordProbe probe(path);
+    EXPECT_EQ(probe.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    EXPECT_EQ(probe
+                  .value(QStringLiteral("SELECT group_concat(kind, ',') FROM"
+                                        " (SELECT kind FROM test ORDER BY id)"))
+                  .toString(),
+              QStringLiteral("test,practice,listening"));
+    EXPECT_EQ(rows(QStringLiteral("question")), 3);
+    EXPECT_EQ(rows(QStringLiteral("blank")), 1);
+    EXPECT_EQ(rows(QStringLiteral("pragma_foreign_key_check")), 0);
+    EXPECT_EQ(rows(QStringLiteral("sqlite_master WHERE name = 'test_identity'")), 1);
+    // The questions still belong to their tests.
+    EXPECT_EQ(probe
+                  .value(QStringLiteral("SELECT group_concat(q.test_id || t.kind, ',') FROM"
+                                        " question q JOIN test t ON t.id = q.test_id"))
+                  .toString(),
+              QStringLiteral("1test,2practice,3listening"));
+}
+
 // A sentence answered twice keeps both tries; right at the second try it
 // counts as correct but stays in its box, also when the boxes are replayed.
 // A record from before second tries gains the column and keeps its rows.

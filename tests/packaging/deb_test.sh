@@ -28,7 +28,7 @@ done
 for package in qt6-qpa-plugins libqt6sql6-sqlite libqt6charts6 libqt6printsupport6 libzip4; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package: $depends"; exit 1; }
 done
-[ "$(field Recommends)" = qt6-translations-l10n ]
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-speech-flite-plugin" ]
 # No maintainer script: the modules are no system library for ldconfig.
 control=$(dpkg-deb -I "$deb" | awk '/^ +[0-9]+ bytes/ {print $5}' | sort | xargs)
 [ "$control" = "control md5sums" ] || { echo "control files: $control"; exit 1; }
@@ -48,6 +48,7 @@ expected="./usr/bin/quorvel
 ./usr/lib/$multiarch/quorvel/libquorvel_progress.so
 ./usr/lib/$multiarch/quorvel/libquorvel_speech.so
 ./usr/lib/$multiarch/quorvel/libquorvel_ui.so
+./usr/lib/$multiarch/quorvel/libquorvel_voice.so
 ./usr/lib/$multiarch/quorvel/libquorvel_zip.so
 ./usr/share/applications/org.quorvel.Quorvel.desktop
 ./usr/share/doc/quorvel/README.md

@@ -15,6 +15,7 @@ expected=(bin/quorvel
           lib/$multiarch/quorvel/libquorvel_progress.so
           lib/$multiarch/quorvel/libquorvel_speech.so
           lib/$multiarch/quorvel/libquorvel_ui.so
+          lib/$multiarch/quorvel/libquorvel_voice.so
           lib/$multiarch/quorvel/libquorvel_zip.so
           share/applications/org.quorvel.Quorvel.desktop
           share/doc/quorvel/README.md

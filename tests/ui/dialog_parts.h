@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QUrl>
 #include <QWidget>
@@ -49,6 +51,24 @@ inline QPushButton* topicsOk(const QWidget* topicsDialog)
 {
     auto* buttons = topicsDialog->findChild<QDialogButtonBox*>();
     return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
+// Options > Voice: the engine, the voice, the rate and Try.
+inline QComboBox* voiceEngineBox(const QWidget* voiceDialog)
+{
+    return voiceDialog->findChild<QComboBox*>(QStringLiteral("cbEngine"));
+}
+inline QComboBox* voiceBox(const QWidget* voiceDialog)
+{
+    return voiceDialog->findChild<QComboBox*>(QStringLiteral("cbVoice"));
+}
+inline QSlider* voiceRate(const QWidget* voiceDialog)
+{
+    return voiceDialog->findChild<QSlider*>(QStringLiteral("slRate"));
+}
+inline QPushButton* voiceTry(const QWidget* voiceDialog)
+{
+    return voiceDialog->findChild<QPushButton*>(QStringLiteral("btTry"));
 }
 
 // The file name a learner types into Qt's own file dialog.

@@ -51,6 +51,10 @@ enum class Command {
     TestEditBank,
     TestHint,
     OptionsTopics,
+    TestListen,
+    TestListening,
+    OptionsReadAloud,
+    OptionsVoice,
 };
 
 enum class Menu { Test, Options, OptionsEval, OptionsLanguage, Extras, Help, View };
@@ -75,6 +79,7 @@ public:
     QPlainTextEdit* answerMemo() const { return part<QPlainTextEdit>("edAnswer"); }
     QPushButton* questionButton() const { return part<QPushButton>("btQuestion"); }
     QPushButton* answerButton() const { return part<QPushButton>("btAnswer"); }
+    QPushButton* listenButton() const { return part<QPushButton>("btListen"); }
     // "Question 3/20" above the memo.
     QLabel* heading() const { return part<QLabel>("laQuestion"); }
     // The title line of the bank in use.
@@ -156,8 +161,10 @@ private:
             "mExtrasProgress",  "mHelpAbout",        "mViewLarger",
             "mViewSmaller",     "mViewNormal",       "mViewDark",
             "mOptionsGoal",     "mOptionsSecondTry", "mTestNewBank",
-            "mTestEditBank",    "mTestHint",         "mOptionsTopics"};
-        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsTopics) + 1);
+            "mTestEditBank",    "mTestHint",         "mOptionsTopics",
+            "mTestListen",      "mTestListening",    "mOptionsReadAloud",
+            "mOptionsVoice"};
+        static_assert(std::size(names) == static_cast<std::size_t>(Command::OptionsVoice) + 1);
         return names[static_cast<int>(command)];
     }
 

@@ -73,7 +73,11 @@ void DrillScreen::setHeading(const drill::Heading& heading)
 QString DrillScreen::headingText() const
 {
     const bool practice = heading_.kind == drill::TestKind::Practice;
+    const bool listening = heading_.kind == drill::TestKind::Listening;
     if (!heading_.question) {
+        //: Heading above the sentence before the first question of a
+        //: listening test (Test > New listening test).
+        if (listening) return tr("Listening", "heading");
         //: Heading above the sentence before the first question of a
         //: practice of the sentences due (Test > Practise mistakes).
         if (practice) return tr("Practice", "heading");
@@ -85,6 +89,9 @@ QString DrillScreen::headingText() const
     //: Heading above the sentence in a practice: question %1 of %2, for
     //: example "Practice 3/12".
     if (practice) return tr("Practice %1/%2", "heading").arg(number, total);
+    //: Heading above the sentence in a listening test: question %1 of %2, for
+    //: example "Listening 3/20".
+    if (listening) return tr("Listening %1/%2", "heading").arg(number, total);
     //: Heading above the sentence: question %1 of %2, for example "Question 3/20".
     return tr("Question %1/%2", "heading").arg(number, total);
 }

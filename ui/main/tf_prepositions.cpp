@@ -1,12 +1,10 @@
 #include "ui/main/tf_prepositions.h"
 
-#include "ui/main/answer_choices.h"
-#include "ui/main/bank_menu.h"
-#include "ui/main/choosing.h"
 #include "ui/main/daily_goal.h"
 #include "ui/main/error_box.h"
 #include "ui/main/held_keys.h"
 #include "ui/main/hint_command.h"
+#include "ui/main/listen_command.h"
 #include "ui/main/question_keys.h"
 #include "ui/main/screen_fit.h"
 #include "ui/main/view_menu.h"
@@ -51,6 +49,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
                [this] {
                    if (choosing_) choosing_->showOptions();
                    if (hint_) hint_->update();
+                   if (listen_) listen_->update();
                },
            .practiceDue = [this] { return record_->anythingDue(drill_); },
            .finishChosen = [this](DrillScreen::FinishChoice choice) { afterFinish_ = choice; }}),
@@ -81,6 +80,7 @@ TfPrepositions::TfPrepositions(std::optional<unsigned> seed, QWidget* parent,
     QCoreApplication::instance()->installEventFilter(new HeldKeys(this));
     choosing_ = std::make_unique<Choosing>(drill_, session_, *ui, *record_);
     hint_ = new HintCommand(drill_, *ui, screen_, this);
+    listen_ = new ListenCommand(drill_, *ui, this);
     ui->choicesRow->setMemo(ui->edQuestion);
     connect(ui->choicesRow, &AnswerChoices::selectedBlankChanged, this,
             [this] { screen_.showHeading(); });

@@ -20,6 +20,7 @@
 
 class DailyGoal;
 class HintCommand;
+class ListenCommand;
 
 namespace Ui {
 class TfPrepositions;
@@ -44,6 +45,8 @@ public:
     bool openBank(const QString& path);
     // How Abort in the error box ends the program; tests replace it.
     void setProgramExit(std::function<void(int status)> exitProgram);
+    // Test > Listen and what goes with it; tests give it their own speaker.
+    ListenCommand& listen() { return *listen_; }
 
 private:
     void FormCreate();
@@ -97,8 +100,9 @@ private:
     std::unique_ptr<LearnerRecord> record_;
     std::unique_ptr<ExtrasCommands> extras_;
     std::unique_ptr<Choosing> choosing_;
-    DailyGoal* goal_ = nullptr;    // a child of the window
-    HintCommand* hint_ = nullptr;  // a child of the window
+    DailyGoal* goal_ = nullptr;        // a child of the window
+    HintCommand* hint_ = nullptr;      // a child of the window
+    ListenCommand* listen_ = nullptr;  // a child of the window
     BankEditors* editors_;
     std::function<void(int)> exitProgram_;
     DrillScreen::FinishChoice afterFinish_ = DrillScreen::FinishChoice::Nothing;

@@ -57,8 +57,10 @@ constexpr int kMostPointLabels = 40;
 
 QString kindText(const history::TestPoint& test)
 {
-    const auto kind = test.kind == drill::TestKind::Practice ? ProgressWindow::tr("Practice")
-                                                             : ProgressWindow::tr("Test");
+    auto kind = test.kind == drill::TestKind::Practice ? ProgressWindow::tr("Practice")
+                                                       : ProgressWindow::tr("Test");
+    //: Progress, the tests' table: a listening test (Test > New listening test).
+    if (test.kind == drill::TestKind::Listening) kind = ProgressWindow::tr("Listening test");
     //: %1 is "Test" or "Practice": a test answered with the option buttons.
     const auto answered = test.chosen ? ProgressWindow::tr("%1, by choosing").arg(kind) : kind;
     //: %1 is "Test", "Practice" or "Test, by choosing": a test scored with

@@ -158,7 +158,9 @@ ReviewWindow::ReviewWindow(const quorvel::history::ReviewedTest& test, QWidget* 
     int correct = 0;
     for (const auto& question : test.questions)
         correct += question.outcome == drill::Outcome::Correct;
-    const auto kind = test.kind == drill::TestKind::Practice ? tr("Practice") : tr("Test");
+    auto kind = test.kind == drill::TestKind::Practice ? tr("Practice") : tr("Test");
+    //: Review's heading of a listening test (Test > New listening test).
+    if (test.kind == drill::TestKind::Listening) kind = tr("Listening test");
     const int counted = static_cast<int>(test.questions.size());
     //: %1 is "Test" or "Practice", %Ln the questions counted, %2 the correct ones.
     const auto summary = counted == 1

@@ -36,6 +36,13 @@ inline const Setting<QString> language{"language", QString()};
 inline const Setting<std::optional<int>> textSize{"view/textSize", std::nullopt};
 // 1 dark, 0 light; nothing follows the desktop.
 inline const Setting<std::optional<int>> dark{"view/dark", std::nullopt};
+// Options > Read aloud after each answer.
+inline const Setting<bool> readAloud{"listen/readAloud", false};
+// Options > Voice: the engine and voice by name, empty for the system's
+// default; the rate in tenths from -10 (slowest) to 10.
+inline const Setting<QString> voiceEngine{"listen/engine", QString()};
+inline const Setting<QString> voiceName{"listen/voice", QString()};
+inline const Setting<int> voiceRate{"listen/rate", 0};
 
 // The export dialogs as OK last left them; the sentences always start from
 // the test in progress. Indexes count the dialog's choices from 0.
