@@ -114,7 +114,12 @@ void ListenWindowTest::withoutAVoiceListeningIsGreyedAndSaysWhy()
     emit menu(quorvel::fixtures::Menu::Test)->aboutToShow();
     QVERIFY(!action(Command::TestListening)->isEnabled());
     QTest::mouseClick(questionButton(), Qt::LeftButton);
+#ifdef Q_OS_WIN
+    const QString tip =
+        QStringLiteral("Install an English voice in the Windows settings to hear the sentences.");
+#else
     const QString tip = QStringLiteral("Install qt6-speech-flite-plugin to hear the sentences.");
+#endif
     for (auto* entry : {action(Command::TestListen), action(Command::TestListening)}) {
         QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
         QCOMPARE(entry->toolTip(), tip);
