@@ -34,13 +34,17 @@ unsigned seedOf(const std::string& text)
 
 }  // namespace
 
-Samples spoken(const std::string& text)
+Samples spoken(const std::string& text, std::optional<double> stretch)
 {
     auto* slt = voice();
     static std::mutex one;
     const std::lock_guard guard(one);
     std::srand(seedOf(text));
+    // The voice is shared: its own stretch is back once this text is said.
+    const float own = flite_get_param_float(slt->features, "duration_stretch", 1.0f);
+    if (stretch) flite_feat_set_float(slt->features, "duration_stretch", float(*stretch));
     cst_wave* wave = flite_text_to_wave(text.c_str(), slt);
+    if (stretch) flite_feat_set_float(slt->features, "duration_stretch", own);
     Samples samples;
     if (!wave) return samples;
     samples.pcm.assign(wave->samples, wave->samples + wave->num_samples * wave->num_channels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Samples {
 // thread safety is not documented, and the noise it mixes into unvoiced sounds comes from
 // the C library's one rand(), seeded here from the text so that a text always sounds the
 // same. Callers may encode in parallel.
-Samples spoken(const std::string& text);
+// A stretch above 1 speaks slower (flite's duration_stretch); none keeps the voice's own.
+Samples spoken(const std::string& text, std::optional<double> stretch = std::nullopt);
 
 }  // namespace quorvel::speech

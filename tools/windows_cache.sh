@@ -34,7 +34,12 @@ qt_options=(
 )
 # The zip packages of the quiz exports: libzip on zlib, as DLLs, without the
 # optional compressors and crypto the program never asks for.
-lib_sources=(zlib libzip)
+# The speech: flite with its US English voice slt, which reads the sentences
+# aloud and the decks' sound, and LAME for the decks' MP3 files; static
+# libraries, linked into the speech and voice modules only.
+lib_sources=(zlib libzip flite lame)
+# LAME's decoder stays: the tests read the decks' MP3 files back with it.
+lame_options=(--disable-shared --enable-static --disable-frontend --disable-gtktest --disable-nasm)
 libzip_options=(
     -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_OPENSSL=OFF
     -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF
@@ -46,7 +51,7 @@ key_of() { (printf '%s\n' "$@"; cat "$toolchain") | sed "s|$here|REPO|g" | sha25
 qt_modules=(qt6-charts)
 qt_key="$(key_of "$qt_version" "${qt_options[@]}" "${qt_modules[@]}")"
 qt_prefix="$cache/qt-$qt_version-mingw64-$qt_key"
-lib_key="$(key_of "${lib_sources[@]}" "${libzip_options[@]}")"
+lib_key="$(key_of "${lib_sources[@]}" "${libzip_options[@]}" "${lame_options[@]}")"
 lib_prefix="$cache/libs-mingw64-$lib_key"
 
 # apt with a deb-src entry beside the machine's own source, in lists of its
@@ -111,11 +116,53 @@ build_qt() {
     echo "Qt for Windows: built in $((SECONDS - start)) s into $qt_prefix"
 }
 
+# flite and LAME, autotools both: WORK. Neither needs a sound device here
+# (flite only writes waves), nor LAME its program or assembly.
+build_speech() {
+    local work=$1 host=x86_64-w64-mingw32
+    local tools=(CC="$host-gcc-posix" AR="$host-ar" RANLIB="$host-ranlib")
+    # The mirror lacks flite's Debian changes (packaging and shared
+    # libraries only); Debian's original tarball, checked against the
+    # source's description, is the source built.
+    if [ ! -d "$work/flite" ]; then
+        (cd "$work" && grep -A3 '^Checksums-Sha256:' flite_*.dsc | grep 'orig.tar' |
+            awk '{print $1 "  " $3}' | sha256sum -c --quiet)
+        mkdir "$work/flite"
+        tar xzf "$work"/flite_*.orig.tar.gz -C "$work/flite" --strip-components=1
+        # Its Windows branches inline in MSVC's way, which leaves GCC's C
+        # without the functions' bodies; MinGW takes the other branch.
+        (cd "$work/flite" && sed -i '/^ *#ifdef _WIN32$/{N;/__inline\|c99_snprintf/s/#ifdef _WIN32/#if defined(_WIN32) \&\& !defined(__MINGW32__)/}' \
+            include/cst_file.h include/cst_tokenstream.h src/utils/cst_tokenstream.c src/utils/cst_val.c)
+    fi
+    unpack "$work" lame lame
+    if [ ! -f "$lib_prefix/lib/libflite.a" ]; then
+        # Its configure names a 32-bit MinGW of its own; make is told ours.
+        local flite_make=("${tools[@]}" CFLAGS="-O2 -DCST_NO_SOCKETS -DUNDER_WINDOWS -DWIN32")
+        (cd "$work/flite" && ./configure -q --host="$host" --prefix="$lib_prefix" \
+            --disable-shared --with-audio=none &&
+            make -j"$jobs" "${flite_make[@]}")
+        # Its install names the programs without .exe; the headers and the
+        # libraries of the voice slt are all that is needed.
+        mkdir -p "$lib_prefix/include/flite" "$lib_prefix/lib"
+        cp "$work"/flite/include/*.h "$lib_prefix/include/flite/"
+        local lib
+        for lib in flite flite_usenglish flite_cmulex flite_cmu_us_slt; do
+            cp "$work/flite/build/x86_64-mingw32/lib/lib$lib.a" "$lib_prefix/lib/"
+        done
+    fi
+    if [ ! -f "$lib_prefix/lib/libmp3lame.a" ]; then
+        (cd "$work/lame" && ./configure -q --host="$host" --prefix="$lib_prefix" \
+            "${lame_options[@]}" "${tools[@]}" &&
+            make -j"$jobs" && make install)
+    fi
+}
+
 build_libs() {
     cached Libraries "$lib_prefix" && return
     local work="$cache/work-libs-$lib_key" start=$SECONDS
     mkdir -p "$work"
-    [ -n "$(ls "$work"/libzip_*.dsc 2>/dev/null)" ] || apt_sources "$work" "${lib_sources[@]}"
+    [ -n "$(ls "$work"/lame_*.dsc 2>/dev/null)" ] || apt_sources "$work" zlib libzip lame
+    [ -n "$(ls "$work"/flite_*.orig.tar.gz 2>/dev/null)" ] || apt_sources "$work" flite || true
     unpack "$work" zlib zlib
     unpack "$work" libzip libzip
     # Debian's zlib source leaves out win32/, whose version resource the
@@ -127,6 +174,7 @@ build_libs() {
     cmake_install "$work/zlib" "$work/build-zlib" "${common[@]}"
     cmake_install "$work/libzip" "$work/build-libzip" "${common[@]}" "${libzip_options[@]}" \
         -DZLIB_INCLUDE_DIR="$lib_prefix/include" -DZLIB_LIBRARY="$lib_prefix/lib/libzlib.dll.a"
+    build_speech "$work"
     touch "$lib_prefix/.complete"
     echo "Libraries for Windows: built in $((SECONDS - start)) s into $lib_prefix"
 }

@@ -30,7 +30,9 @@ for plugin in "${plugins[@]}"; do
     queue+=("$stage/$plugin")
 done
 # The modules: no import table names them.
-for module in libquorvel_progress.dll libquorvel_print.dll libquorvel_zip.dll; do
+# The speech and voice modules link flite and LAME statically.
+for module in libquorvel_progress.dll libquorvel_print.dll libquorvel_zip.dll \
+    libquorvel_speech.dll libquorvel_voice.dll; do
     cp "$build/bin/$module" "$stage/"
     queue+=("$stage/$module")
 done

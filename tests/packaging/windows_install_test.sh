@@ -37,7 +37,8 @@ check_package_folder "$installed" "$version" "installed folder"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 # The program's own DLLs beside it: the core and window libraries, and the
 # modules it loads from the core's folder.
-for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip; do
+for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip \
+    libquorvel_speech libquorvel_voice; do
     [ -f "$installed/$dll.dll" ] || fail "no $dll.dll beside quorvel.exe"
 done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||

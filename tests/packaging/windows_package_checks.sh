@@ -22,6 +22,8 @@ check_package_folder() {
         "licenses/GPL-3.txt|GNU GENERAL PUBLIC LICENSE" \
         "licenses/SQLite.txt|May you do good and not evil" "licenses/zlib.txt|Jean-loup Gailly" \
         "licenses/libzip.txt|Dieter Baron" "licenses/MinGW-w64.txt|mingw-w64 project" \
+        "licenses/flite.txt|Carnegie Mellon University" "licenses/LAME.txt|The LAME Project" \
+        "licenses/LGPL-2.txt|GNU LIBRARY GENERAL PUBLIC LICENSE" \
         "licenses/winpthreads.txt|Permission is hereby granted" \
         "licenses/libstdc++-libgcc.txt|GCC RUNTIME LIBRARY EXCEPTION"; do
         file=${entry%%|*} phrase=${entry#*|}
