@@ -44,14 +44,14 @@ crlf <"$common/GPL-3" >"$out/licenses/GPL-3.txt"
 crlf <"$doc/zlib1g/copyright" >"$out/licenses/zlib.txt"
 crlf <"$doc/libzip4/copyright" >"$out/licenses/libzip.txt"
 {
-    echo "flite and its US English voice slt, built into the speech and voice"
-    echo "modules (libquorvel_speech.dll, libquorvel_voice.dll). Debian's record:"
+    echo "flite and its US English voice slt, built into libquorvel_speech_parts.dll,"
+    echo "which the speech and voice modules load. Debian's record:"
     echo
     cat "$doc/libflite1/copyright"
 } | crlf >"$out/licenses/flite.txt"
 {
-    echo "LAME, built into the speech module (libquorvel_speech.dll), under the"
-    echo "GNU LGPL version 2 or later (LGPL-2.txt). Debian's record:"
+    echo "LAME, built into libquorvel_speech_parts.dll, under the GNU LGPL"
+    echo "version 2 or later (LGPL-2.txt). Debian's record:"
     echo
     cat "$doc/libmp3lame0/copyright"
 } | crlf >"$out/licenses/LAME.txt"

@@ -30,7 +30,7 @@ for plugin in "${plugins[@]}"; do
     queue+=("$stage/$plugin")
 done
 # The modules: no import table names them.
-# The speech and voice modules link flite and LAME statically.
+# The speech and voice modules: flite and LAME come in the DLL they import.
 for module in libquorvel_progress.dll libquorvel_print.dll libquorvel_zip.dll \
     libquorvel_speech.dll libquorvel_voice.dll; do
     cp "$build/bin/$module" "$stage/"

@@ -38,7 +38,7 @@ check_package_folder "$installed" "$version" "installed folder"
 # The program's own DLLs beside it: the core and window libraries, and the
 # modules it loads from the core's folder.
 for dll in libquorvel_core libquorvel_ui libquorvel_progress libquorvel_print libquorvel_zip \
-    libquorvel_speech libquorvel_voice; do
+    libquorvel_speech libquorvel_speech_parts libquorvel_voice; do
     [ -f "$installed/$dll.dll" ] || fail "no $dll.dll beside quorvel.exe"
 done
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvel.lnk" ] ||
