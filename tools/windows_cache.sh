@@ -32,14 +32,15 @@ qt_options=(
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_sqlite=OFF
 )
-# The zip packages of the quiz exports: libzip on zlib, as DLLs, without the
-# optional compressors and crypto the program never asks for.
-# The speech: flite with its US English voice slt, which reads the sentences
-# aloud and the decks' sound, and LAME for the decks' MP3 files; static
-# libraries, linked into the speech and voice modules only.
+# The zip packages of the quiz exports, libzip on zlib; and the speech, flite
+# with its US English voice slt (Listen and the decks' sound) and LAME (the
+# decks' MP3 files).
 lib_sources=(zlib libzip flite lame)
-# LAME's decoder stays: the tests read the decks' MP3 files back with it.
+# flite and LAME are static, linked into the one DLL the speech and voice
+# modules share; LAME's decoder stays: the tests read the MP3 files back.
 lame_options=(--disable-shared --enable-static --disable-frontend --disable-gtktest --disable-nasm)
+# libzip as a DLL, without the optional compressors and crypto the program
+# never asks for.
 libzip_options=(
     -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_OPENSSL=OFF
     -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF
@@ -121,9 +122,9 @@ build_qt() {
 build_speech() {
     local work=$1 host=x86_64-w64-mingw32
     local tools=(CC="$host-gcc-posix" AR="$host-ar" RANLIB="$host-ranlib")
-    # The mirror lacks flite's Debian changes (packaging and shared
-    # libraries only); Debian's original tarball, checked against the
-    # source's description, is the source built.
+    # flite's Debian changes (packaging and shared libraries only) are
+    # missing from this machine's mirror: Debian's original tarball, checked
+    # against the source's .dsc, is what is built.
     if [ ! -d "$work/flite" ]; then
         (cd "$work" && grep -A3 '^Checksums-Sha256:' flite_*.dsc | grep 'orig.tar' |
             awk '{print $1 "  " $3}' | sha256sum -c --quiet)
