@@ -165,24 +165,12 @@ std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, Random
     return drawFrom(SentenceUsed, engine);
 }
 
-std::size_t drawUnusedTemplateOf(std::span<const std::size_t> among, UsedTable& SentenceUsed,
-                                 RandomEngine& engine)
+UsedTable usedOutside(const Bank& bank, TopicSet topics)
 {
-    // Counted, then found: no list of the unused ones to build at every draw.
-    const auto isUnused = [&SentenceUsed](std::size_t index) { return !SentenceUsed.at(index); };
-    const auto unused =
-        static_cast<std::size_t>(std::count_if(among.begin(), among.end(), isUnused));
-    if (unused == 0) {
-        throw std::logic_error("All " + std::to_string(among.size()) +
-                               " sentence templates of the topics have been used");
-    }
-    auto skip = std::uniform_int_distribution<std::size_t>(0, unused - 1)(engine);
-    for (const auto index : among) {
-        if (!isUnused(index) || skip-- != 0) continue;
-        SentenceUsed[index] = true;
-        return index;
-    }
-    throw std::logic_error("the used table changed while drawing");
+    UsedTable used(bank.templates.size(), false);
+    for (std::size_t index = 0; index < used.size(); ++index)
+        used[index] = !hasTopic(bank, index, topics);
+    return used;
 }
 
 Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,

@@ -3,7 +3,6 @@
 #include "bank/bank.h"
 
 #include <random>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +38,10 @@ std::string lowerCased(std::string_view text);
 // Draws a template not yet marked in SentenceUsed and marks it; throws as
 // GenerateQuestion does.
 std::size_t drawUnusedTemplate(const Bank& bank, UsedTable& SentenceUsed, RandomEngine& engine);
-// The same among `among` only (indexes into the table): a test narrowed to
-// some topics. std::logic_error when each of them is marked already.
-std::size_t drawUnusedTemplateOf(std::span<const std::size_t> among, UsedTable& SentenceUsed,
-                                 RandomEngine& engine);
+// A fresh table with every template that has no blank of the topics marked:
+// a draw narrowed to them is then the generator's own, and with every topic
+// it draws as before.
+UsedTable usedOutside(const Bank& bank, TopicSet topics);
 
 // The question and answer of template `index`, its placeholders filled afresh.
 Question fillTemplate(const Bank& bank, std::size_t index, std::string_view blankStyle,

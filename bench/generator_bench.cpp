@@ -43,26 +43,22 @@ void BM_Generate359(benchmark::State& state)
 BENCHMARK(BM_Generate359);
 
 // A test of 20 questions drawn as the drill draws it: from every sentence,
-// or (argument 0 to 5) from the sentences of one topic, their list made
-// afresh as each new test makes it.
+// or (argument 0 to 5) from the sentences of one topic, the others marked
+// afresh as each new test marks them.
 void BM_DrawTestOf20(benchmark::State& state)
 {
     const auto& bank = sentenceBank();
     RandomEngine engine(1);
-    UsedTable used(bank.templates.size(), false);
     const bool narrowed = state.range(0) >= 0;
-    const auto topic = narrowed ? kTopics[state.range(0)] : Topic::Time;
+    const auto topics = narrowed ? TopicSet::of({kTopics[state.range(0)]}) : TopicSet::all();
     for (auto _ : state) {
-        used.assign(used.size(), false);
-        const auto among =
-            narrowed ? sentencesOfTopics(bank, TopicSet::of({topic})) : std::vector<std::size_t>{};
+        auto used = usedOutside(bank, topics);
         for (int question = 0; question < 20; ++question) {
-            const auto index = narrowed ? drawUnusedTemplateOf(among, used, engine)
-                                        : drawUnusedTemplate(bank, used, engine);
+            const auto index = drawUnusedTemplate(bank, used, engine);
             benchmark::DoNotOptimize(fillTemplate(bank, index, kBlankStyleInteractive, engine));
         }
     }
-    state.SetLabel(narrowed ? std::string(topicKey(topic)) : "every topic");
+    state.SetLabel(narrowed ? std::string(topicKey(kTopics[state.range(0)])) : "every topic");
 }
 BENCHMARK(BM_DrawTestOf20)->DenseRange(-1, 5);
 

@@ -48,19 +48,15 @@ void Drill::useBank(const bank::Bank& bank)
 
 bank::TopicSet Drill::topicsInUse() const
 {
-    if (!canNarrow() || topics_.isAll()) return bank::TopicSet::all();
-    const auto& notes = bank_->notes;
-    const bool any = std::ranges::any_of(notes, [this](const bank::SentenceNotes& sentence) {
-        return std::ranges::any_of(sentence, [this](const bank::BlankNote& note) {
-            return note.topic() && topics_.contains(*note.topic());
-        });
-    });
-    return any ? topics_ : bank::TopicSet::all();
+    if (!canNarrow() || topics_.isAll() || bank::sentencesOfTopics(*bank_, topics_).empty())
+        return bank::TopicSet::all();
+    return topics_;
 }
 
-std::vector<std::size_t> Drill::sentencesChosen() const
+std::size_t Drill::sentencesChosen() const
 {
-    return bank::sentencesOfTopics(*bank_, topicsInUse());
+    const auto used = bank::usedOutside(*bank_, topicsInUse());
+    return static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
 }
 
 void Drill::newTest()
@@ -75,11 +71,13 @@ void Drill::newListening()
 
 void Drill::startDrawn(TestKind kind)
 {
-    auto chosen = sentencesChosen();
+    auto used = bank::usedOutside(*bank_, topicsInUse());
+    const auto chosen = static_cast<std::size_t>(std::count(used.begin(), used.end(), false));
     // The setting survives a switch to a smaller bank and back.
-    const auto range = countRangeFor(chosen.size());
+    const auto range = countRangeFor(chosen);
     startTest(kind, std::clamp(fields_.QuestionsSetting, range.min, range.max));
-    if (chosen.size() < bank_->templates.size()) testSentences_ = std::move(chosen);
+    narrowed_ = chosen < bank_->templates.size();
+    fields_.SentenceUsed = std::move(used);
 }
 
 void Drill::newPractice(const std::vector<std::size_t>& templates)
@@ -95,7 +93,7 @@ void Drill::newPractice(const std::vector<std::size_t>& templates)
 void Drill::startTest(TestKind kind, int length)
 {
     if (kind != TestKind::Practice) practice_.clear();
-    testSentences_.clear();
+    narrowed_ = false;
     kind_ = kind;
     fields_.TestQuestions = length;
     fields_.TestFalseWeight = fields_.FalseWeight;
@@ -216,7 +214,7 @@ void Drill::score(std::string typed)
 
 std::optional<InvalidCount> Drill::setQuestionCount(std::string_view text)
 {
-    auto typed = questionCountFromText(text, countRangeFor(sentencesChosen().size()));
+    auto typed = questionCountFromText(text, countRangeFor(sentencesChosen()));
     if (const auto* count = std::get_if<int>(&typed)) fields_.QuestionsSetting = *count;
     if (auto* invalid = std::get_if<InvalidCount>(&typed)) return std::move(*invalid);
     return std::nullopt;
@@ -247,10 +245,9 @@ void Drill::evaluate()
 std::size_t Drill::drawTemplate()
 {
     // A practice asks its templates in its own order; a test draws at random.
-    const auto index =
-        kind_ == TestKind::Practice ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
-        : narrowed() ? bank::drawUnusedTemplateOf(testSentences_, fields_.SentenceUsed, engine_)
-                     : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
+    const auto index = kind_ == TestKind::Practice
+                           ? practice_[static_cast<std::size_t>(fields_.QuestionNo - 1)]
+                           : bank::drawUnusedTemplate(*bank_, fields_.SentenceUsed, engine_);
     fields_.SentenceUsed[index] = true;
     auto [question, answer] =
         bank::fillTemplate(*bank_, index, bank::kBlankStyleInteractive, engine_);

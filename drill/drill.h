@@ -108,10 +108,10 @@ public:
     bool canNarrow() const { return !bank_->notes.empty(); }
     // The topics chosen, or all when they cannot narrow the bank in use.
     bank::TopicSet topicsInUse() const;
-    // The templates of topicsInUse() on the bank in use, in bank order.
-    std::vector<std::size_t> sentencesChosen() const;
+    // How many templates of the bank in use have a blank of topicsInUse().
+    std::size_t sentencesChosen() const;
     // Whether the test in progress draws from fewer than all templates.
-    bool narrowed() const { return !testSentences_.empty(); }
+    bool narrowed() const { return narrowed_; }
 
     int scheme() const { return scheme_; }
     Phase phase() const { return phase_; }
@@ -149,8 +149,9 @@ private:
     TestKind kind_ = TestKind::Test;
     std::vector<std::size_t> practice_;
     bank::TopicSet topics_ = bank::TopicSet::all();
-    // The templates the test in progress draws from; empty for all of them.
-    std::vector<std::size_t> testSentences_;
+    // The test in progress draws from fewer than all templates: the others
+    // stand marked in SentenceUsed from its start.
+    bool narrowed_ = false;
     std::size_t currentTemplate_ = 0;
     std::chrono::steady_clock::time_point shownAt_;
 };

@@ -14,11 +14,7 @@ ClassSet drawClassSet(const bank::Bank& bank, int count, int versions, bank::Ran
 DrawnSet drawTopicSet(const bank::Bank& bank, int count, int versions, bank::TopicSet topics,
                       bank::RandomEngine& engine)
 {
-    // Templates of other topics count as drawn already, so the draw among the
-    // rest is the generator's own and every topic draws as before.
-    bank::UsedTable outside(bank.templates.size(), false);
-    for (std::size_t index = 0; index < outside.size(); ++index)
-        outside[index] = !bank::hasTopic(bank, index, topics);
+    const auto outside = bank::usedOutside(bank, topics);
     DrawnSet set;
     set.sheets.reserve(versions);
     for (int version = 0; version < versions; ++version) {
